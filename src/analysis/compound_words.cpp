@@ -1,0 +1,116 @@
+#include "analysis/compound_words.h"
+
+#include <string>
+#include <string_view>
+
+#include "analysis/affix_parsers.h"
+#include "analysis/result_lines.h"
+#include "analysis/word_analyzer.h"
+#include "lexicon/lexicon.h"
+
+namespace dralvex {
+
+namespace {
+
+void move_into(std::string& to, std::string& from) {
+  to += from;
+  from.clear();
+}
+
+void start_candidate(AnalysisWorkspace& ws) {
+  ws.noun_suffix_gloss.clear();
+  ws.verb_suffix_gloss.clear();
+  ws.prefix_subject.clear();
+  ws.prefix_object.clear();
+  ws.compound_second.clear();
+}
+
+// The second stem unprefixed, by its category; true when it gave a line.
+bool try_second_stem(Analysis& a, int index, std::size_t first_length, std::size_t first_count,
+                     std::string_view remainder) {
+  AnalysisWorkspace& ws = a.ws;
+  const LexiconEntry& entry = a.lexicon[index];
+  const std::size_t l2 = entry.word.size();
+  if (!starts_with(remainder, entry.word)) return false;
+  start_candidate(ws);
+  const std::size_t whole = ws.current_word.size() - first_length - l2;  // count that explains every letter
+  std::size_t count = first_count;
+  if (entry.category == Noun) {
+    if (remainder.size() == l2) {
+      ws.compound_second = entry.gloss;
+      emit_result(a, Compound, index);
+      return true;
+    }
+    count = parse_noun_suffixes(ws, first_length + l2, count);
+    if (count != whole) return false;
+    ws.compound_second = ws.noun_suffix_gloss;
+    ws.compound_second += entry.gloss;
+    emit_result(a, Compound, index);
+    return true;
+  }
+  if (entry.category != Verb) return false;
+  count = parse_verb_suffixes(ws, 0, first_length + l2, count);
+  if (ws.nominalized != 1) return false;
+  if (count == whole) {
+    ws.compound_second = ws.verb_suffix_gloss;
+    ws.compound_second += entry.gloss;
+    emit_result(a, Compound, index);
+    return true;
+  }
+  count = parse_noun_suffixes(ws, first_length + l2, count);
+  if (count != whole) return false;
+  ws.compound_second = ws.verb_suffix_gloss;
+  ws.compound_second += ws.noun_suffix_gloss;
+  ws.compound_second += entry.gloss;
+  emit_result(a, Compound, index);
+  return true;
+}
+
+// The second stem as a verb behind the remainder's own prefix.
+bool try_prefixed_second_stem(Analysis& a, int index, std::size_t remainder_start, std::string_view remainder,
+                              std::size_t prefix_length, int noted_error) {
+  AnalysisWorkspace& ws = a.ws;
+  if (prefix_length == 0 || prefix_stem_matches(ws, a.lexicon, remainder, prefix_length, index) != 1) return false;
+  const LexiconEntry& entry = a.lexicon[index];
+  const std::size_t l2 = entry.word.size();
+  start_candidate(ws);
+  ws.ordering_error = noted_error;
+  const std::size_t taken = parse_verb_suffixes(ws, remainder_start + prefix_length, l2, 0);
+  if (taken != remainder.size() - prefix_length - l2) return false;
+  match_verb_prefix(ws, remainder);
+  ws.compound_second = ws.prefix_subject;
+  ws.compound_second += ws.verb_suffix_gloss;
+  ws.compound_second += entry.gloss;
+  ws.compound_second += ws.prefix_object;
+  emit_result(a, Compound, index);
+  return true;
+}
+
+}  // namespace
+
+void analyze_compound(Analysis& a, int entry_index, std::size_t stem_length, std::size_t consumed) {
+  AnalysisWorkspace& ws = a.ws;
+  const std::size_t remainder_start = stem_length + consumed;
+  // A view is enough: current_word does not change during the call.
+  const std::string_view remainder = tail_from(ws.current_word, remainder_start);
+
+  ws.compound_first.clear();
+  move_into(ws.compound_first, ws.prefix_subject);
+  move_into(ws.compound_first, ws.prefix_object);
+  move_into(ws.compound_first, ws.noun_suffix_gloss);
+  move_into(ws.compound_first, ws.verb_suffix_gloss);
+  ws.compound_first += a.lexicon[entry_index].gloss;
+  ws.compound_first += " | ";
+  const std::size_t prefix_length = match_verb_prefix(ws, remainder);
+
+  std::vector<int>& candidates = ws.compound_candidates;
+  stem_candidates(a, remainder, prefix_length, candidates);
+  for (const int index : candidates) {
+    const int noted_error = ws.ordering_error;
+    const bool emitted = try_second_stem(a, index, stem_length, consumed, remainder) ||
+                         try_prefixed_second_stem(a, index, remainder_start, remainder, prefix_length, noted_error);
+    if (!emitted) ws.ordering_error = noted_error;
+  }
+}
+
+}  // namespace dralvex

@@ -1,0 +1,119 @@
+#include "analysis/word_analyzer.h"
+
+#include <algorithm>
+
+#include "analysis/affix_parsers.h"
+#include "analysis/compound_words.h"
+#include "analysis/number_words.h"
+#include "analysis/result_lines.h"
+#include "lexicon/lexicon.h"
+
+namespace dralvex {
+
+namespace {
+
+// A lexicon category is shown as its own kind only when it is one of the
+// eight word categories; any other number gives the empty line.
+std::int32_t kind_of(std::int32_t category) { return category >= KindNoun && category <= KindQuestionWord ? category : 0; }
+
+enum class Next { Entry, Stop };
+
+// Steps B to F for one entry: the readings of a stem at the start of the word.
+// Returns false when the entry goes on to its prefixed reading.
+bool try_unprefixed(Analysis& a, const LexiconEntry& entry, Next& next) {
+  AnalysisWorkspace& ws = a.ws;
+  const std::string_view word = ws.current_word;
+  const std::size_t m = word.size();
+  const std::size_t l = entry.word.size();
+  const std::int32_t c = entry.category;
+  if (!starts_with(word, entry.word)) return false;
+  if (m == l && c != Number) {
+    emit_result(a, kind_of(c), ws.current_entry);
+    return true;
+  }
+  if (c == Number) {
+    if (gloss_number(ws, a.lexicon, l, ws.current_entry) == 1) emit_result(a, KindNumber, ws.current_entry);
+    return true;
+  }
+  if (c == Noun || c == Pronoun) {
+    ws.consumed_length = parse_noun_suffixes(ws, l, ws.consumed_length);
+    if (ws.consumed_length == m - l) {
+      emit_result(a, c, ws.current_entry);
+      return true;
+    }
+    analyze_compound(a, ws.current_entry, l, ws.consumed_length);
+  }
+  if (c != Verb && c != Pronoun) return false;
+  reset_workspace(ws);
+  ws.consumed_length = parse_verb_suffixes(ws, 0, l, ws.consumed_length);
+  if (ws.consumed_length == m - l) {
+    emit_result(a, c, ws.current_entry);
+    return true;
+  }
+  if (c == Pronoun || ws.nominalized != 1) return false;
+  ws.consumed_length = parse_noun_suffixes(ws, l, ws.consumed_length);
+  if (ws.consumed_length == m - l) {
+    emit_result(a, NominalizedVerb, ws.current_entry);
+    next = Next::Stop;
+    return true;
+  }
+  analyze_compound(a, ws.current_entry, l, ws.consumed_length);
+  return false;
+}
+
+// Step G: the entry as a verb stem behind the word's prefix.
+void try_prefixed(Analysis& a, const LexiconEntry& entry, std::size_t prefix_length) {
+  AnalysisWorkspace& ws = a.ws;
+  const std::string_view word = ws.current_word;
+  if (entry.category == Pronoun || prefix_length == 0 ||
+      prefix_stem_matches(ws, a.lexicon, word, prefix_length, ws.current_entry) != 1)
+    return;
+  reset_workspace(ws);
+  const std::size_t l = entry.word.size();
+  ws.consumed_length = parse_verb_suffixes(ws, prefix_length, l, 0);
+  if (ws.consumed_length == word.size() - prefix_length - l) {
+    match_verb_prefix(ws, word);
+    emit_result(a, entry.category, ws.current_entry);
+  }
+}
+
+}  // namespace
+
+void stem_candidates(const Analysis& a, std::string_view text, std::size_t prefix_length, std::vector<int>& out) {
+  out.clear();
+  if (a.walk == LexiconWalk::Plain) {
+    for (int i = 0; i < a.lexicon.size(); ++i) out.push_back(i);
+    return;
+  }
+  a.lexicon.collect_prefix_entries(text, out);
+  if (prefix_length != 0) a.lexicon.collect_prefix_entries(tail_from(text, prefix_length), out);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void analyze_word(Analysis& a) {
+  AnalysisWorkspace& ws = a.ws;
+  ws.result_printed = 0;
+  ws.consumed_length = 0;
+  const std::size_t prefix_length = match_verb_prefix(ws, ws.current_word);
+  // Entries that are neither a prefix of the word nor of its letters behind
+  // the prefix give no reading; the indexed walk skips them.
+  std::vector<int>& candidates = ws.candidates;
+  stem_candidates(a, ws.current_word, prefix_length, candidates);
+  for (const int index : candidates) {
+    ws.current_entry = index;
+    const LexiconEntry& entry = a.lexicon[index];
+    reset_workspace(ws);
+    Next next = Next::Entry;
+    const bool done = try_unprefixed(a, entry, next);
+    if (next == Next::Stop) return;
+    if (!done) try_prefixed(a, entry, prefix_length);
+  }
+  ws.current_entry = a.lexicon.size();
+  if (ws.result_printed == 0) {
+    reset_workspace(ws);  // a failed reading must not warn on the not-found line
+    emit_result(a, NotFound, ws.current_entry);
+  }
+}
+
+}  // namespace dralvex

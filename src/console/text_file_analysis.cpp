@@ -1,0 +1,103 @@
+#include "console/text_file_analysis.h"
+
+#include <string>
+
+#include "console/program.h"
+#include "console/prompts.h"
+#include "console/translation.h"
+
+namespace dralvex {
+
+namespace {
+
+constexpr std::size_t BLOCK_SIZE = 65536;
+
+void analyze_words(Program& p, InputFile& file) {
+  AnalysisWorkspace& ws = p.workspace;
+  ws.current_word.clear();
+  std::ptrdiff_t position = 0;
+  std::string block(BLOCK_SIZE, '\0');
+  while (const std::size_t n = file.read(block.data(), block.size())) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const unsigned char c = static_cast<unsigned char>(block[i]);
+      if (c == '\r') continue;
+      if (c == ' ' || c == '\n' || c == '.') {
+        finish_word(p);
+        position = 0;
+      } else {
+        position = keep_word_char(ws, position, c) + 1;
+      }
+    }
+  }
+  ws.current_word.clear();  // a last word without a word end is not analysed
+}
+
+enum class Copy { Done, NoLog, LogItself, CannotOpen };
+
+// Appends the bytes temp.tkd holds now to the results file.
+Copy copy_log(Program& p, const std::string& results_name) {
+  auto log = p.fs.open_for_reading(RESULTS_LOG_NAME);
+  if (!log) return Copy::NoLog;
+  if (p.fs.same_file(results_name, RESULTS_LOG_NAME)) return Copy::LogItself;
+  auto results = p.fs.open_for_appending(results_name);
+  if (!results) return Copy::CannotOpen;
+  std::string block(BLOCK_SIZE, '\0');
+  while (const std::size_t n = log->read(block.data(), block.size())) {
+    // A failed write keeps temp.tkd, as a results file that cannot be opened does.
+    if (!results->append(std::string_view(block.data(), n))) return Copy::CannotOpen;
+  }
+  return Copy::Done;
+}
+
+}  // namespace
+
+void analyze_text_file(Program& p) {
+  Console& console = p.console;
+  p.workspace.output_mode = TextFileAnalysis;
+  console.write("\n Type in file name to analyze: ");
+  std::string name;
+  console.read_line(name);
+  if (name.empty()) return;
+  {
+    auto file = p.fs.open_for_reading(name);
+    if (!file) {
+      console.write("\n Cannot open " + name);
+      press_any_key(console);
+      return;
+    }
+    p.log.begin();
+    analyze_words(p, *file);
+    p.log.close();
+  }
+
+  console.write("\n Type in file name to append results to,");
+  console.write("\n (or type 'none') [" + name + "]: ");
+  std::string results_name;
+  if (!console.read_line(results_name)) {
+    results_name = "none";  // no answer at all discards the results
+  } else if (results_name.empty()) {
+    results_name = name;
+  }
+  bool keep_log = false;
+  if (results_name != "none") {
+    console.write(" Appending results to " + results_name + "...");
+    switch (copy_log(p, results_name)) {
+      case Copy::CannotOpen:
+        // Keep temp.tkd: it holds the only copy of the results.
+        console.write("\n Cannot open " + results_name);
+        press_any_key(console);
+        return;
+      case Copy::LogItself:
+        keep_log = true;
+        break;
+      case Copy::Done:
+      case Copy::NoLog:
+        break;
+    }
+  }
+  if (!keep_log) p.fs.remove_file(RESULTS_LOG_NAME);
+  console.write("\n Done!");
+  press_any_key(console);
+}
+
+}  // namespace dralvex

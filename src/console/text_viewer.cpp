@@ -1,0 +1,71 @@
+#include "console/text_viewer.h"
+
+#include <string>
+
+#include "console/program.h"
+#include "console/prompts.h"
+
+namespace dralvex {
+
+namespace {
+
+constexpr std::size_t CHUNK_BYTES = 79;
+constexpr int CHUNKS_PER_PAGE = 24;
+
+// Cuts a file into chunks: each ends after a line feed or after 79 bytes.
+class ChunkReader {
+ public:
+  explicit ChunkReader(InputFile& file) : file_(file), block_(65536, '\0') {}
+
+  bool next(std::string& chunk) {
+    chunk.clear();
+    while (chunk.size() < CHUNK_BYTES) {
+      if (at_ == size_) {
+        size_ = file_.read(block_.data(), block_.size());
+        at_ = 0;
+        if (size_ == 0) break;
+      }
+      const char c = block_[at_++];
+      chunk += c;
+      if (c == '\n') break;
+    }
+    return !chunk.empty();
+  }
+
+ private:
+  InputFile& file_;
+  std::string block_;
+  std::size_t at_ = 0;
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
+void view_text_file(Program& p) {
+  Console& console = p.console;
+  console.write("\n File to view (or <Enter> to return): ");
+  std::string name;
+  console.read_line(name);
+  if (name.empty()) return;
+  auto file = p.fs.open_for_reading(name);
+  if (!file) {
+    console.write("\n Cannot open " + name);
+    press_any_key(console);
+    return;
+  }
+  ChunkReader reader(*file);
+  std::string chunk;
+  int page_count = 0;
+  while (reader.next(chunk)) {
+    if (page_count > CHUNKS_PER_PAGE - 1) {
+      page_count = 0;
+      press_any_key(console);
+    }
+    console.write(std::string_view(chunk).substr(0, chunk.find('\0')));
+    ++page_count;
+  }
+  file.reset();
+  press_any_key(console);
+}
+
+}  // namespace dralvex

@@ -1,0 +1,108 @@
+#include "io/file_system.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dralvex {
+
+namespace {
+
+class PosixInputFile : public InputFile {
+ public:
+  // A regular file is limited to its size at opening; other readable files
+  // (pipes, devices) are read to their end.
+  PosixInputFile(int fd, bool limited, off_t size) : fd_(fd), limited_(limited), left_(size) {}
+  ~PosixInputFile() override { ::close(fd_); }
+
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (limited_) {
+      if (left_ <= 0) return 0;
+      if (static_cast<off_t>(size) > left_) size = static_cast<std::size_t>(left_);
+    }
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return 0;
+      left_ -= n;
+      return static_cast<std::size_t>(n);
+    }
+  }
+
+ private:
+  int fd_;
+  bool limited_;
+  off_t left_;
+};
+
+class PosixAppendFile : public AppendFile {
+ public:
+  explicit PosixAppendFile(int fd) : fd_(fd) {}
+  ~PosixAppendFile() override { ::close(fd_); }
+
+  bool append(std::string_view bytes) override { return write_all(fd_, bytes); }
+
+  static bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+bool read_whole_file(FileSystem& fs, const std::string& path, std::string& contents) {
+  contents.clear();
+  auto file = fs.open_for_reading(path);
+  if (!file) return false;
+  char buffer[65536];
+  while (const std::size_t n = file->read(buffer, sizeof buffer)) contents.append(buffer, n);
+  return true;
+}
+
+std::unique_ptr<InputFile> PosixFileSystem::open_for_reading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<PosixInputFile>(fd, S_ISREG(info.st_mode), info.st_size);
+}
+
+std::unique_ptr<AppendFile> PosixFileSystem::open_for_appending(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PosixAppendFile>(fd);
+}
+
+bool PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = PosixAppendFile::write_all(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool PosixFileSystem::remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool PosixFileSystem::same_file(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace dralvex

@@ -1,0 +1,61 @@
+// File access, behind a small interface so that tests can replace it.
+#ifndef DRALVEX_IO_FILE_SYSTEM_H_
+#define DRALVEX_IO_FILE_SYSTEM_H_
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dralvex {
+
+// A file opened for reading. A regular file is read as it was when it was
+// opened: bytes appended later are not returned.
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to `size` bytes into `buffer`; returns 0 at the end (or on error).
+  virtual std::size_t read(char* buffer, std::size_t size) = 0;
+};
+
+// A file opened for appending.
+class AppendFile {
+ public:
+  virtual ~AppendFile() = default;
+  // Appends `bytes` with a single write, so the record reaches the file
+  // whole before the call returns. False when not all of it was written.
+  virtual bool append(std::string_view bytes) = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Null when the file is missing, unreadable or a folder.
+  virtual std::unique_ptr<InputFile> open_for_reading(const std::string& path) = 0;
+  // Creates the file when it is absent. Null when it cannot be opened.
+  virtual std::unique_ptr<AppendFile> open_for_appending(const std::string& path) = 0;
+  // Writes `bytes` to a temporary file beside `path` and renames it over
+  // `path`; on any failure the old file stays whole and false is returned.
+  virtual bool replace_atomically(const std::string& path, std::string_view bytes) = 0;
+  // Deletes a file (never a folder). False when nothing was deleted.
+  virtual bool remove_file(const std::string& path) = 0;
+  // True when both names exist and name the same file.
+  virtual bool same_file(const std::string& a, const std::string& b) = 0;
+};
+
+// Reads a whole file into `contents`; false when it cannot be opened.
+bool read_whole_file(FileSystem& fs, const std::string& path, std::string& contents);
+
+// The operating system's files.
+class PosixFileSystem : public FileSystem {
+ public:
+  std::unique_ptr<InputFile> open_for_reading(const std::string& path) override;
+  std::unique_ptr<AppendFile> open_for_appending(const std::string& path) override;
+  bool replace_atomically(const std::string& path, std::string_view bytes) override;
+  bool remove_file(const std::string& path) override;
+  bool same_file(const std::string& a, const std::string& b) override;
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_IO_FILE_SYSTEM_H_

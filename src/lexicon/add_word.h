@@ -1,0 +1,18 @@
+// Menu choice 6: add a word to the lexicon during a run.
+#ifndef DRALVEX_LEXICON_ADD_WORD_H_
+#define DRALVEX_LEXICON_ADD_WORD_H_
+
+namespace dralvex {
+
+class Console;
+class FileSystem;
+class Lexicon;
+
+// Shows the category menu, reads a category (a formatted integer), a word
+// (the next token) and its definition (the rest of that line) from the one
+// input stream, appends the entry and writes the snapshot temp.lex.
+void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console);
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_LEXICON_ADD_WORD_H_

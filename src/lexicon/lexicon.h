@@ -1,0 +1,75 @@
+// The lexicon: every stem the analysis knows, with its gloss and category.
+#ifndef DRALVEX_LEXICON_LEXICON_H_
+#define DRALVEX_LEXICON_LEXICON_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace dralvex {
+
+class Console;
+class FileSystem;
+
+enum WordCategory : std::int32_t {
+  Noun = 1,
+  Verb = 2,
+  Pronoun = 3,
+  Adverb = 4,
+  Number = 5,
+  Conjunction = 6,
+  Exclamation = 7,
+  QuestionWord = 8,
+};
+
+// One row. The texts are views: built-in rows point at constant text, the
+// others at storage the lexicon owns for the whole run.
+struct LexiconEntry {
+  std::string_view word;
+  std::string_view gloss;
+  std::int32_t category;
+};
+
+constexpr int BUILTIN_WORD_COUNT = 88;
+constexpr int LEXICON_CAPACITY = 5088;
+
+// The table. Entries are only appended; an entry's index is its identity.
+// Alongside the rows it keeps an index from each word to its entries, so
+// the analysis can visit just the entries that fit a word.
+class Lexicon {
+ public:
+  Lexicon();
+  Lexicon(const Lexicon&) = delete;
+  Lexicon& operator=(const Lexicon&) = delete;
+
+  int size() const { return static_cast<int>(entries_.size()); }
+  bool full() const { return size() >= LEXICON_CAPACITY; }
+  const LexiconEntry& operator[](int index) const { return entries_[static_cast<std::size_t>(index)]; }
+
+  // Appends a copy of the texts; false (and nothing stored) when full.
+  bool append(std::string_view word, std::string_view gloss, std::int32_t category);
+
+  // Appends to `out`, in no particular order, the index of every entry
+  // whose word is a prefix of `text` (the empty word included).
+  void collect_prefix_entries(std::string_view text, std::vector<int>& out) const;
+
+ private:
+  void add_row(std::string_view word, std::string_view gloss, std::int32_t category);
+
+  std::vector<LexiconEntry> entries_;
+  std::deque<std::string> texts_;  // a deque never moves its strings
+  std::unordered_map<std::string_view, std::vector<int>> by_word_;
+  std::vector<std::size_t> word_lengths_;  // distinct lengths, ascending
+};
+
+// Fills the lexicon with the built-in words and the entries of zev.lex, and
+// prints the entry count (and a notice when zev.lex did not fit).
+void init_lexicon(Lexicon& lexicon, FileSystem& fs, Console& console);
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_LEXICON_LEXICON_H_

@@ -1,0 +1,87 @@
+#include "lexicon/lexicon_file.h"
+
+#include <limits>
+
+#include "io/file_system.h"
+#include "lexicon/lexicon.h"
+
+namespace dralvex {
+
+namespace {
+
+bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Reads an optionally signed decimal integer that fits 32 bits.
+bool parse_integer(std::string_view text, std::int32_t& value) {
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  const std::size_t first_digit = at;
+  std::int64_t magnitude = 0;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+    magnitude = magnitude * 10 + (text[at++] - '0');
+    if (magnitude > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return false;
+  }
+  if (at == first_digit) return false;
+  const std::int64_t signed_value = negative ? -magnitude : magnitude;
+  if (signed_value > std::numeric_limits<std::int32_t>::max()) return false;
+  value = static_cast<std::int32_t>(signed_value);
+  return true;
+}
+
+}  // namespace
+
+bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
+  line = line.substr(0, line.find('\0'));
+  std::size_t quotes[4];
+  std::size_t from = 0;
+  for (std::size_t& quote : quotes) {
+    quote = line.find('"', from);
+    if (quote == std::string_view::npos) return false;
+    from = quote + 1;
+  }
+  std::string_view rest = line.substr(from);
+  if (rest.empty() || rest.front() != ',') return false;
+  rest.remove_prefix(1);
+  while (!rest.empty() && is_white_space(rest.front())) rest.remove_prefix(1);
+  if (!parse_integer(rest, parsed.category)) return false;
+  parsed.word = line.substr(quotes[0] + 1, quotes[1] - quotes[0] - 1);
+  parsed.gloss = line.substr(quotes[2] + 1, quotes[3] - quotes[2] - 1);
+  return true;
+}
+
+bool load_lexicon(Lexicon& lexicon, FileSystem& fs, const std::string& name) {
+  std::string contents;
+  if (!read_whole_file(fs, "./" + name, contents)) return true;
+  std::string_view rest = contents;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    ParsedLine parsed;
+    if (!parse_lexicon_line(line, parsed)) continue;
+    if (!lexicon.append(parsed.word, parsed.gloss, parsed.category)) return false;
+  }
+  return true;
+}
+
+std::string format_lexicon(const Lexicon& lexicon) {
+  std::string bytes;
+  for (int i = BUILTIN_WORD_COUNT; i < lexicon.size(); ++i) {
+    const LexiconEntry& entry = lexicon[i];
+    bytes += '"';
+    bytes += entry.word;
+    bytes += "\", \"";
+    bytes += entry.gloss;
+    bytes += "\", ";
+    bytes += std::to_string(entry.category);
+    bytes += '\n';
+  }
+  return bytes;
+}
+
+bool save_lexicon(const Lexicon& lexicon, FileSystem& fs, const std::string& name) {
+  return fs.replace_atomically("./" + name, format_lexicon(lexicon));
+}
+
+}  // namespace dralvex
