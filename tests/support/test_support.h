@@ -1,0 +1,56 @@
+// Helpers for in-process tests: a fresh program on string streams, run in a
+// temporary folder of its own.
+#ifndef DRALVEX_TESTS_SUPPORT_TEST_SUPPORT_H_
+#define DRALVEX_TESTS_SUPPORT_TEST_SUPPORT_H_
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/program.h"
+#include "io/file_system.h"
+
+namespace dralvex::testing {
+
+// Makes a fresh temporary folder the current one for the test's lifetime
+// and removes it afterwards.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;  // empty when missing
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// A program whose keyboard is `input` and whose console is a string.
+struct TestProgram {
+  explicit TestProgram(const std::string& input = "") : in(input), program(in, out, fs) {}
+
+  std::string output() const { return out.str(); }
+
+  std::istringstream in;
+  std::ostringstream out;
+  PosixFileSystem fs;
+  Program program;
+};
+
+// Runs the whole program (start-up included) with the given arguments and
+// keyboard input in the current folder; returns what it printed.
+std::string run_session(const std::vector<std::string>& args, const std::string& input = "");
+
+// Path of a file of the shared test data (lexicon files, corpus).
+std::string shared_data(const std::string& name);
+
+}  // namespace dralvex::testing
+
+#endif  // DRALVEX_TESTS_SUPPORT_TEST_SUPPORT_H_
