@@ -3,7 +3,7 @@
 //
 // A session file holds cases. Each starts with a line "=== NAME" and has
 // blocks, each introduced by a line "--- KIND [NAME] [escaped]":
-//   --- args            one argument per line
+//   --- args            one argument per line ("" for an empty one)
 //   --- stdin           the keyboard input (no block: none at all)
 //   --- file NAME       a file created in the fresh folder before the run
 //   --- folder NAME     a folder created there
@@ -11,10 +11,12 @@
 //   --- stdout          the expected output, compared byte for byte
 //   --- after NAME      the expected bytes of a file after the run
 //   --- absent NAME     a file that must not exist after the run
-// A block's text is its lines joined with line feeds, without a final one:
-// leave an empty line before the next marker to end it with a line feed.
-// With "escaped", \n \r \t \0 \\ and \xHH stand for their bytes. Lines
-// starting with "#" outside blocks are comments.
+// Empty lines at the end of a block separate it from the next and are not
+// part of it. A plain block's text is its lines joined with line feeds,
+// without a final one. An "escaped" block is the bytes its lines spell, the
+// lines simply run together: \n \r \t \0 \\ and \xHH stand for bytes, so
+// every line feed is written as \n. Lines starting with "#" before a case's
+// first block are comments.
 //   --- define NAME     (before the first case) a text that {{NAME}} stands
 //                       for in every later block of the file
 #include <fcntl.h>
@@ -37,6 +39,7 @@ namespace {
 struct Block {
   std::string kind;
   std::vector<std::string> words;  // what follows the kind on the marker line
+  std::vector<std::string> lines;  // the block's lines, escapes applied to each
   std::string text;
 };
 
@@ -102,11 +105,16 @@ std::vector<Case> read_sessions(const std::string& path) {
   std::vector<std::string> body;
   auto close_block = [&] {
     if (block == nullptr) return;
-    std::string text;
-    for (std::size_t i = 0; i < body.size(); ++i) text += body[i] + (i + 1 < body.size() ? "\n" : "");
+    while (!body.empty() && body.back().empty()) body.pop_back();
     const bool escaped = !block->words.empty() && block->words.back() == "escaped";
     if (escaped) block->words.pop_back();
-    text = escaped ? unescape(text) : text;
+    std::string text;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      if (i > 0 && !escaped) text += '\n';
+      text += body[i];
+    }
+    if (escaped) text = unescape(text);
+    for (const std::string& line : body) block->lines.push_back(escaped ? unescape(line) : line);
     for (const auto& [name, value] : defines) {
       const std::string token = "{{" + name + "}}";
       for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
@@ -259,9 +267,7 @@ std::string run_case(const std::string& program, const Case& c) {
   std::string report;
   for (const Block& b : c.blocks) {
     if (b.kind == "args") {
-      std::istringstream lines(b.text);
-      for (std::string line; std::getline(lines, line);) args.push_back(line);
-      if (!b.text.empty() && b.text.back() == '\n') args.push_back("");
+      for (const std::string& line : b.lines) args.push_back(line == "\"\"" ? std::string() : line);
     } else if (b.kind == "stdin") {
       input = &b.text;
     } else if (b.kind == "file" && b.words.size() == 1) {
@@ -303,7 +309,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: e2e_runner PROGRAM SESSION_FILE...\n";
     return 2;
   }
-  const std::string program = argv[1];
+  char* absolute = realpath(argv[1], nullptr);
+  if (absolute == nullptr) {
+    std::cerr << "no program at " << argv[1] << "\n";
+    return 2;
+  }
+  const std::string program = absolute;
+  std::free(absolute);
   int passed = 0;
   int failed = 0;
   for (int i = 2; i < argc; ++i) {
