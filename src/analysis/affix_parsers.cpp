@@ -63,7 +63,7 @@ std::size_t match_verb_prefix(AnalysisWorkspace& ws, std::string_view text) {
     if (text.size() < n + 2) return 0;
     const std::string_view candidate = text.substr(0, n);
     for (const PrefixEntry& row : VERB_PREFIXES) {
-      if (row.prefix == candidate) {
+      if (row.prefix[0] == candidate[0] && row.prefix == candidate) {
         ws.prefix_subject = row.subject_gloss;
         ws.prefix_object = row.object_gloss;
         return n;

@@ -48,8 +48,11 @@ void reset_workspace(AnalysisWorkspace& ws);
 inline std::string_view tail_from(std::string_view text, std::size_t offset) { return text.substr(offset); }
 
 // Byte for byte and case-sensitive, as every comparison of the analysis.
+// The first byte is tested inline: most trials fail there.
 inline bool starts_with(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
+  if (text.size() < start.size()) return false;
+  if (start.empty()) return true;
+  return text[0] == start[0] && text.compare(0, start.size(), start) == 0;
 }
 
 }  // namespace dralvex

@@ -1,14 +1,12 @@
 #include "lexicon/lexicon.h"
 
-#include <algorithm>
-
 #include "io/console_io.h"
 #include "lexicon/builtin_vocabulary.h"
 #include "lexicon/lexicon_file.h"
 
 namespace dralvex {
 
-Lexicon::Lexicon() {
+Lexicon::Lexicon() : nodes_(1) {
   entries_.reserve(LEXICON_CAPACITY);
   for (const LexiconEntry& row : BUILTIN_VOCABULARY) add_row(row.word, row.gloss, row.category);
 }
@@ -22,17 +20,57 @@ bool Lexicon::append(std::string_view word, std::string_view gloss, std::int32_t
 }
 
 void Lexicon::add_row(std::string_view word, std::string_view gloss, std::int32_t category) {
-  by_word_[word].push_back(size());
+  index_word(word, size());
   entries_.push_back({word, gloss, category});
-  const auto at = std::lower_bound(word_lengths_.begin(), word_lengths_.end(), word.size());
-  if (at == word_lengths_.end() || *at != word.size()) word_lengths_.insert(at, word.size());
+}
+
+int Lexicon::child_starting_with(const WordNode& node, char first) const {
+  for (const Child& child : node.children)
+    if (child.first == first) return child.node;
+  return -1;
+}
+
+// The labels are views of the stored words, which never move.
+void Lexicon::index_word(std::string_view word, int entry) {
+  std::size_t node = 0;
+  while (!word.empty()) {
+    const int child = child_starting_with(nodes_[node], word.front());
+    if (child < 0) {
+      nodes_.push_back({word, {entry}, {}});
+      nodes_[node].children.push_back({word.front(), static_cast<int>(nodes_.size() - 1)});
+      return;
+    }
+    const std::string_view label = nodes_[static_cast<std::size_t>(child)].label;
+    std::size_t common = 0;
+    while (common < label.size() && common < word.size() && label[common] == word[common]) ++common;
+    if (common < label.size()) {
+      // Split the edge: a new node for the shared part, the old child below it.
+      const int middle = static_cast<int>(nodes_.size());
+      nodes_.push_back({label.substr(0, common), {}, {{label[common], child}}});
+      nodes_[static_cast<std::size_t>(child)].label = label.substr(common);
+      for (Child& c : nodes_[node].children)
+        if (c.node == child) c.node = middle;
+      node = static_cast<std::size_t>(middle);
+    } else {
+      node = static_cast<std::size_t>(child);
+    }
+    word.remove_prefix(common);
+  }
+  nodes_[node].entries.push_back(entry);
 }
 
 void Lexicon::collect_prefix_entries(std::string_view text, std::vector<int>& out) const {
-  for (const std::size_t length : word_lengths_) {
-    if (length > text.size()) break;
-    const auto found = by_word_.find(text.substr(0, length));
-    if (found != by_word_.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+  std::size_t node = 0;
+  for (;;) {
+    const WordNode& here = nodes_[node];
+    out.insert(out.end(), here.entries.begin(), here.entries.end());
+    if (text.empty()) return;
+    const int child = child_starting_with(here, text.front());
+    if (child < 0) return;
+    const std::string_view label = nodes_[static_cast<std::size_t>(child)].label;
+    if (text.compare(0, label.size(), label) != 0) return;
+    text.remove_prefix(label.size());
+    node = static_cast<std::size_t>(child);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace dralvex {
@@ -38,8 +37,8 @@ constexpr int BUILTIN_WORD_COUNT = 88;
 constexpr int LEXICON_CAPACITY = 5088;
 
 // The table. Entries are only appended; an entry's index is its identity.
-// Alongside the rows it keeps an index from each word to its entries, so
-// the analysis can visit just the entries that fit a word.
+// Alongside the rows it keeps a radix tree of the words, so the analysis
+// can visit just the entries whose word begins a given text.
 class Lexicon {
  public:
   Lexicon();
@@ -58,12 +57,25 @@ class Lexicon {
   void collect_prefix_entries(std::string_view text, std::vector<int>& out) const;
 
  private:
+  // A node of the radix tree: the edge from its parent spells `label`, and
+  // `entries` are the entries whose word ends here.
+  struct Child {
+    char first;  // the first byte of the child's label, distinct among siblings
+    int node;
+  };
+  struct WordNode {
+    std::string_view label;
+    std::vector<int> entries;
+    std::vector<Child> children;
+  };
+
   void add_row(std::string_view word, std::string_view gloss, std::int32_t category);
+  void index_word(std::string_view word, int entry);
+  int child_starting_with(const WordNode& node, char first) const;
 
   std::vector<LexiconEntry> entries_;
   std::deque<std::string> texts_;  // a deque never moves its strings
-  std::unordered_map<std::string_view, std::vector<int>> by_word_;
-  std::vector<std::size_t> word_lengths_;  // distinct lengths, ascending
+  std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
 };
 
 // Fills the lexicon with the built-in words and the entries of zev.lex, and

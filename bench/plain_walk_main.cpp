@@ -1,0 +1,17 @@
+// The program as it is, but walking the whole lexicon for every stem: the
+// reference the batch job is timed against.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "console/program.h"
+#include "io/file_system.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  dralvex::PosixFileSystem fs;
+  dralvex::Program program(std::cin, std::cout, fs);
+  program.analysis.walk = dralvex::LexiconWalk::Plain;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return dralvex::run_program(program, args);
+}

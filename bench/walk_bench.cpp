@@ -1,0 +1,149 @@
+// Cost of analysing one word of the corpus, with lexicons of 88, about 1000
+// and 5088 entries, for the indexed and the plain walk. Console output goes
+// to a null sink. After the runs, prints the ratios between them.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "analysis/results_log.h"
+#include "analysis/word_analyzer.h"
+#include "console/translation.h"
+#include "io/console_io.h"
+#include "io/file_system.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_file.h"
+
+namespace dralvex {
+namespace {
+
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+std::string read_data(const std::string& name) {
+  std::ifstream in(std::string(DRALVEX_SHARED_DATA) + "/" + name, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// The words the translation splitter makes of the corpus.
+std::vector<std::string> corpus_words() {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : read_data("corpus.txt")) {
+    if (c == ' ' || c == '.' || c == '\n') {
+      if (word.size() > 1) words.push_back(word);
+      word.clear();
+    } else if (is_word_byte(static_cast<unsigned char>(c))) {
+      word += c;
+    }
+  }
+  return words;
+}
+
+// A lexicon of the built-in words and the first `file_lines` lines of
+// zev-5000.lex (whose lines fill it exactly).
+std::unique_ptr<Lexicon> make_lexicon(int file_lines) {
+  auto lexicon = std::make_unique<Lexicon>();
+  std::istringstream lines(read_data("zev-5000.lex"));
+  std::string line;
+  for (int i = 0; i < file_lines && std::getline(lines, line); ++i) {
+    ParsedLine parsed;
+    if (parse_lexicon_line(line, parsed)) lexicon->append(parsed.word, parsed.gloss, parsed.category);
+  }
+  return lexicon;
+}
+
+const std::vector<std::string>& words() {
+  static const std::vector<std::string> all = corpus_words();
+  return all;
+}
+
+const Lexicon& lexicon_of(int entries) {
+  static std::map<int, std::unique_ptr<Lexicon>> made;
+  auto& lexicon = made[entries];
+  if (!lexicon) lexicon = make_lexicon(entries - BUILTIN_WORD_COUNT);
+  return *lexicon;
+}
+
+void analyse_corpus(benchmark::State& state, LexiconWalk walk) {
+  const Lexicon& lexicon = lexicon_of(static_cast<int>(state.range(0)));
+  NullBuffer null;
+  std::ostream out(&null);
+  std::istringstream in;
+  Console console(in, out);
+  PosixFileSystem fs;
+  ResultsLog log(fs, console);
+  AnalysisWorkspace ws;
+  Analysis analysis{lexicon, ws, console, log, walk};
+  for (auto _ : state) {
+    for (const std::string& word : words()) {
+      ws.current_word = word;
+      analyze_word(analysis);
+    }
+  }
+  state.counters["entries"] = lexicon.size();
+  state.counters["per_word"] = benchmark::Counter(static_cast<double>(words().size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+
+void BM_IndexedWalk(benchmark::State& state) { analyse_corpus(state, LexiconWalk::Indexed); }
+void BM_PlainWalk(benchmark::State& state) { analyse_corpus(state, LexiconWalk::Plain); }
+
+BENCHMARK(BM_IndexedWalk)->Arg(88)->Arg(1000)->Arg(5088)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PlainWalk)->Arg(88)->Arg(1000)->Arg(5088)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Keeps the per-word times to print the ratios after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      per_word_[name.substr(0, name.find("/min_time"))] = run.counters.at("per_word").value;
+    }
+  }
+
+  void print_ratios() const {
+    auto at = [this](const std::string& name) { return per_word_.count(name) ? per_word_.at(name) : 0.0; };
+    std::printf("\nPer-word cost (microseconds), corpus of %zu words:\n", words().size());
+    std::printf("  %-8s %12s %12s %10s\n", "entries", "indexed", "plain", "plain/idx");
+    for (const char* size : {"88", "1000", "5088"}) {
+      const double indexed = at(std::string("BM_IndexedWalk/") + size) * 1e6;
+      const double plain = at(std::string("BM_PlainWalk/") + size) * 1e6;
+      std::printf("  %-8s %12.3f %12.3f %10.1f\n", size, indexed, plain, indexed > 0 ? plain / indexed : 0.0);
+    }
+    const double small = at("BM_IndexedWalk/88");
+    const double large = at("BM_IndexedWalk/5088");
+    const double plain_small = at("BM_PlainWalk/88");
+    const double plain_large = at("BM_PlainWalk/5088");
+    std::printf("  indexed walk, 5088 / 88 entries: %.2f\n", small > 0 ? large / small : 0.0);
+    std::printf("  plain walk,   5088 / 88 entries: %.2f\n", plain_small > 0 ? plain_large / plain_small : 0.0);
+  }
+
+ private:
+  std::map<std::string, double> per_word_;
+};
+
+}  // namespace
+}  // namespace dralvex
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  dralvex::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_ratios();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,123 @@
+// The indexed lexicon walk must print exactly what the plain walk prints.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/affix_tables.h"
+#include "analysis/word_analyzer.h"
+#include "io/console_io.h"
+#include "io/file_system.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_file.h"
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+// One analysis set-up whose console is a string.
+struct Analyzer {
+  explicit Analyzer(const Lexicon& lexicon, LexiconWalk walk)
+      : console(in, out), log(fs, console), analysis{lexicon, ws, console, log, walk} {}
+
+  std::string analyze(const std::string& word) {
+    out.str("");
+    ws.current_word = word;
+    analyze_word(analysis);
+    return out.str();
+  }
+
+  std::istringstream in;
+  std::ostringstream out;
+  PosixFileSystem fs;
+  AnalysisWorkspace ws;
+  Console console;
+  ResultsLog log;
+  Analysis analysis;
+};
+
+std::vector<std::string> corpus_words() {
+  std::ifstream in(testing::shared_data("corpus.txt"), std::ios::binary);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) {
+    std::string kept;
+    for (const char c : word)
+      if (c != '.' && c != ',' && c != '!' && c != '?' && c != '"') kept += c;
+    if (kept.size() > 1) words.push_back(kept);
+  }
+  return words;
+}
+
+// Words built from the lexicon's stems and the affix tables, many of which
+// have several readings, plus junk.
+std::vector<std::string> generated_words(const Lexicon& lexicon, std::size_t count) {
+  std::mt19937 random(20261222);
+  auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  auto stem = [&] { return std::string(lexicon[static_cast<int>(pick(static_cast<std::size_t>(lexicon.size())))].word); };
+  auto noun_suffixes = [&] {
+    std::string s;
+    for (std::size_t n = pick(3); n > 0; --n) s += NOUN_SUFFIXES[pick(std::size(NOUN_SUFFIXES))].suffix;
+    return s;
+  };
+  auto verb_suffixes = [&] {
+    std::string s;
+    for (std::size_t n = pick(4); n > 0; --n) s += VERB_SUFFIXES[pick(std::size(VERB_SUFFIXES))].suffix;
+    return s;
+  };
+  auto prefix = [&] { return std::string(VERB_PREFIXES[pick(std::size(VERB_PREFIXES))].prefix); };
+  const char* const number_parts[] = {"maH", "vatlh", "SaD", "SanID", "bIp", "'uy'", "leS", "Hu'",
+                                      "nem", "ben", "DIch", "logh", "netlh"};
+  std::vector<std::string> words;
+  while (words.size() < count) {
+    std::string word;
+    switch (pick(7)) {
+      case 0: word = stem() + noun_suffixes(); break;
+      case 1: word = stem() + verb_suffixes(); break;
+      case 2: word = prefix() + stem() + verb_suffixes(); break;
+      case 3: word = stem() + number_parts[pick(13)] + (pick(2) ? number_parts[pick(13)] : ""); break;
+      case 4: word = stem() + noun_suffixes() + stem() + noun_suffixes(); break;
+      case 5: word = stem() + verb_suffixes() + "wI'" + noun_suffixes() + prefix() + stem() + verb_suffixes(); break;
+      default:
+        for (std::size_t n = 2 + pick(10); n > 0; --n) word += "aeIoulqQSDH'ghv"[pick(15)];
+        break;
+    }
+    if (word.size() > 1) words.push_back(word);
+  }
+  return words;
+}
+
+TEST(LexiconWalk, IndexedWalkPrintsWhatThePlainWalkPrints) {
+  testing::TemporaryFolder folder;
+  PosixFileSystem fs;
+  std::string contents;
+  ASSERT_TRUE(read_whole_file(fs, testing::shared_data("zev-5000.lex"), contents));
+  folder.write("zev.lex", contents);
+  Lexicon lexicon;
+  load_lexicon(lexicon, fs, "zev.lex");
+  ASSERT_EQ(lexicon.size(), LEXICON_CAPACITY);
+
+  std::vector<std::string> words = corpus_words();
+  ASSERT_GT(words.size(), 5000u);
+  const std::vector<std::string> generated = generated_words(lexicon, 20000);
+  words.insert(words.end(), generated.begin(), generated.end());
+
+  Analyzer plain(lexicon, LexiconWalk::Plain);
+  Analyzer indexed(lexicon, LexiconWalk::Indexed);
+  std::size_t differences = 0;
+  std::size_t readings = 0;
+  for (const std::string& word : words) {
+    const std::string expected = plain.analyze(word);
+    if (expected.find("NOT FOUND") == std::string::npos) ++readings;
+    if (indexed.analyze(word) != expected && ++differences <= 5)
+      ADD_FAILURE() << "for " << word << "\nplain walk:\n" << expected << "\nindexed walk:\n" << indexed.out.str();
+  }
+  EXPECT_EQ(differences, 0u);
+  // The comparison means something only if many words have readings.
+  EXPECT_GT(readings, words.size() / 3);
+}
+
+}  // namespace
+}  // namespace dralvex
