@@ -7,24 +7,56 @@ namespace dralvex {
 
 namespace {
 
+// The rows of an affix table grouped by their first byte, in table order,
+// so a trial compares only the rows that can match.
 template <std::size_t N>
-const SuffixEntry* first_matching_row(const SuffixEntry (&table)[N], std::string_view letters, std::size_t& row) {
-  for (row = 0; row < N; ++row)
+struct RowsByFirstByte {
+  std::size_t begin[257] = {};
+  std::size_t rows[N] = {};
+};
+
+template <typename Entry, std::size_t N, typename Text>
+constexpr RowsByFirstByte<N> group_rows(const Entry (&table)[N], Text Entry::*text) {
+  RowsByFirstByte<N> grouped;
+  std::size_t count[256] = {};
+  for (const Entry& row : table) ++count[static_cast<unsigned char>((row.*text)[0])];
+  for (std::size_t byte = 0; byte < 256; ++byte) grouped.begin[byte + 1] = grouped.begin[byte] + count[byte];
+  std::size_t next[256] = {};
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto byte = static_cast<unsigned char>((table[i].*text)[0]);
+    grouped.rows[grouped.begin[byte] + next[byte]++] = i;
+  }
+  return grouped;
+}
+
+constexpr auto NOUN_ROWS = group_rows(NOUN_SUFFIXES, &SuffixEntry::suffix);
+constexpr auto VERB_ROWS = group_rows(VERB_SUFFIXES, &SuffixEntry::suffix);
+constexpr auto PREFIX_ROWS = group_rows(VERB_PREFIXES, &PrefixEntry::prefix);
+
+// The first row, in table order, whose suffix begins `letters`.
+template <std::size_t N>
+const SuffixEntry* first_matching_row(const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
+                                      std::string_view letters, std::size_t& row) {
+  if (letters.empty()) return nullptr;
+  const auto byte = static_cast<unsigned char>(letters[0]);
+  for (std::size_t at = grouped.begin[byte]; at < grouped.begin[byte + 1]; ++at) {
+    row = grouped.rows[at];
     if (starts_with(letters, table[row].suffix)) return &table[row];
+  }
   return nullptr;
 }
 
 // The rows taken are collected and their glosses joined last suffix first at
 // the end, so a long chain costs linear time.
 template <std::size_t N>
-std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N], bool verbs, std::size_t position,
-                           std::size_t consumed, std::string& gloss) {
+std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
+                           bool verbs, std::size_t position, std::size_t consumed, std::string& gloss) {
   const std::string_view word = ws.current_word;
   std::vector<std::size_t>& rows = ws.suffix_rows;
   rows.clear();
   int last_type = -1;
   std::size_t row;
-  while (const SuffixEntry* taken = first_matching_row(table, tail_from(word, position), row)) {
+  while (const SuffixEntry* taken = first_matching_row(table, grouped, tail_from(word, position), row)) {
     const bool rover = verbs && taken->type == 0;
     if (!rover) {
       if (taken->type < last_type) ws.ordering_error = 1;
@@ -46,13 +78,13 @@ std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N],
 }  // namespace
 
 std::size_t parse_noun_suffixes(AnalysisWorkspace& ws, std::size_t stem_length, std::size_t consumed) {
-  return parse_suffixes(ws, NOUN_SUFFIXES, false, stem_length + consumed, consumed, ws.noun_suffix_gloss);
+  return parse_suffixes(ws, NOUN_SUFFIXES, NOUN_ROWS, false, stem_length + consumed, consumed, ws.noun_suffix_gloss);
 }
 
 std::size_t parse_verb_suffixes(AnalysisWorkspace& ws, std::size_t prefix_length, std::size_t stem_length,
                                 std::size_t consumed) {
   ws.nominalized = 0;
-  return parse_suffixes(ws, VERB_SUFFIXES, true, prefix_length + stem_length + consumed, consumed,
+  return parse_suffixes(ws, VERB_SUFFIXES, VERB_ROWS, true, prefix_length + stem_length + consumed, consumed,
                         ws.verb_suffix_gloss);
 }
 
@@ -62,8 +94,10 @@ std::size_t match_verb_prefix(AnalysisWorkspace& ws, std::string_view text) {
   for (const std::size_t n : {std::size_t{2}, std::size_t{3}}) {
     if (text.size() < n + 2) return 0;
     const std::string_view candidate = text.substr(0, n);
-    for (const PrefixEntry& row : VERB_PREFIXES) {
-      if (row.prefix[0] == candidate[0] && row.prefix == candidate) {
+    const auto byte = static_cast<unsigned char>(candidate[0]);
+    for (std::size_t at = PREFIX_ROWS.begin[byte]; at < PREFIX_ROWS.begin[byte + 1]; ++at) {
+      const PrefixEntry& row = VERB_PREFIXES[PREFIX_ROWS.rows[at]];
+      if (row.prefix == candidate) {
         ws.prefix_subject = row.subject_gloss;
         ws.prefix_object = row.object_gloss;
         return n;

@@ -1,0 +1,247 @@
+#include "lexicon/lexicon_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "io/file_system.h"
+#include "lexicon/lexicon.h"
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+using testing::TemporaryFolder;
+using testing::TestProgram;
+
+struct Expected {
+  std::string word;
+  std::string gloss;
+  int category;
+};
+
+std::vector<Expected> user_entries(const Lexicon& lexicon) {
+  std::vector<Expected> entries;
+  for (int i = BUILTIN_WORD_COUNT; i < lexicon.size(); ++i)
+    entries.push_back({std::string(lexicon[i].word), std::string(lexicon[i].gloss), lexicon[i].category});
+  return entries;
+}
+
+void expect_entries(const Lexicon& lexicon, const std::vector<Expected>& expected) {
+  const std::vector<Expected> actual = user_entries(lexicon);
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(actual[i].word, expected[i].word) << "file entry " << i;
+    EXPECT_EQ(actual[i].gloss, expected[i].gloss) << "file entry " << i;
+    EXPECT_EQ(actual[i].category, expected[i].category) << "file entry " << i;
+  }
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+const std::string LONG_GLOSS(4980, 'g');
+
+// Lines in every shape the reader meets: entry lines in and out of the
+// writer's layout, and lines that are no entry line at all.
+const std::string MIXED_FILE =
+    "\"Qapla'\", \" success\", 1\n"
+    "\"\", \"nothing\", 2\n"
+    "\"zero\", \"category zero\", 0\n"
+    "\"nine\", \"category nine\", 9\n"
+    "\"neg\", \"category minus three\", -3\n"
+    "junk \"outer\" in between \"inner gloss\", 4 and after\n"
+    "\"crlf\", \"ends in CR LF\", 6\r\n"
+    "\n"
+    "no quotes at all, 3\n"
+    "\"three\", \"quotes, 1\n"
+    "\"nocomma\", \"gloss\" 1\n"
+    "\"noint\", \"gloss\", x\n"
+    "\"nothing\", \"behind the comma\",\n"
+    "\"tab\", \"white space\", \t 7\n"
+    "\"tight\", \"no blank\",7\n"
+    "\"sign\", \"plus\", +8\n"
+    "\"long\", \"" + LONG_GLOSS + "\", 2\n"
+    "\"wej\", \"twice\", 5\n"
+    "\"wej\", \"twice\", 5\n"
+    "\"last\", \"no line end\", 3";
+
+const std::vector<Expected> MIXED_ENTRIES = {
+    {"Qapla'", " success", 1},
+    {"", "nothing", 2},
+    {"zero", "category zero", 0},
+    {"nine", "category nine", 9},
+    {"neg", "category minus three", -3},
+    {"outer", "inner gloss", 4},
+    {"crlf", "ends in CR LF", 6},
+    {"tab", "white space", 7},
+    {"tight", "no blank", 7},
+    {"sign", "plus", 8},
+    {"long", LONG_GLOSS, 2},
+    {"wej", "twice", 5},
+    {"wej", "twice", 5},
+    {"last", "no line end", 3},
+};
+
+// The same entries in the writer's layout.
+const std::string MIXED_SAVED =
+    "\"Qapla'\", \" success\", 1\n"
+    "\"\", \"nothing\", 2\n"
+    "\"zero\", \"category zero\", 0\n"
+    "\"nine\", \"category nine\", 9\n"
+    "\"neg\", \"category minus three\", -3\n"
+    "\"outer\", \"inner gloss\", 4\n"
+    "\"crlf\", \"ends in CR LF\", 6\n"
+    "\"tab\", \"white space\", 7\n"
+    "\"tight\", \"no blank\", 7\n"
+    "\"sign\", \"plus\", 8\n"
+    "\"long\", \"" + LONG_GLOSS + "\", 2\n"
+    "\"wej\", \"twice\", 5\n"
+    "\"wej\", \"twice\", 5\n"
+    "\"last\", \"no line end\", 3\n";
+
+TEST(LexiconFile, LoadsEntryLinesAndSkipsTheRest) {
+  TemporaryFolder folder;
+  folder.write("zev.lex", MIXED_FILE);
+  TestProgram t;
+  init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
+  EXPECT_EQ(t.output(), "Vocabulary initialized at 102 entries\n");
+  expect_entries(t.program.lexicon, MIXED_ENTRIES);
+  EXPECT_EQ(t.program.lexicon[87].gloss, "three");
+}
+
+TEST(LexiconFile, SavedFileLoadsBackToTheSameEntries) {
+  TemporaryFolder folder;
+  folder.write("zev.lex", MIXED_FILE);
+  TestProgram t;
+  init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
+  save_lexicon(t.program.lexicon, t.program.fs, "zev.lex");
+  EXPECT_EQ(t.output(), "Vocabulary initialized at 102 entries\n");  // saving is silent
+  EXPECT_EQ(folder.read("zev.lex"), MIXED_SAVED);
+  EXPECT_FALSE(folder.exists("zev.lex.tmp"));
+
+  TestProgram reloaded;
+  init_lexicon(reloaded.program.lexicon, reloaded.program.fs, reloaded.program.console);
+  expect_entries(reloaded.program.lexicon, MIXED_ENTRIES);
+  save_lexicon(reloaded.program.lexicon, reloaded.program.fs, "zev.lex");
+  EXPECT_EQ(folder.read("zev.lex"), MIXED_SAVED);
+}
+
+TEST(LexiconFile, SavingOnlyTheBuiltInWordsLeavesAnEmptyFile) {
+  for (const bool existed : {false, true}) {
+    TemporaryFolder folder;
+    if (existed) folder.write("zev.lex", "\"old\", \"entry\", 1\n");
+    TestProgram t;
+    save_lexicon(t.program.lexicon, t.program.fs, "zev.lex");
+    EXPECT_TRUE(folder.exists("zev.lex")) << "existed " << existed;
+    EXPECT_EQ(folder.read("zev.lex"), "") << "existed " << existed;
+  }
+}
+
+TEST(LexiconFile, SavingWritesTheSnapshotFileByItsOwnName) {
+  TemporaryFolder folder;
+  folder.write("zev.lex", "\"old\", \"entry\", 1\n");
+  TestProgram t;
+  ASSERT_TRUE(t.program.lexicon.append("nuv", " person", 1));
+  save_lexicon(t.program.lexicon, t.program.fs, "temp.lex");
+  EXPECT_EQ(folder.read("temp.lex"), "\"nuv\", \" person\", 1\n");
+  EXPECT_EQ(folder.read("zev.lex"), "\"old\", \"entry\", 1\n");
+}
+
+const std::string OLD_FILE = "\"old\", \"entry\", 1\n\"kept\", \"whole\", 2\n";
+
+void fill_with_words(Lexicon& lexicon, int count) {
+  for (int i = 0; i < count; ++i) lexicon.append("word" + std::to_string(i), " a gloss of some length", 1);
+}
+
+TEST(LexiconFile, SaveStoppedByTheFileSizeLimitLeavesTheOldFile) {
+  TemporaryFolder folder;
+  folder.write("zev.lex", OLD_FILE);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // A write past the limit fails with EFBIG instead of killing the process.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{200, 200};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    PosixFileSystem fs;
+    Lexicon lexicon;
+    fill_with_words(lexicon, 100);
+    save_lexicon(lexicon, fs, "zev.lex");
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(read_file(folder.path() + "/zev.lex"), OLD_FILE);
+}
+
+TEST(LexiconFile, SaveBlockedByAFolderInPlaceOfTheTemporaryFileLeavesTheOldFile) {
+  TemporaryFolder folder;
+  folder.write("zev.lex", OLD_FILE);
+  ASSERT_EQ(mkdir("zev.lex.tmp", 0755), 0);
+  TestProgram t;
+  fill_with_words(t.program.lexicon, 3);
+  save_lexicon(t.program.lexicon, t.program.fs, "zev.lex");
+  EXPECT_EQ(t.output(), "");
+  EXPECT_EQ(folder.read("zev.lex"), OLD_FILE);
+}
+
+std::string padding_lines(int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "\"pad" + std::to_string(i) + "\", \"\", 1\n";
+  return lines;
+}
+
+TEST(LexiconFile, FileThatFillsTheLexicon) {
+  const std::string notice = " The dictionary is full: the rest of zev.lex was not loaded.\n";
+  const struct {
+    const char* name;
+    std::string file;
+    std::string output;
+  } cases[] = {
+      {"exactly full", padding_lines(5000), "Vocabulary initialized at 5088 entries\n"},
+      {"one line more", padding_lines(5000) + "\"extra\", \"left out\", 1\n",
+       "Vocabulary initialized at 5088 entries\n" + notice},
+      {"many lines more", padding_lines(6000), "Vocabulary initialized at 5088 entries\n" + notice},
+  };
+  for (const auto& c : cases) {
+    TemporaryFolder folder;
+    folder.write("zev.lex", c.file);
+    TestProgram t;
+    init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
+    EXPECT_EQ(t.output(), c.output) << c.name;
+    ASSERT_EQ(t.program.lexicon.size(), LEXICON_CAPACITY) << c.name;
+    EXPECT_EQ(t.program.lexicon[88].word, "pad0") << c.name;
+    EXPECT_EQ(t.program.lexicon[5087].word, "pad4999") << c.name;
+  }
+}
+
+// The shared data file fills the lexicon exactly; one line more brings the
+// notice right after the count line, before anything else is printed.
+TEST(LexiconFile, SharedFullLexiconWithOneLineMore) {
+  TemporaryFolder folder;
+  const std::string full = read_file(testing::shared_data("zev-5000.lex"));
+  ASSERT_FALSE(full.empty());
+  folder.write("zev.lex", full + "\"extra\", \"left out\", 1\n");
+  const std::string output = testing::run_session({"-x"});
+  EXPECT_EQ(output.substr(0, output.find("\n\t\t\t\tDralvex")),
+            "Vocabulary initialized at 5088 entries\n"
+            " The dictionary is full: the rest of zev.lex was not loaded.\n");
+}
+
+}  // namespace
+}  // namespace dralvex
