@@ -1,5 +1,7 @@
 // Runs the built program through sessions kept as data and compares what it
 // prints, byte for byte. Usage: e2e_runner PROGRAM SESSION_FILE...
+// With --extract FOLDER SESSION_FILE..., writes each case's keyboard input
+// and files into FOLDER instead (seeds for fuzzing): CASE.stdin, CASE.NAME.
 //
 // A session file holds cases. Each starts with a line "=== NAME" and has
 // blocks, each introduced by a line "--- KIND [NAME] [escaped]":
@@ -304,7 +306,23 @@ std::string run_case(const std::string& program, const Case& c) {
 
 }  // namespace
 
+// Writes the inputs of every case as files named by case number.
+int extract(const std::string& folder, int count, char** files) {
+  int number = 0;
+  for (int i = 0; i < count; ++i) {
+    for (const Case& c : read_sessions(files[i])) {
+      const std::string stem = folder + "/" + std::to_string(++number);
+      for (const Block& b : c.blocks) {
+        if (b.kind == "stdin") write_file(stem + ".stdin", b.text);
+        if (b.kind == "file" && b.words.size() == 1) write_file(stem + "." + b.words[0], b.text);
+      }
+    }
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::string(argv[1]) == "--extract") return extract(argv[2], argc - 3, argv + 3);
   if (argc < 3) {
     std::cerr << "usage: e2e_runner PROGRAM SESSION_FILE...\n";
     return 2;

@@ -1,0 +1,118 @@
+#include "fuzz/fuzz_targets.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "console/program.h"
+#include "console/translation.h"
+#include "io/memory_file_system.h"
+#include "lexicon/lexicon_file.h"
+
+namespace dralvex::fuzz {
+
+namespace {
+
+[[noreturn]] void fault(const char* what) {
+  std::fprintf(stderr, "fuzz target fault: %s\n", what);
+  std::abort();
+}
+
+std::string translate_with(LexiconWalk walk, const std::string& lexicon_file, const std::string& text) {
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = lexicon_file;
+  std::istringstream in;
+  std::ostringstream out;
+  Program program(in, out, fs);
+  program.analysis.walk = walk;
+  init_lexicon(program.lexicon, fs, program.console);
+  translate_words(program, text);
+  program.console.flush();
+  return out.str();
+}
+
+bool same_entries(const Lexicon& a, const Lexicon& b) {
+  if (a.size() != b.size()) return false;
+  for (int i = 0; i < a.size(); ++i)
+    if (a[i].word != b[i].word || a[i].gloss != b[i].gloss || a[i].category != b[i].category) return false;
+  return true;
+}
+
+// Keeps every file the session names inside the current folder.
+class ConfinedFileSystem : public FileSystem {
+ public:
+  std::unique_ptr<InputFile> open_for_reading(const std::string& path) override {
+    return files_.open_for_reading(confine(path));
+  }
+  std::unique_ptr<AppendFile> open_for_appending(const std::string& path) override {
+    return files_.open_for_appending(confine(path));
+  }
+  bool replace_atomically(const std::string& path, std::string_view bytes) override {
+    return files_.replace_atomically(confine(path), bytes);
+  }
+  bool remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
+  bool same_file(const std::string& a, const std::string& b) override {
+    return files_.same_file(confine(a), confine(b));
+  }
+
+ private:
+  // "./name" is the current folder's name; any other slash becomes "_".
+  static std::string confine(std::string path) {
+    if (path.rfind("./", 0) == 0) path.erase(0, 2);
+    for (char& c : path)
+      if (c == '/') c = '_';
+    return "./" + path;
+  }
+
+  PosixFileSystem files_;
+};
+
+}  // namespace
+
+void analyze_text(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return;
+  const std::size_t declared = data[0] | (std::size_t{data[1]} << 8);
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+  const std::string lexicon_file(rest.substr(0, declared));
+  const std::string text(rest.substr(std::min(declared, rest.size())));
+  if (translate_with(LexiconWalk::Indexed, lexicon_file, text) != translate_with(LexiconWalk::Plain, lexicon_file, text))
+    fault("the indexed and the plain walk printed different lines");
+}
+
+void lexicon_round_trip(const std::uint8_t* data, std::size_t size) {
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = std::string(reinterpret_cast<const char*>(data), size);
+  Lexicon first;
+  load_lexicon(first, fs, "zev.lex");
+  if (!save_lexicon(first, fs, "zev.lex")) fault("saving to memory failed");
+  const std::string saved = fs.files["./zev.lex"];
+  Lexicon second;
+  if (!load_lexicon(second, fs, "zev.lex")) fault("a saved lexicon did not fit when loaded again");
+  if (!same_entries(first, second)) fault("a saved lexicon loaded back to other entries");
+  save_lexicon(second, fs, "zev.lex");
+  if (fs.files["./zev.lex"] != saved) fault("saving twice wrote other bytes");
+}
+
+void menu_session(const std::uint8_t* data, std::size_t size) {
+  // A fresh folder for each session, so no file of one reaches the next.
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::string folder = (std::filesystem::temp_directory_path() / "dralvex-fuzz-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) fault("no temporary folder");
+  std::filesystem::current_path(folder);
+  {
+    ConfinedFileSystem fs;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    Program program(in, out, fs);
+    if (run_program(program, {}) != 0) fault("the session ended with a status other than 0");
+  }
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace dralvex::fuzz

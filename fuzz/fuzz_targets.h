@@ -1,0 +1,28 @@
+// The fuzz targets' bodies, shared by the libFuzzer programs and by the
+// test that replays the kept inputs in every test run. Each returns normally
+// or aborts the process on a fault.
+#ifndef DRALVEX_FUZZ_FUZZ_TARGETS_H_
+#define DRALVEX_FUZZ_FUZZ_TARGETS_H_
+
+#include <cstddef>
+#include <cstdint>
+
+namespace dralvex::fuzz {
+
+// The first two bytes (little-endian) give the length of a lexicon-file
+// part; the rest is a text. Loads the part as zev.lex, translates the text
+// as one line with the indexed and with the plain walk: the two outputs
+// must be the same.
+void analyze_text(const std::uint8_t* data, std::size_t size);
+
+// Loads the bytes as zev.lex, saves, loads the saved file: both loads give
+// the same entries, and saving again writes the same bytes.
+void lexicon_round_trip(const std::uint8_t* data, std::size_t size);
+
+// A whole menu session with the bytes as its keyboard, in the current
+// folder, files confined to it; it must end.
+void menu_session(const std::uint8_t* data, std::size_t size);
+
+}  // namespace dralvex::fuzz
+
+#endif  // DRALVEX_FUZZ_FUZZ_TARGETS_H_
