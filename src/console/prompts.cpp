@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/console_io.h"
+#include "io/file_system.h"
 
 namespace dralvex {
 
@@ -23,6 +24,18 @@ void pause_briefly(int units) {
   volatile long counter = 1;
   const long limit = 200000L * units;
   while (counter < limit) counter = counter + 1;
+}
+
+std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::string_view prompt, std::string& name) {
+  console.write(prompt);
+  console.read_line(name);
+  if (name.empty()) return nullptr;
+  auto file = fs.open_for_reading(name);
+  if (!file) {
+    console.write("\n Cannot open " + name);
+    press_any_key(console);
+  }
+  return file;
 }
 
 void say_farewell(Console& console) { console.write("\n Qapla'!\n"); }

@@ -2,9 +2,15 @@
 #ifndef DRALVEX_CONSOLE_PROMPTS_H_
 #define DRALVEX_CONSOLE_PROMPTS_H_
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace dralvex {
 
 class Console;
+class FileSystem;
+class InputFile;
 
 // Reads one line; returns its first byte as a signed 8-bit value, or 13 for
 // an empty line (the end of input reads as an empty line).
@@ -15,6 +21,11 @@ int press_any_key(Console& console);
 
 // A counted idle loop of 200000 steps per unit; reads and writes nothing.
 void pause_briefly(int units);
+
+// Prints `prompt` and reads a file name into `name`, then opens the file.
+// Null for an empty answer (nothing more printed) and for a file that cannot
+// be opened, which is reported as "\n Cannot open NAME" and a pause.
+std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::string_view prompt, std::string& name);
 
 // "\n Qapla'!\n". The caller then ends the program with status 0.
 void say_farewell(Console& console);

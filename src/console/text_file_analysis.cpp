@@ -54,17 +54,10 @@ Copy copy_log(Program& p, const std::string& results_name) {
 void analyze_text_file(Program& p) {
   Console& console = p.console;
   p.workspace.output_mode = TextFileAnalysis;
-  console.write("\n Type in file name to analyze: ");
   std::string name;
-  console.read_line(name);
-  if (name.empty()) return;
   {
-    auto file = p.fs.open_for_reading(name);
-    if (!file) {
-      console.write("\n Cannot open " + name);
-      press_any_key(console);
-      return;
-    }
+    auto file = ask_for_file(console, p.fs, "\n Type in file name to analyze: ", name);
+    if (!file) return;
     p.log.begin();
     analyze_words(p, *file);
     p.log.close();

@@ -43,16 +43,9 @@ class ChunkReader {
 
 void view_text_file(Program& p) {
   Console& console = p.console;
-  console.write("\n File to view (or <Enter> to return): ");
   std::string name;
-  console.read_line(name);
-  if (name.empty()) return;
-  auto file = p.fs.open_for_reading(name);
-  if (!file) {
-    console.write("\n Cannot open " + name);
-    press_any_key(console);
-    return;
-  }
+  auto file = ask_for_file(console, p.fs, "\n File to view (or <Enter> to return): ", name);
+  if (!file) return;
   ChunkReader reader(*file);
   std::string chunk;
   int page_count = 0;

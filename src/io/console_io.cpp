@@ -17,24 +17,20 @@ bool Console::read_line(std::string& line) {
   return true;
 }
 
+int Console::byte_or_end(std::istream::int_type c) {
+  if (c != std::istream::traits_type::eof()) return static_cast<unsigned char>(c);
+  in_.clear(std::ios::eofbit);  // keep the stream usable: the next read finds the end again
+  return -1;
+}
+
 int Console::get() {
   flush();
-  const auto c = in_.get();
-  if (c == std::istream::traits_type::eof()) {
-    in_.clear(std::ios::eofbit);
-    return -1;
-  }
-  return static_cast<unsigned char>(c);
+  return byte_or_end(in_.get());
 }
 
 int Console::peek() {
   flush();
-  const auto c = in_.peek();
-  if (c == std::istream::traits_type::eof()) {
-    in_.clear(std::ios::eofbit);
-    return -1;
-  }
-  return static_cast<unsigned char>(c);
+  return byte_or_end(in_.peek());
 }
 
 }  // namespace dralvex

@@ -30,6 +30,8 @@ class Console {
   int peek();
 
  private:
+  int byte_or_end(std::istream::int_type c);
+
   std::istream& in_;
   std::ostream& out_;
 };
