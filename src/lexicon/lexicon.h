@@ -2,6 +2,7 @@
 #ifndef DRALVEX_LEXICON_LEXICON_H_
 #define DRALVEX_LEXICON_LEXICON_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -71,11 +72,13 @@ class Lexicon {
 
   void add_row(std::string_view word, std::string_view gloss, std::int32_t category);
   void index_word(std::string_view word, int entry);
-  int child_starting_with(const WordNode& node, char first) const;
+  int child_starting_with(std::size_t node, char first) const;
+  void add_child(std::size_t node, char first, int child);
 
   std::vector<LexiconEntry> entries_;
   std::deque<std::string> texts_;  // a deque never moves its strings
   std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
+  std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
 };
 
 // Fills the lexicon with the built-in words and the entries of zev.lex, and
