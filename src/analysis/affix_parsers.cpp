@@ -52,7 +52,7 @@ template <std::size_t N>
 std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
                            bool verbs, std::size_t position, std::size_t consumed, std::string& gloss) {
   const std::string_view word = ws.current_word;
-  std::vector<std::size_t>& rows = ws.suffix_rows;
+  std::vector<std::uint8_t>& rows = ws.suffix_rows;
   rows.clear();
   int last_type = -1;
   std::size_t row;
@@ -62,7 +62,7 @@ std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N],
       if (taken->type < last_type) ws.ordering_error = 1;
       last_type = taken->type;
     }
-    rows.push_back(row);
+    rows.push_back(static_cast<std::uint8_t>(row));
     position += taken->suffix.size();
     consumed += taken->suffix.size();
     if (verbs && (row == NOMINALIZER_GHACH || row == NOMINALIZER_WI)) {

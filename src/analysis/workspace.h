@@ -4,6 +4,7 @@
 #define DRALVEX_ANALYSIS_WORKSPACE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,7 @@ struct AnalysisWorkspace {
   // Scratch space reused from word to word, so the analysis of a word
   // allocates nothing once the buffers have grown.
   std::string line;
-  std::vector<std::size_t> suffix_rows;
+  std::vector<std::uint8_t> suffix_rows;  // a byte per suffix: a long chain stays small
   std::vector<int> candidates;
   std::vector<int> compound_candidates;
 };

@@ -1,0 +1,236 @@
+// Hostile input of a megabyte: one word, one line of many words, a file
+// with no word end, a lexicon line, long chains of suffixes. Each must be
+// handled whole in time linear in its size: a megabyte well within a few
+// seconds, also in a sanitizer build, and four times the input in no more
+// than about four times the time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+using testing::TemporaryFolder;
+using testing::TestProgram;
+
+constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+
+const std::string MENU =
+    "\n\t\t\t Dralvex HIDjolev (m3.3)\n"
+    " 1. Translate tlhIngan to English.\n"
+    " 2. Analyze a text file you specify.\n"
+    " 3. Search for tlhIngan using English.\n"
+    " 4. Affix charts.\n"
+    " 5. View text file.\n"
+    " 6. Add a word to the dictionary.\n"
+    " 7. save the dictionary to zev.lex.\n\n\n"
+    " Press 1-7 <enter> (or <Enter> to quit): \n";
+const std::string FAREWELL = "\n Qapla'!\n";
+const std::string PRESS = "\n Press any key to continue...";
+const std::string TRANSLATE = "\n Type in word in tlhIngan (or Enter to return): ";
+const std::string ASK_FILE = "\n Type in file name to analyze: ";
+const std::string ADD_MENU =
+    "\nAdd a word\n 1 Noun \n 2 Verb \n 3 Pronoun \n 4 Adverb\n 5 Number \n"
+    " 6 Conjunction \n 7 Exclamation \n 8 Question word \n 0 never mind\n\n\n";
+const std::string ADD_WORD = "Klingon Word followed by definition: ";
+
+std::string results_prompt(const std::string& file) {
+  return "\n Type in file name to append results to,\n (or type 'none') [" + file + "]: ";
+}
+
+std::string repeated(const std::string& text, std::size_t count) {
+  std::string out;
+  out.reserve(text.size() * count);
+  for (std::size_t i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+// One session, sized to about `size` bytes of hostile input.
+struct Session {
+  std::vector<std::string> args;
+  std::string input;
+  std::vector<std::pair<std::string, std::string>> files;
+  // The output behind start-up: for the menu, from the first menu on; for
+  // -k, the result lines between the count line and the title.
+  std::string expected;
+  std::string checked_file;  // with its expected bytes, when not empty
+  std::string checked_bytes;
+  std::string absent_file;
+};
+
+// The -k mode for one word, with its result lines.
+Session translate_argument(const std::string& word, const std::string& lines) {
+  return {{"-k", word}, "", {}, lines, "", "", ""};
+}
+
+struct HostileCase {
+  const char* name;
+  std::function<Session(std::size_t size)> make;
+};
+
+const HostileCase CASES[] = {
+    {"one word that nothing explains, through -k",
+     [](std::size_t size) {
+       const std::string word(size, 'x');
+       return translate_argument(word, "\n X: " + word + ": *** NOT FOUND ***\n\n");
+     }},
+    {"noun suffixes after a noun stem",
+     [](std::size_t size) {
+       const std::size_t k = size / 3;
+       const std::string word = "paq" + repeated("mey", k);
+       return translate_argument(word, "\n N: " + word + ": " + repeated("(pl)", k) + " book\n");
+     }},
+    {"noun suffixes after the first stem of a compound",
+     [](std::size_t size) {
+       const std::size_t k = size / 3;
+       const std::string word = "paq" + repeated("mey", k) + "pa'";
+       return translate_argument(word, "\n C: " + word + ": " + repeated("(pl)", k) + "book |  room\n");
+     }},
+    {"noun suffixes after the second stem of a compound",
+     [](std::size_t size) {
+       const std::size_t k = size / 3;
+       const std::string word = "paqpa'" + repeated("mey", k);
+       return translate_argument(word, "\n C: " + word + ": book |  " + repeated("(pl)", k) + "room\n");
+     }},
+    {"verb suffixes after a verb prefix and a verb stem",
+     [](std::size_t size) {
+       const std::size_t k = size / 3;
+       const std::string word = "vISop" + repeated("laH", k);
+       return translate_argument(word, "\n V: " + word + ": I " + repeated("can", k) + " eat him/her/it/them \n");
+     }},
+    {"noun suffixes after a nominalized verb",
+     [](std::size_t size) {
+       const std::size_t k = size / 3;
+       const std::string word = "SopwI'" + repeated("mey", k);
+       return translate_argument(word,
+                                 "\n N: " + word + ": " + repeated("(pl)", k) + "  one/thing which is/does eat \n");
+     }},
+    {"one line of many words in the translation dialog",
+     [](std::size_t size) {
+       const std::size_t k = size / 4;
+       Session s;
+       s.input = "1\n" + repeated("Sop ", k) + "\n\n\n";
+       s.expected = MENU + TRANSLATE + repeated("\n V: Sop:   eat \n", k) + TRANSLATE + MENU + FAREWELL;
+       return s;
+     }},
+    {"a file with no word end, menu choice 2",
+     [](std::size_t size) {
+       Session s;
+       s.files = {{"big.txt", repeated("paq", size / 3)}};
+       s.input = "2\nbig.txt\nnone\n\n\n";
+       s.expected = MENU + ASK_FILE + results_prompt("big.txt") + "\n Done!" + PRESS + MENU + FAREWELL;
+       s.absent_file = "temp.tkd";
+       return s;
+     }},
+    {"a file of one long word, its result copied to the results file",
+     [](std::size_t size) {
+       const std::size_t k = size / 3;
+       const std::string word = "paq" + repeated("mey", k);
+       const std::string line = " N: " + word + ": " + repeated("(pl)", k) + " book";
+       Session s;
+       s.files = {{"big.txt", word + " "}};
+       s.input = "2\nbig.txt\nout.txt\n\n\n";
+       s.expected = MENU + ASK_FILE + "\n" + line + "\n" + results_prompt("big.txt") +
+                    " Appending results to out.txt...\n Done!" + PRESS + MENU + FAREWELL;
+       s.checked_file = "out.txt";
+       s.checked_bytes = "\n" + line;
+       s.absent_file = "temp.tkd";
+       return s;
+     }},
+    {"a lexicon file line with a long word and a long gloss",
+     [](std::size_t size) {
+       // Only the line after it is looked at: how a line longer than the
+       // reader's line buffer is taken apart is a matter of its own.
+       Session s = translate_argument("bIQ", "\n N: bIQ:  water\n");
+       s.files = {{"zev.lex", "\"" + std::string(size / 2, 'w') + "\", \"" + std::string(size / 2, 'g') +
+                                  "\", 1\n\"bIQ\", \"water\", 1\n"}};
+       return s;
+     }},
+    {"an added word with a long definition, menu choice 6",
+     [](std::size_t size) {
+       const std::string definition = " " + std::string(size, 'g');
+       Session s;
+       s.input = "6\n1 puq" + definition + "\n\n";
+       s.expected = MENU + ADD_MENU + ADD_WORD + "added!\n" + MENU + FAREWELL;
+       s.checked_file = "temp.lex";
+       s.checked_bytes = "\"puq\", \"" + definition + "\", 1\n";
+       return s;
+     }},
+};
+
+// Equality that reports the first difference with a short excerpt, not
+// megabytes of text.
+::testing::AssertionResult same_text(const std::string& expected, const std::string& actual) {
+  if (expected == actual) return ::testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+  auto excerpt = [at](const std::string& text) {
+    const std::size_t from = at < 40 ? 0 : at - 40;
+    return "\"" + text.substr(from, 80) + "\"";
+  };
+  return ::testing::AssertionFailure() << "first difference at byte " << at << " (expected " << expected.size()
+                                       << " bytes, got " << actual.size() << "): expected " << excerpt(expected)
+                                       << ", got " << excerpt(actual);
+}
+
+// The part of the output that the session's expectation covers.
+std::string behind_start_up(const Session& s, const std::string& output) {
+  if (s.args.empty()) {
+    const std::size_t menu = output.find(MENU);
+    return menu == std::string::npos ? output : output.substr(menu);
+  }
+  const std::size_t count_end = output.find('\n');
+  const std::size_t title = output.rfind("\n\t\t\t\tDralvex");
+  if (count_end == std::string::npos || title == std::string::npos || title <= count_end) return output;
+  return output.substr(count_end + 1, title - count_end - 1);
+}
+
+// Runs the session in a fresh folder, checks what it did and returns the
+// seconds it took.
+double run_checked(const HostileCase& c, std::size_t size) {
+  const Session s = c.make(size);
+  TemporaryFolder folder;
+  for (const auto& [name, bytes] : s.files) folder.write(name, bytes);
+  TestProgram t(s.input);
+  const auto start = std::chrono::steady_clock::now();
+  const int status = run_program(t.program, s.args);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(status, 0) << c.name;
+  EXPECT_TRUE(same_text(s.expected, behind_start_up(s, t.output()))) << c.name << ", " << size << " bytes";
+  if (!s.checked_file.empty()) {
+    EXPECT_TRUE(same_text(s.checked_bytes, folder.read(s.checked_file))) << c.name << ", " << s.checked_file;
+  }
+  if (!s.absent_file.empty()) {
+    EXPECT_FALSE(folder.exists(s.absent_file)) << c.name;
+  }
+  return took.count();
+}
+
+// The best of three runs, so that a moment of a busy machine counts less.
+double best_time(const HostileCase& c, std::size_t size) {
+  double best = run_checked(c, size);
+  for (int i = 0; i < 2; ++i) best = std::min(best, run_checked(c, size));
+  return best;
+}
+
+TEST(HostileInput, AMegabyteIsHandledWholeInLinearTime) {
+  for (const HostileCase& c : CASES) {
+    const double quarter = best_time(c, MEGABYTE / 4);
+    const double whole = best_time(c, MEGABYTE);
+    RecordProperty(c.name, std::to_string(quarter) + " s for 256 KiB, " + std::to_string(whole) + " s for 1 MiB");
+    EXPECT_LT(whole, 3.0) << c.name;
+    // Four times the input: linear work takes about four times as long;
+    // twelve times and a few milliseconds leave room for noise.
+    EXPECT_LT(whole, 12 * quarter + 0.02) << c.name << ": " << quarter << " s, then " << whole << " s";
+  }
+}
+
+}  // namespace
+}  // namespace dralvex
