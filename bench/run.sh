@@ -36,13 +36,18 @@ job() {  # program text output -> "wall rss"
   "$build/bench/batch_job" time "$dir" "$work/input" "$3" -- "$1"
 }
 
+# The machine is shared: each figure is the median of three runs.
+median3() {  # command... -> the line whose first field is the median
+  { "$@"; "$@"; "$@"; } | sort -n | sed -n 2p
+}
+
 echo
-echo "== Batch job: menu choice 2, $words words, lexicon of 5088 entries"
-read -r wall rss < <(job "$build/dralvex" "$work/big.txt" /dev/null)
+echo "== Batch job: menu choice 2, $words words, lexicon of 5088 entries (medians of 3 runs)"
+read -r wall rss < <(median3 job "$build/dralvex" "$work/big.txt" /dev/null)
 read -r _ _ < <(job "$build/dralvex" "$work/big.txt" "$work/console.out")
 cp "$work/job/results.txt" "$work/results.txt"
-read -r replay records < <("$build/bench/batch_job" replay "$work/console.out" "$work/results.txt" "$work")
-read -r plain_wall _ < <(job "$build/bench/dralvex_plain" "$work/part.txt" /dev/null)
+read -r replay records < <(median3 "$build/bench/batch_job" replay "$work/console.out" "$work/results.txt" "$work")
+read -r plain_wall _ < <(median3 job "$build/bench/dralvex_plain" "$work/part.txt" /dev/null)
 
 awk -v w="$words" -v t="$wall" -v r="$rss" -v lim="$replay" -v rec="$records" \
     -v pw="$part_words" -v pt="$plain_wall" 'BEGIN {

@@ -51,8 +51,9 @@ bool is_word_byte(unsigned char character) { return WORD_BYTES[character]; }
 
 std::ptrdiff_t keep_word_char(AnalysisWorkspace& ws, std::ptrdiff_t position, unsigned char character) {
   if (!is_word_byte(character)) return position - 1;
-  ws.current_word.resize(static_cast<std::size_t>(position));
-  ws.current_word.push_back(static_cast<char>(character));
+  std::string& word = ws.current_word;
+  if (word.size() != static_cast<std::size_t>(position)) word.resize(static_cast<std::size_t>(position));
+  word.push_back(static_cast<char>(character));
   return position;
 }
 
