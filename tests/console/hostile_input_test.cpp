@@ -12,38 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/screen_texts.h"
 #include "support/test_support.h"
 
 namespace dralvex {
 namespace {
 
-using testing::TemporaryFolder;
-using testing::TestProgram;
+using namespace dralvex::testing;
 
 constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
-
-const std::string MENU =
-    "\n\t\t\t Dralvex HIDjolev (m3.3)\n"
-    " 1. Translate tlhIngan to English.\n"
-    " 2. Analyze a text file you specify.\n"
-    " 3. Search for tlhIngan using English.\n"
-    " 4. Affix charts.\n"
-    " 5. View text file.\n"
-    " 6. Add a word to the dictionary.\n"
-    " 7. save the dictionary to zev.lex.\n\n\n"
-    " Press 1-7 <enter> (or <Enter> to quit): \n";
-const std::string FAREWELL = "\n Qapla'!\n";
-const std::string PRESS = "\n Press any key to continue...";
-const std::string TRANSLATE = "\n Type in word in tlhIngan (or Enter to return): ";
-const std::string ASK_FILE = "\n Type in file name to analyze: ";
-const std::string ADD_MENU =
-    "\nAdd a word\n 1 Noun \n 2 Verb \n 3 Pronoun \n 4 Adverb\n 5 Number \n"
-    " 6 Conjunction \n 7 Exclamation \n 8 Question word \n 0 never mind\n\n\n";
-const std::string ADD_WORD = "Klingon Word followed by definition: ";
-
-std::string results_prompt(const std::string& file) {
-  return "\n Type in file name to append results to,\n (or type 'none') [" + file + "]: ";
-}
 
 std::string repeated(const std::string& text, std::size_t count) {
   std::string out;

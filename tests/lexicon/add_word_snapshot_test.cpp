@@ -9,26 +9,13 @@
 
 #include <string>
 
+#include "support/screen_texts.h"
 #include "support/test_support.h"
 
 namespace dralvex {
 namespace {
 
-using testing::TemporaryFolder;
-
-const std::string MENU =
-    "\n\t\t\t Dralvex HIDjolev (m3.3)\n"
-    " 1. Translate tlhIngan to English.\n"
-    " 2. Analyze a text file you specify.\n"
-    " 3. Search for tlhIngan using English.\n"
-    " 4. Affix charts.\n"
-    " 5. View text file.\n"
-    " 6. Add a word to the dictionary.\n"
-    " 7. save the dictionary to zev.lex.\n\n\n"
-    " Press 1-7 <enter> (or <Enter> to quit): \n";
-const std::string ADD_WORD = "Klingon Word followed by definition: ";
-const std::string TRANSLATE = "\n Type in word in tlhIngan (or Enter to return): ";
-const std::string SEARCH = "\n\n Enter word in English (or Enter to return): ";
+using namespace dralvex::testing;
 
 // Runs a whole session in a child process whose files may not grow past
 // `limit` bytes; returns what it printed, or "exit N" when it did not end
