@@ -16,6 +16,9 @@ void analyze_words(Program& p, InputFile& file) {
   AnalysisWorkspace& ws = p.workspace;
   ws.current_word.clear();
   std::ptrdiff_t position = 0;
+  // A word's text ends at its first NUL, so after one the rest of the word
+  // is not kept: binary data cannot make the word grow without bound.
+  bool cut = false;
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = file.read(block.data(), block.size())) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -24,7 +27,10 @@ void analyze_words(Program& p, InputFile& file) {
       if (c == ' ' || c == '\n' || c == '.') {
         finish_word(p);
         position = 0;
-      } else {
+        cut = false;
+      } else if (c == '\0') {
+        cut = true;
+      } else if (!cut) {
         position = keep_word_char(ws, position, c) + 1;
       }
     }

@@ -59,8 +59,6 @@ std::ptrdiff_t keep_word_char(AnalysisWorkspace& ws, std::ptrdiff_t position, un
 
 void finish_word(Program& p) {
   std::string& word = p.workspace.current_word;
-  const std::size_t nul = word.find('\0');
-  if (nul != std::string::npos) word.resize(nul);
   if (word.size() > 1) analyze_word(p.analysis);
   word.clear();
 }

@@ -19,8 +19,7 @@ bool is_word_byte(unsigned char character);
 // `position`; returns position - 1 for a dropped byte. The caller adds 1.
 std::ptrdiff_t keep_word_char(AnalysisWorkspace& ws, std::ptrdiff_t position, unsigned char character);
 
-// Analyses current_word if it is longer than one byte (its text ends at a
-// NUL byte), then empties it.
+// Analyses current_word if it is longer than one byte, then empties it.
 void finish_word(Program& p);
 
 // With ASK_USER, asks for line after line until an empty one; otherwise

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,12 +88,24 @@ std::unique_ptr<AppendFile> PosixFileSystem::open_for_appending(const std::strin
 }
 
 bool PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
+  // A symbolic link is kept: its target is the file replaced. An existing
+  // file keeps its permissions.
+  std::string target = path;
+  struct stat info;
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
+  const bool existed = ::stat(target.c_str(), &info) == 0;
+  const std::string temporary = target + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = PosixAppendFile::write_all(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = !existed || ::fchmod(fd, info.st_mode & 07777) == 0;
+  ok = ok && PosixAppendFile::write_all(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());
   return ok;
 }

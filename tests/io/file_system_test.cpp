@@ -69,5 +69,22 @@ TEST(PosixFileSystem, ReplacesAtomicallyOrNotAtAll) {
   EXPECT_EQ(folder.read("zev.lex"), "new");
 }
 
+TEST(PosixFileSystem, ReplacingKeepsALinkAndThePermissions) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  ASSERT_EQ(mkdir("real", 0755), 0);
+  folder.write("real/zev.lex", "old");
+  ASSERT_EQ(chmod("real/zev.lex", 0640), 0);
+  ASSERT_EQ(symlink("real/zev.lex", "zev.lex"), 0);
+
+  EXPECT_TRUE(fs.replace_atomically("./zev.lex", "new"));
+  struct stat info;
+  ASSERT_EQ(lstat("zev.lex", &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(folder.read("real/zev.lex"), "new");
+  ASSERT_EQ(stat("real/zev.lex", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
 }  // namespace
 }  // namespace dralvex
