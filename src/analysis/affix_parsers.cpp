@@ -88,23 +88,24 @@ std::size_t parse_verb_suffixes(AnalysisWorkspace& ws, std::size_t prefix_length
                         ws.verb_suffix_gloss);
 }
 
-std::size_t match_verb_prefix(AnalysisWorkspace& ws, std::string_view text) {
-  ws.prefix_subject.clear();
-  ws.prefix_object.clear();
+const PrefixEntry* find_verb_prefix(std::string_view text) {
   for (const std::size_t n : {std::size_t{2}, std::size_t{3}}) {
-    if (text.size() < n + 2) return 0;
+    if (text.size() < n + 2) return nullptr;
     const std::string_view candidate = text.substr(0, n);
     const auto byte = static_cast<unsigned char>(candidate[0]);
     for (std::size_t at = PREFIX_ROWS.begin[byte]; at < PREFIX_ROWS.begin[byte + 1]; ++at) {
       const PrefixEntry& row = VERB_PREFIXES[PREFIX_ROWS.rows[at]];
-      if (row.prefix == candidate) {
-        ws.prefix_subject = row.subject_gloss;
-        ws.prefix_object = row.object_gloss;
-        return n;
-      }
+      if (row.prefix == candidate) return &row;
     }
   }
-  return 0;
+  return nullptr;
+}
+
+std::size_t match_verb_prefix(AnalysisWorkspace& ws, std::string_view text) {
+  const PrefixEntry* row = find_verb_prefix(text);
+  ws.prefix_subject = row ? row->subject_gloss : std::string_view();
+  ws.prefix_object = row ? row->object_gloss : std::string_view();
+  return row ? row->prefix.size() : 0;
 }
 
 int prefix_stem_matches(AnalysisWorkspace& ws, const Lexicon& lexicon, std::string_view text,

@@ -24,6 +24,12 @@ std::size_t parse_noun_suffixes(AnalysisWorkspace& ws, std::size_t stem_length, 
 std::size_t parse_verb_suffixes(AnalysisWorkspace& ws, std::size_t prefix_length, std::size_t stem_length,
                                 std::size_t consumed);
 
+struct PrefixEntry;
+
+// The verb prefix at the start of `text`, or null; a prefix counts only
+// with at least two letters behind it. Changes nothing.
+const PrefixEntry* find_verb_prefix(std::string_view text);
+
 // The length (2 or 3) of the verb prefix at the start of `text`, or 0; a
 // prefix counts only with at least two letters behind it. Sets
 // prefix_subject and prefix_object to its glosses (empty when none).

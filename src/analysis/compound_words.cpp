@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/affix_parsers.h"
+#include "analysis/affix_tables.h"
 #include "analysis/result_lines.h"
 #include "analysis/word_analyzer.h"
 #include "lexicon/lexicon.h"
@@ -93,6 +94,12 @@ void analyze_compound(Analysis& a, int entry_index, std::size_t stem_length, std
   const std::size_t remainder_start = stem_length + consumed;
   // A view is enough: current_word does not change during the call.
   const std::string_view remainder = tail_from(ws.current_word, remainder_start);
+  const PrefixEntry* prefix = find_verb_prefix(remainder);
+  std::vector<int>& candidates = ws.compound_candidates;
+  stem_candidates(a, remainder, prefix ? prefix->prefix.size() : 0, candidates);
+  // Without a candidate no line can follow, and what the first half would
+  // consume is cleared by the caller's next reading anyway.
+  if (candidates.empty()) return;
 
   ws.compound_first.clear();
   move_into(ws.compound_first, ws.prefix_subject);
@@ -103,8 +110,6 @@ void analyze_compound(Analysis& a, int entry_index, std::size_t stem_length, std
   ws.compound_first += " | ";
   const std::size_t prefix_length = match_verb_prefix(ws, remainder);
 
-  std::vector<int>& candidates = ws.compound_candidates;
-  stem_candidates(a, remainder, prefix_length, candidates);
   for (const int index : candidates) {
     const int noted_error = ws.ordering_error;
     const bool emitted = try_second_stem(a, index, stem_length, consumed, remainder) ||
