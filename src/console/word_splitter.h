@@ -1,0 +1,119 @@
+// The word splitter: cuts typed lines and text files into the words that
+// the analyzer is given.
+#ifndef DRALVEX_CONSOLE_WORD_SPLITTER_H_
+#define DRALVEX_CONSOLE_WORD_SPLITTER_H_
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dralvex {
+
+// The 32 punctuation and control bytes that cannot be part of a word.
+inline constexpr unsigned char DROPPED_BYTES[] = {
+    0x09, 0x0A, 0x0C,                    // tab, line feed, form feed
+    0x21, 0x22, 0x23, 0x24, 0x25, 0x26,  // ! " # $ % &
+    0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D,  // ( ) * + , -
+    0x2F,                                // /
+    0x3A, 0x3B, 0x3C,                    // : ; <
+    0x3E, 0x3F, 0x40,                    // > ? @
+    0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x60,  // [ \ ] ^ _ `
+    0x7B, 0x7C, 0x7D, 0x7E,              // { | } ~
+};
+static_assert(sizeof DROPPED_BYTES == 32);
+
+// Whether a byte may be part of a word.
+constexpr bool is_word_byte(unsigned char character) {
+  for (const unsigned char dropped : DROPPED_BYTES)
+    if (character == dropped) return false;
+  return true;
+}
+
+// White space and the full stop end a word.
+constexpr bool ends_word(unsigned char character) {
+  return character == ' ' || (character >= '\t' && character <= '\f') || character == '.';
+}
+
+// What the splitter does with each byte value.
+enum class ByteClass : unsigned char { Keep, Drop, End, Cut };
+using ByteClasses = std::array<ByteClass, 256>;
+
+constexpr ByteClasses byte_classes(bool file) {
+  ByteClasses table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (ends_word(byte)) {
+      table[c] = ByteClass::End;
+    } else if (file && byte == '\r') {
+      table[c] = ByteClass::Drop;
+    } else if (file && byte == '\0') {
+      table[c] = ByteClass::Cut;
+    } else {
+      table[c] = is_word_byte(byte) ? ByteClass::Keep : ByteClass::Drop;
+    }
+  }
+  return table;
+}
+
+inline constexpr ByteClasses LINE_BYTES = byte_classes(false);
+inline constexpr ByteClasses FILE_BYTES = byte_classes(true);
+
+// Collects words in `word` (current_word) from text given in pieces. A
+// blank, tab, line feed, vertical tab, form feed or full stop ends a word;
+// a byte that is no word byte is dropped, so the bytes around it join up. A
+// word is handed on only when it has two or more bytes. In a file a
+// carriage return is skipped, and a NUL cuts the word short: the bytes up to
+// the next word end are dropped.
+class WordSplitter {
+ public:
+  enum class Source { Line, File };
+
+  WordSplitter(std::string& word, Source source)
+      : word_(word), classes_(source == Source::File ? FILE_BYTES : LINE_BYTES) {
+    word_.clear();
+  }
+
+  // Calls on_word() for every word that ends inside `bytes`, with `word`
+  // holding it; `word` is emptied after each call.
+  template <typename OnWord>
+  void feed(std::string_view bytes, OnWord&& on_word) {
+    for (const char c : bytes) {
+      switch (classes_[static_cast<unsigned char>(c)]) {
+        case ByteClass::Keep:
+          if (!cut_) word_.push_back(c);
+          break;
+        case ByteClass::End:
+          end_word(on_word);
+          break;
+        case ByteClass::Cut:
+          cut_ = true;
+          break;
+        case ByteClass::Drop:
+          break;
+      }
+    }
+  }
+
+  // The end of the text ends the last word too.
+  template <typename OnWord>
+  void finish(OnWord&& on_word) {
+    end_word(on_word);
+  }
+
+ private:
+  template <typename OnWord>
+  void end_word(OnWord& on_word) {
+    if (word_.size() > 1) on_word();
+    word_.clear();
+    cut_ = false;
+  }
+
+  std::string& word_;
+  const ByteClasses& classes_;
+  bool cut_ = false;
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_CONSOLE_WORD_SPLITTER_H_
