@@ -30,10 +30,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -256,8 +258,9 @@ std::string make_folder() {
 }
 
 void remove_tree(const std::string& path) {
-  const std::string command = "rm -rf '" + path + "'";
-  if (std::system(command.c_str()) != 0) std::cerr << "could not remove " << path << "\n";
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  if (error) std::cerr << "could not remove " << path << ": " << error.message() << "\n";
 }
 
 // Runs one case; returns the failure report, empty when it passed.
