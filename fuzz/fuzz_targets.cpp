@@ -46,16 +46,16 @@ bool same_entries(const Lexicon& a, const Lexicon& b) {
 // Keeps every file the session names inside the current folder.
 class ConfinedFileSystem : public FileSystem {
  public:
-  std::unique_ptr<InputFile> open_for_reading(const std::string& path) override {
+  OpenResult<InputFile> open_for_reading(const std::string& path) override {
     return files_.open_for_reading(confine(path));
   }
-  std::unique_ptr<AppendFile> open_for_appending(const std::string& path) override {
+  OpenResult<AppendFile> open_for_appending(const std::string& path) override {
     return files_.open_for_appending(confine(path));
   }
-  bool replace_atomically(const std::string& path, std::string_view bytes) override {
+  FileStatus replace_atomically(const std::string& path, std::string_view bytes) override {
     return files_.replace_atomically(confine(path), bytes);
   }
-  bool remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
+  FileStatus remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
   bool same_file(const std::string& a, const std::string& b) override {
     return files_.same_file(confine(a), confine(b));
   }

@@ -11,7 +11,7 @@ void ResultsLog::begin() {
 }
 
 void ResultsLog::append(std::string_view record) {
-  if (!file_) file_ = fs_.open_for_appending(RESULTS_LOG_NAME);
+  if (!file_) file_ = fs_.open_for_appending(RESULTS_LOG_NAME).file;
   if (!file_) {
     if (!failure_reported_) console_.write("\n Cannot open temp.tkd");
     failure_reported_ = true;

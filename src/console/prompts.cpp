@@ -30,7 +30,7 @@ std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::s
   console.write(prompt);
   console.read_line(name);
   if (name.empty()) return nullptr;
-  auto file = fs.open_for_reading(name);
+  auto file = fs.open_for_reading(name).file;
   if (!file) {
     console.write("\n Cannot open " + name);
     press_any_key(console);

@@ -42,10 +42,10 @@ enum class Copy { Done, NoLog, LogItself, CannotOpen };
 
 // Appends the bytes temp.tkd holds now to the results file.
 Copy copy_log(Program& p, const std::string& results_name) {
-  auto log = p.fs.open_for_reading(RESULTS_LOG_NAME);
+  auto log = p.fs.open_for_reading(RESULTS_LOG_NAME).file;
   if (!log) return Copy::NoLog;
   if (p.fs.same_file(results_name, RESULTS_LOG_NAME)) return Copy::LogItself;
-  auto results = p.fs.open_for_appending(results_name);
+  auto results = p.fs.open_for_appending(results_name).file;
   if (!results) return Copy::CannotOpen;
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = log->read(block.data(), block.size())) {

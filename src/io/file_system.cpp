@@ -38,22 +38,27 @@ class PosixInputFile : public InputFile {
   off_t left_;
 };
 
+// The failure that errno names after a failed call.
+FileStatus last_error() { return FileStatus{errno}; }
+
+// Writes all of `bytes`, retrying after interrupts and short writes.
+FileStatus write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return last_error();
+    if (n == 0) return FileStatus{EIO};  // no progress and no errno: never loop on it
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
 class PosixAppendFile : public AppendFile {
  public:
   explicit PosixAppendFile(int fd) : fd_(fd) {}
   ~PosixAppendFile() override { ::close(fd_); }
 
-  bool append(std::string_view bytes) override { return write_all(fd_, bytes); }
-
-  static bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-  }
+  FileStatus append(std::string_view bytes) override { return write_all(fd_, bytes); }
 
  private:
   int fd_;
@@ -61,33 +66,34 @@ class PosixAppendFile : public AppendFile {
 
 }  // namespace
 
-bool read_whole_file(FileSystem& fs, const std::string& path, std::string& contents) {
+FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string& contents) {
   contents.clear();
-  auto file = fs.open_for_reading(path);
-  if (!file) return false;
+  auto opened = fs.open_for_reading(path);
+  if (!opened.file) return FileStatus{opened.error};
   char buffer[65536];
-  while (const std::size_t n = file->read(buffer, sizeof buffer)) contents.append(buffer, n);
-  return true;
+  while (const std::size_t n = opened.file->read(buffer, sizeof buffer)) contents.append(buffer, n);
+  return {};
 }
 
-std::unique_ptr<InputFile> PosixFileSystem::open_for_reading(const std::string& path) {
+OpenResult<InputFile> PosixFileSystem::open_for_reading(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) return {nullptr, errno};
   struct stat info;
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  const int error = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+  if (error != 0) {
     ::close(fd);
-    return nullptr;
+    return {nullptr, error};
   }
-  return std::make_unique<PosixInputFile>(fd, S_ISREG(info.st_mode), info.st_size);
+  return {std::make_unique<PosixInputFile>(fd, S_ISREG(info.st_mode), info.st_size), 0};
 }
 
-std::unique_ptr<AppendFile> PosixFileSystem::open_for_appending(const std::string& path) {
+OpenResult<AppendFile> PosixFileSystem::open_for_appending(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  return std::make_unique<PosixAppendFile>(fd);
+  if (fd < 0) return {nullptr, errno};
+  return {std::make_unique<PosixAppendFile>(fd), 0};
 }
 
-bool PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
+FileStatus PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
   // A symbolic link is kept: its target is the file replaced. An existing
   // file keeps its permissions.
   std::string target = path;
@@ -101,16 +107,22 @@ bool PosixFileSystem::replace_atomically(const std::string& path, std::string_vi
   const bool existed = ::stat(target.c_str(), &info) == 0;
   const std::string temporary = target + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = !existed || ::fchmod(fd, info.st_mode & 07777) == 0;
-  ok = ok && PosixAppendFile::write_all(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (fd < 0) return last_error();
+  // The first failure is the one reported; later steps are skipped.
+  FileStatus status;
+  if (existed && ::fchmod(fd, info.st_mode & 07777) != 0) status = last_error();
+  if (status) status = write_all(fd, bytes);
+  if (status && ::fsync(fd) != 0) status = last_error();
+  if (::close(fd) != 0 && status) status = last_error();
+  if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = last_error();
+  if (!status) ::unlink(temporary.c_str());
+  return status;
 }
 
-bool PosixFileSystem::remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+FileStatus PosixFileSystem::remove_file(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return last_error();
+  return {};
+}
 
 bool PosixFileSystem::same_file(const std::string& a, const std::string& b) {
   struct stat first, second;

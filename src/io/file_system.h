@@ -9,6 +9,20 @@
 
 namespace dralvex {
 
+// The outcome of a file operation: success, or the errno value that made
+// it fail (ENOENT, EACCES, ENOSPC, ...), ready for strerror().
+struct FileStatus {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
+// A file just opened, or the errno value of the failure to open it.
+template <typename File>
+struct OpenResult {
+  std::unique_ptr<File> file;  // null exactly when error is not 0
+  int error = 0;
+};
+
 // A file opened for reading. A regular file is read as it was when it was
 // opened: bytes appended later are not returned.
 class InputFile {
@@ -23,36 +37,37 @@ class AppendFile {
  public:
   virtual ~AppendFile() = default;
   // Appends `bytes` with a single write, so the record reaches the file
-  // whole before the call returns. False when not all of it was written.
-  virtual bool append(std::string_view bytes) = 0;
+  // whole before the call returns. Fails when not all of it was written;
+  // the part written before the failure stays in the file.
+  virtual FileStatus append(std::string_view bytes) = 0;
 };
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Null when the file is missing, unreadable or a folder.
-  virtual std::unique_ptr<InputFile> open_for_reading(const std::string& path) = 0;
-  // Creates the file when it is absent. Null when it cannot be opened.
-  virtual std::unique_ptr<AppendFile> open_for_appending(const std::string& path) = 0;
+  // Fails when the file is missing, unreadable or a folder (EISDIR).
+  virtual OpenResult<InputFile> open_for_reading(const std::string& path) = 0;
+  // Creates the file when it is absent.
+  virtual OpenResult<AppendFile> open_for_appending(const std::string& path) = 0;
   // Writes `bytes` to a temporary file beside `path` and renames it over
-  // `path`; on any failure the old file stays whole and false is returned.
-  virtual bool replace_atomically(const std::string& path, std::string_view bytes) = 0;
-  // Deletes a file (never a folder). False when nothing was deleted.
-  virtual bool remove_file(const std::string& path) = 0;
+  // `path`; on any failure the old file stays whole.
+  virtual FileStatus replace_atomically(const std::string& path, std::string_view bytes) = 0;
+  // Deletes a file (never a folder); fails when nothing was deleted.
+  virtual FileStatus remove_file(const std::string& path) = 0;
   // True when both names exist and name the same file.
   virtual bool same_file(const std::string& a, const std::string& b) = 0;
 };
 
-// Reads a whole file into `contents`; false when it cannot be opened.
-bool read_whole_file(FileSystem& fs, const std::string& path, std::string& contents);
+// Reads a whole file into `contents` (left empty when it cannot be opened).
+FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string& contents);
 
 // The operating system's files.
 class PosixFileSystem : public FileSystem {
  public:
-  std::unique_ptr<InputFile> open_for_reading(const std::string& path) override;
-  std::unique_ptr<AppendFile> open_for_appending(const std::string& path) override;
-  bool replace_atomically(const std::string& path, std::string_view bytes) override;
-  bool remove_file(const std::string& path) override;
+  OpenResult<InputFile> open_for_reading(const std::string& path) override;
+  OpenResult<AppendFile> open_for_appending(const std::string& path) override;
+  FileStatus replace_atomically(const std::string& path, std::string_view bytes) override;
+  FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
 };
 

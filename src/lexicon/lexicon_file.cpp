@@ -80,7 +80,7 @@ std::string format_lexicon(const Lexicon& lexicon) {
   return bytes;
 }
 
-bool save_lexicon(const Lexicon& lexicon, FileSystem& fs, const std::string& name) {
+FileStatus save_lexicon(const Lexicon& lexicon, FileSystem& fs, const std::string& name) {
   return fs.replace_atomically("./" + name, format_lexicon(lexicon));
 }
 

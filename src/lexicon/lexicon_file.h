@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "io/file_system.h"
+
 namespace dralvex {
 
-class FileSystem;
 class Lexicon;
 
 inline constexpr const char* LEXICON_FILE_NAME = "zev.lex";
@@ -35,9 +36,9 @@ bool load_lexicon(Lexicon& lexicon, FileSystem& fs, const std::string& name);
 // The bytes save_lexicon writes: every entry after the built-in ones.
 std::string format_lexicon(const Lexicon& lexicon);
 
-// Replaces ./name atomically with format_lexicon(). Silent; false when the
-// old file was left as it was.
-bool save_lexicon(const Lexicon& lexicon, FileSystem& fs, const std::string& name);
+// Replaces ./name atomically with format_lexicon(). Silent; on a failure
+// the old file is left as it was.
+FileStatus save_lexicon(const Lexicon& lexicon, FileSystem& fs, const std::string& name);
 
 }  // namespace dralvex
 

@@ -3,24 +3,7 @@
 // With --extract FOLDER SESSION_FILE..., writes each case's keyboard input
 // and files into FOLDER instead (seeds for fuzzing): CASE.stdin, CASE.NAME.
 //
-// A session file holds cases. Each starts with a line "=== NAME" and has
-// blocks, each introduced by a line "--- KIND [NAME] [escaped]":
-//   --- args            one argument per line ("" for an empty one)
-//   --- stdin           the keyboard input (no block: none at all)
-//   --- file NAME       a file created in the fresh folder before the run
-//   --- folder NAME     a folder created there
-//   --- copy PATH NAME  a file copied in, PATH relative to the session file
-//   --- stdout          the expected output, compared byte for byte
-//   --- after NAME      the expected bytes of a file after the run
-//   --- absent NAME     a file that must not exist after the run
-// Empty lines at the end of a block separate it from the next and are not
-// part of it. A plain block's text is its lines joined with line feeds,
-// without a final one. An "escaped" block is the bytes its lines spell, the
-// lines simply run together: \n \r \t \0 \\ and \xHH stand for bytes, so
-// every line feed is written as \n. Lines starting with "#" before a case's
-// first block are comments.
-//   --- define NAME     (before the first case) a text that {{NAME}} stands
-//                       for in every later block of the file
+// The format of a session file is described in session_file.h.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -30,127 +13,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "e2e/session_file.h"
 
 namespace {
 
-struct Block {
-  std::string kind;
-  std::vector<std::string> words;  // what follows the kind on the marker line
-  std::vector<std::string> lines;  // the block's lines, escapes applied to each
-  std::string text;
-};
-
-struct Case {
-  std::string name;
-  std::string source;  // session file, for relative copies
-  std::vector<Block> blocks;
-};
-
-std::vector<std::string> split_words(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string unescape(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    const char c = text[++i];
-    switch (c) {
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      case '0': out += '\0'; break;
-      case '\\': out += '\\'; break;
-      case 'x':
-        if (i + 2 < text.size() && hex_value(text[i + 1]) >= 0 && hex_value(text[i + 2]) >= 0) {
-          out += static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2]));
-          i += 2;
-          break;
-        }
-        [[fallthrough]];
-      default: out += '\\'; out += c; break;
-    }
-  }
-  return out;
-}
-
-std::vector<Case> read_sessions(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << "cannot read " << path << "\n";
-    std::exit(2);
-  }
-  std::vector<Case> cases;
-  std::vector<std::pair<std::string, std::string>> defines;
-  Block definition;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  Block* block = nullptr;
-  std::vector<std::string> body;
-  auto close_block = [&] {
-    if (block == nullptr) return;
-    while (!body.empty() && body.back().empty()) body.pop_back();
-    const bool escaped = !block->words.empty() && block->words.back() == "escaped";
-    if (escaped) block->words.pop_back();
-    std::string text;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-      if (i > 0 && !escaped) text += '\n';
-      text += body[i];
-    }
-    if (escaped) text = unescape(text);
-    for (const std::string& line : body) block->lines.push_back(escaped ? unescape(line) : line);
-    for (const auto& [name, value] : defines) {
-      const std::string token = "{{" + name + "}}";
-      for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-    }
-    block->text = text;
-    if (block == &definition) defines.emplace_back(definition.words.empty() ? "" : definition.words[0], text);
-    block = nullptr;
-    body.clear();
-  };
-  for (const std::string& line : lines) {
-    if (line.rfind("=== ", 0) == 0) {
-      close_block();
-      cases.push_back({line.substr(4), path, {}});
-    } else if (line.rfind("--- ", 0) == 0) {
-      close_block();
-      std::vector<std::string> words = split_words(line.substr(4));
-      Block next;
-      next.kind = words.empty() ? "" : words[0];
-      next.words.assign(words.begin() + (words.empty() ? 0 : 1), words.end());
-      if (next.kind == "define") {
-        definition = next;
-        block = &definition;
-      } else if (!cases.empty()) {
-        cases.back().blocks.push_back(next);
-        block = &cases.back().blocks.back();
-      }
-    } else if (block != nullptr) {
-      body.push_back(line);
-    }
-  }
-  close_block();
-  return cases;
-}
+using dralvex::sessions::Block;
+using dralvex::sessions::Case;
 
 bool write_file(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -256,8 +132,9 @@ std::string make_folder() {
 }
 
 void remove_tree(const std::string& path) {
-  const std::string command = "rm -rf '" + path + "'";
-  if (std::system(command.c_str()) != 0) std::cerr << "could not remove " << path << "\n";
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  if (error) std::cerr << "could not remove " << path << ": " << error.message() << "\n";
 }
 
 // Runs one case; returns the failure report, empty when it passed.
@@ -310,7 +187,7 @@ std::string run_case(const std::string& program, const Case& c) {
 int extract(const std::string& folder, int count, char** files) {
   int number = 0;
   for (int i = 0; i < count; ++i) {
-    for (const Case& c : read_sessions(files[i])) {
+    for (const Case& c : dralvex::sessions::read_session_file(files[i]).cases) {
       const std::string stem = folder + "/" + std::to_string(++number);
       for (const Block& b : c.blocks) {
         if (b.kind == "stdin") write_file(stem + ".stdin", b.text);
@@ -337,7 +214,7 @@ int main(int argc, char** argv) {
   int passed = 0;
   int failed = 0;
   for (int i = 2; i < argc; ++i) {
-    for (const Case& c : read_sessions(argv[i])) {
+    for (const Case& c : dralvex::sessions::read_session_file(argv[i]).cases) {
       const std::string report = run_case(program, c);
       if (report.empty()) {
         ++passed;

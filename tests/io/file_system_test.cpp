@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "support/test_support.h"
@@ -24,24 +25,47 @@ TEST(PosixFileSystem, ReadsAFileAsItWasWhenOpened) {
   TemporaryFolder folder;
   PosixFileSystem fs;
   folder.write("log", "first\n");
-  auto file = fs.open_for_reading("log");
+  auto file = fs.open_for_reading("log").file;
   ASSERT_TRUE(file);
-  auto appending = fs.open_for_appending("log");
+  auto appending = fs.open_for_appending("log").file;
   ASSERT_TRUE(appending);
   ASSERT_TRUE(appending->append("second\n"));
   EXPECT_EQ(read_all(*file), "first\n");
   EXPECT_EQ(folder.read("log"), "first\nsecond\n");
 }
 
-TEST(PosixFileSystem, AFolderIsNoFile) {
+TEST(PosixFileSystem, FailuresReportTheirErrno) {
   TemporaryFolder folder;
   PosixFileSystem fs;
   ASSERT_EQ(mkdir("box", 0755), 0);
-  EXPECT_FALSE(fs.open_for_reading("box"));
-  EXPECT_FALSE(fs.open_for_appending("box"));
-  EXPECT_FALSE(fs.remove_file("box"));
+  const OpenResult<InputFile> read_folder = fs.open_for_reading("box");
+  EXPECT_FALSE(read_folder.file);
+  EXPECT_EQ(read_folder.error, EISDIR);
+  const OpenResult<AppendFile> append_folder = fs.open_for_appending("box");
+  EXPECT_FALSE(append_folder.file);
+  EXPECT_EQ(append_folder.error, EISDIR);
+  EXPECT_EQ(fs.remove_file("box").error, EISDIR);
   EXPECT_TRUE(folder.exists("box"));
-  EXPECT_FALSE(fs.open_for_reading("missing"));
+
+  EXPECT_EQ(fs.open_for_reading("missing").error, ENOENT);
+  EXPECT_EQ(fs.remove_file("missing").error, ENOENT);
+  EXPECT_EQ(fs.open_for_appending("missing/log").error, ENOENT);
+  EXPECT_EQ(fs.replace_atomically("missing/zev.lex", "x").error, ENOENT);
+  std::string contents = "stale";
+  EXPECT_EQ(read_whole_file(fs, "missing", contents).error, ENOENT);
+  EXPECT_EQ(contents, "");
+
+  folder.write("log", "x");
+  EXPECT_EQ(fs.remove_file("log").error, 0);
+  EXPECT_FALSE(folder.exists("log"));
+}
+
+// /dev/full takes no byte: every write fails as on a full disk.
+TEST(PosixFileSystem, AnAppendToAFullDeviceReportsENOSPC) {
+  PosixFileSystem fs;
+  auto full = fs.open_for_appending("/dev/full").file;
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->append("record").error, ENOSPC);
 }
 
 TEST(PosixFileSystem, SameFileUnderAnyName) {
@@ -60,12 +84,12 @@ TEST(PosixFileSystem, ReplacesAtomicallyOrNotAtAll) {
   TemporaryFolder folder;
   PosixFileSystem fs;
   folder.write("zev.lex", "old");
-  EXPECT_TRUE(fs.replace_atomically("zev.lex", "new"));
+  EXPECT_EQ(fs.replace_atomically("zev.lex", "new").error, 0);
   EXPECT_EQ(folder.read("zev.lex"), "new");
   EXPECT_FALSE(folder.exists("zev.lex.tmp"));
 
   ASSERT_EQ(mkdir("zev.lex.tmp", 0755), 0);
-  EXPECT_FALSE(fs.replace_atomically("zev.lex", "newer"));
+  EXPECT_EQ(fs.replace_atomically("zev.lex", "newer").error, EISDIR);
   EXPECT_EQ(folder.read("zev.lex"), "new");
 }
 

@@ -1,19 +1,17 @@
 #include "lexicon/lexicon_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "io/file_system.h"
+#include "io/memory_file_system.h"
 #include "lexicon/lexicon.h"
+#include "support/screen_texts.h"
 #include "support/test_support.h"
 
 namespace dralvex {
@@ -21,6 +19,7 @@ namespace {
 
 using testing::TemporaryFolder;
 using testing::TestProgram;
+using Operation = MemoryFileSystem::Operation;
 
 struct Expected {
   std::string word;
@@ -73,6 +72,11 @@ const std::string MIXED_FILE =
     "\"tab\", \"white space\", \t 7\n"
     "\"tight\", \"no blank\",7\n"
     "\"sign\", \"plus\", +8\n"
+    "\"max\", \"largest int32\", 2147483647\n"
+    "\"over\", \"one past int32\", 2147483648\n"
+    "\"under\", \"one below int32\", -2147483649\n"
+    "\"huge\", \"past int64\", 99999999999999999999\n"
+    "\"min\", \"smallest int32\", -2147483648\n"
     "\"long\", \"" + LONG_GLOSS + "\", 2\n"
     "\"wej\", \"twice\", 5\n"
     "\"wej\", \"twice\", 5\n"
@@ -89,6 +93,8 @@ const std::vector<Expected> MIXED_ENTRIES = {
     {"tab", "white space", 7},
     {"tight", "no blank", 7},
     {"sign", "plus", 8},
+    {"max", "largest int32", 2147483647},
+    {"min", "smallest int32", -2147483647 - 1},
     {"long", LONG_GLOSS, 2},
     {"wej", "twice", 5},
     {"wej", "twice", 5},
@@ -107,57 +113,58 @@ const std::string MIXED_SAVED =
     "\"tab\", \"white space\", 7\n"
     "\"tight\", \"no blank\", 7\n"
     "\"sign\", \"plus\", 8\n"
+    "\"max\", \"largest int32\", 2147483647\n"
+    "\"min\", \"smallest int32\", -2147483648\n"
     "\"long\", \"" + LONG_GLOSS + "\", 2\n"
     "\"wej\", \"twice\", 5\n"
     "\"wej\", \"twice\", 5\n"
     "\"last\", \"no line end\", 3\n";
 
 TEST(LexiconFile, LoadsEntryLinesAndSkipsTheRest) {
-  TemporaryFolder folder;
-  folder.write("zev.lex", MIXED_FILE);
-  TestProgram t;
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = MIXED_FILE;
+  TestProgram t(fs);
   init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
-  EXPECT_EQ(t.output(), "Vocabulary initialized at 102 entries\n");
+  EXPECT_EQ(t.output(), "Vocabulary initialized at 104 entries\n");
   expect_entries(t.program.lexicon, MIXED_ENTRIES);
   EXPECT_EQ(t.program.lexicon[87].gloss, "three");
 }
 
 TEST(LexiconFile, SavedFileLoadsBackToTheSameEntries) {
-  TemporaryFolder folder;
-  folder.write("zev.lex", MIXED_FILE);
-  TestProgram t;
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = MIXED_FILE;
+  TestProgram t(fs);
   init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
-  save_lexicon(t.program.lexicon, t.program.fs, "zev.lex");
-  EXPECT_EQ(t.output(), "Vocabulary initialized at 102 entries\n");  // saving is silent
-  EXPECT_EQ(folder.read("zev.lex"), MIXED_SAVED);
-  EXPECT_FALSE(folder.exists("zev.lex.tmp"));
+  EXPECT_TRUE(save_lexicon(t.program.lexicon, t.program.fs, "zev.lex"));
+  EXPECT_EQ(t.output(), "Vocabulary initialized at 104 entries\n");  // saving is silent
+  EXPECT_EQ(fs.files["./zev.lex"], MIXED_SAVED);
 
-  TestProgram reloaded;
+  TestProgram reloaded(fs);
   init_lexicon(reloaded.program.lexicon, reloaded.program.fs, reloaded.program.console);
   expect_entries(reloaded.program.lexicon, MIXED_ENTRIES);
-  save_lexicon(reloaded.program.lexicon, reloaded.program.fs, "zev.lex");
-  EXPECT_EQ(folder.read("zev.lex"), MIXED_SAVED);
+  EXPECT_TRUE(save_lexicon(reloaded.program.lexicon, reloaded.program.fs, "zev.lex"));
+  EXPECT_EQ(fs.files["./zev.lex"], MIXED_SAVED);
 }
 
 TEST(LexiconFile, SavingOnlyTheBuiltInWordsLeavesAnEmptyFile) {
   for (const bool existed : {false, true}) {
-    TemporaryFolder folder;
-    if (existed) folder.write("zev.lex", "\"old\", \"entry\", 1\n");
-    TestProgram t;
-    save_lexicon(t.program.lexicon, t.program.fs, "zev.lex");
-    EXPECT_TRUE(folder.exists("zev.lex")) << "existed " << existed;
-    EXPECT_EQ(folder.read("zev.lex"), "") << "existed " << existed;
+    MemoryFileSystem fs;
+    if (existed) fs.files["./zev.lex"] = "\"old\", \"entry\", 1\n";
+    Lexicon lexicon;
+    EXPECT_TRUE(save_lexicon(lexicon, fs, "zev.lex")) << "existed " << existed;
+    EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"./zev.lex", ""}})) << "existed " << existed;
   }
 }
 
 TEST(LexiconFile, SavingWritesTheSnapshotFileByItsOwnName) {
-  TemporaryFolder folder;
-  folder.write("zev.lex", "\"old\", \"entry\", 1\n");
-  TestProgram t;
-  ASSERT_TRUE(t.program.lexicon.append("nuv", " person", 1));
-  save_lexicon(t.program.lexicon, t.program.fs, "temp.lex");
-  EXPECT_EQ(folder.read("temp.lex"), "\"nuv\", \" person\", 1\n");
-  EXPECT_EQ(folder.read("zev.lex"), "\"old\", \"entry\", 1\n");
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = "\"old\", \"entry\", 1\n";
+  Lexicon lexicon;
+  ASSERT_TRUE(lexicon.append("nuv", " person", 1));
+  EXPECT_TRUE(save_lexicon(lexicon, fs, "temp.lex"));
+  EXPECT_EQ(fs.replaced, std::vector<std::string>{"./temp.lex"});
+  EXPECT_EQ(fs.files["./temp.lex"], "\"nuv\", \" person\", 1\n");
+  EXPECT_EQ(fs.files["./zev.lex"], "\"old\", \"entry\", 1\n");
 }
 
 const std::string OLD_FILE = "\"old\", \"entry\", 1\n\"kept\", \"whole\", 2\n";
@@ -166,38 +173,43 @@ void fill_with_words(Lexicon& lexicon, int count) {
   for (int i = 0; i < count; ++i) lexicon.append("word" + std::to_string(i), " a gloss of some length", 1);
 }
 
-TEST(LexiconFile, SaveStoppedByTheFileSizeLimitLeavesTheOldFile) {
-  TemporaryFolder folder;
-  folder.write("zev.lex", OLD_FILE);
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    // A write past the limit fails with EFBIG instead of killing the process.
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{200, 200};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-    PosixFileSystem fs;
+// A save that fails reports why and leaves the old file as it was.
+TEST(LexiconFile, AFailedSaveLeavesTheOldFileWhole) {
+  const struct {
+    const char* name;
+    void (*arrange)(MemoryFileSystem& fs);
+    int error;
+  } cases[] = {
+      {"a full disk", [](MemoryFileSystem& fs) { fs.limit_writes(200); }, ENOSPC},
+      {"a file that may not be replaced", [](MemoryFileSystem& fs) { fs.fail(Operation::Replace, "./zev.lex", EACCES); },
+       EACCES},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    fs.files["./zev.lex"] = OLD_FILE;
+    c.arrange(fs);
     Lexicon lexicon;
     fill_with_words(lexicon, 100);
-    save_lexicon(lexicon, fs, "zev.lex");
-    _exit(0);
+    EXPECT_EQ(save_lexicon(lexicon, fs, "zev.lex").error, c.error) << c.name;
+    EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"./zev.lex", OLD_FILE}})) << c.name;
+    EXPECT_TRUE(fs.replaced.empty()) << c.name;
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(read_file(folder.path() + "/zev.lex"), OLD_FILE);
 }
 
-TEST(LexiconFile, SaveBlockedByAFolderInPlaceOfTheTemporaryFileLeavesTheOldFile) {
-  TemporaryFolder folder;
-  folder.write("zev.lex", OLD_FILE);
-  ASSERT_EQ(mkdir("zev.lex.tmp", 0755), 0);
-  TestProgram t;
-  fill_with_words(t.program.lexicon, 3);
-  save_lexicon(t.program.lexicon, t.program.fs, "zev.lex");
-  EXPECT_EQ(t.output(), "");
-  EXPECT_EQ(folder.read("zev.lex"), OLD_FILE);
+// Menu choice 7 on a disk that refuses the save: nothing is printed, the
+// menu goes on, and the words added in the run are still known.
+TEST(LexiconFile, TheRunGoesOnAfterAFailedSave) {
+  using namespace testing;
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = OLD_FILE;
+  fs.fail(Operation::Replace, "./zev.lex", EACCES);
+  const std::string output = run_session(fs, {}, "6\n1 puq child\n7\n1\npuq\n\n\n");
+  const std::size_t from = output.find(ADD_WORD);
+  ASSERT_NE(from, std::string::npos) << output;
+  EXPECT_EQ(output.substr(from), ADD_WORD + "added!\n" + MENU + MENU + TRANSLATE + "\n N: puq:   child\n" + TRANSLATE +
+                                     MENU + FAREWELL);
+  EXPECT_EQ(fs.files["./zev.lex"], OLD_FILE);
+  EXPECT_EQ(fs.replaced, std::vector<std::string>{"./temp.lex"});
 }
 
 std::string padding_lines(int count) {
@@ -219,9 +231,9 @@ TEST(LexiconFile, FileThatFillsTheLexicon) {
       {"many lines more", padding_lines(6000), "Vocabulary initialized at 5088 entries\n" + notice},
   };
   for (const auto& c : cases) {
-    TemporaryFolder folder;
-    folder.write("zev.lex", c.file);
-    TestProgram t;
+    MemoryFileSystem fs;
+    fs.files["./zev.lex"] = c.file;
+    TestProgram t(fs);
     init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
     EXPECT_EQ(t.output(), c.output) << c.name;
     ASSERT_EQ(t.program.lexicon.size(), LEXICON_CAPACITY) << c.name;

@@ -1,12 +1,14 @@
 #include "support/test_support.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <sys/stat.h>
+#include <system_error>
 
 namespace dralvex::testing {
 
@@ -23,8 +25,9 @@ TemporaryFolder::TemporaryFolder() {
 
 TemporaryFolder::~TemporaryFolder() {
   if (chdir(previous_.c_str()) != 0) return;
-  const std::string command = "rm -rf '" + path_ + "'";
-  if (std::system(command.c_str()) != 0) std::perror("rm");
+  std::error_code error;
+  std::filesystem::remove_all(path_, error);
+  if (error) std::fprintf(stderr, "cannot remove %s: %s\n", path_.c_str(), error.message().c_str());
 }
 
 void TemporaryFolder::write(const std::string& name, const std::string& bytes) const {
@@ -42,10 +45,15 @@ bool TemporaryFolder::exists(const std::string& name) const {
   return stat((path_ + "/" + name).c_str(), &info) == 0;
 }
 
-std::string run_session(const std::vector<std::string>& args, const std::string& input) {
-  TestProgram test(input);
+std::string run_session(FileSystem& fs, const std::vector<std::string>& args, const std::string& input) {
+  TestProgram test(fs, input);
   run_program(test.program, args);
   return test.output();
+}
+
+std::string run_session(const std::vector<std::string>& args, const std::string& input) {
+  PosixFileSystem fs;
+  return run_session(fs, args, input);
 }
 
 std::string shared_data(const std::string& name) { return std::string(DRALVEX_SHARED_DATA) + "/" + name; }

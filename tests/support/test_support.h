@@ -1,5 +1,5 @@
-// Helpers for in-process tests: a fresh program on string streams, run in a
-// temporary folder of its own.
+// Helpers for in-process tests: a fresh program on string streams, over
+// files in memory or in a temporary folder of its own.
 #ifndef DRALVEX_TESTS_SUPPORT_TEST_SUPPORT_H_
 #define DRALVEX_TESTS_SUPPORT_TEST_SUPPORT_H_
 
@@ -32,20 +32,24 @@ class TemporaryFolder {
   std::string previous_;
 };
 
-// A program whose keyboard is `input` and whose console is a string.
+// A program whose keyboard is `input` and whose console is a string, on
+// the files of `fs`, or of the current folder.
 struct TestProgram {
-  explicit TestProgram(const std::string& input = "") : in(input), program(in, out, fs) {}
+  explicit TestProgram(FileSystem& fs, const std::string& input = "") : in(input), program(in, out, fs) {}
+  explicit TestProgram(const std::string& input = "") : TestProgram(current_folder, input) {}
 
   std::string output() const { return out.str(); }
 
+  PosixFileSystem current_folder;
   std::istringstream in;
   std::ostringstream out;
-  PosixFileSystem fs;
   Program program;
 };
 
 // Runs the whole program (start-up included) with the given arguments and
-// keyboard input in the current folder; returns what it printed.
+// keyboard input on the files of `fs`; returns what it printed.
+std::string run_session(FileSystem& fs, const std::vector<std::string>& args, const std::string& input = "");
+// The same in the current folder.
 std::string run_session(const std::vector<std::string>& args, const std::string& input = "");
 
 // Path of a file of the shared test data (lexicon files, corpus).

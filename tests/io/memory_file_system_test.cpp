@@ -1,0 +1,116 @@
+// The in-memory file system that the in-process tests run the program on:
+// its fault switches must fail exactly what they name, and nothing else.
+#include "io/memory_file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace dralvex {
+namespace {
+
+using Operation = MemoryFileSystem::Operation;
+
+// Runs `operation` on `path` once and returns its errno value (0 when it worked).
+int attempt(MemoryFileSystem& fs, Operation operation, const std::string& path) {
+  switch (operation) {
+    case Operation::OpenForReading: return fs.open_for_reading(path).error;
+    case Operation::OpenForAppending: return fs.open_for_appending(path).error;
+    case Operation::Append: {
+      auto opened = fs.open_for_appending(path);
+      return opened.file ? opened.file->append("+").error : opened.error;
+    }
+    case Operation::Replace: return fs.replace_atomically(path, "new").error;
+    case Operation::Remove: return fs.remove_file(path).error;
+  }
+  return -1;
+}
+
+TEST(MemoryFileSystem, AFaultFailsOneOperationOnOneNameAndChangesNothing) {
+  const struct {
+    Operation operation;
+    int error;
+  } cases[] = {
+      {Operation::OpenForReading, EACCES}, {Operation::OpenForAppending, EROFS}, {Operation::Append, EIO},
+      {Operation::Replace, EACCES},        {Operation::Remove, EBUSY},
+  };
+  for (const auto& c : cases) {
+    const int which = static_cast<int>(c.operation);
+    MemoryFileSystem fs;
+    fs.files = {{"zev.lex", "old"}, {"other", "old"}};
+    fs.fail(c.operation, "zev.lex", c.error);
+    EXPECT_EQ(attempt(fs, c.operation, "zev.lex"), c.error) << which;
+    EXPECT_EQ(fs.files["zev.lex"], "old") << which;
+    EXPECT_TRUE(fs.removed.empty() && fs.replaced.empty()) << which;
+    EXPECT_EQ(attempt(fs, c.operation, "zev.lex"), c.error) << which << ": the switch stays on";
+    EXPECT_EQ(attempt(fs, c.operation, "other"), 0) << which << ": another name";
+    // The other operations still work (an append needs the opening first).
+    for (const auto& other : cases) {
+      if (other.operation == c.operation || other.operation == Operation::Remove) continue;
+      if (c.operation == Operation::OpenForAppending && other.operation == Operation::Append) continue;
+      EXPECT_EQ(attempt(fs, other.operation, "zev.lex"), 0) << which << " then " << static_cast<int>(other.operation);
+    }
+    fs.fail(c.operation, "zev.lex", 0);
+    EXPECT_EQ(attempt(fs, c.operation, "zev.lex"), 0) << which << ": switched off";
+  }
+}
+
+TEST(MemoryFileSystem, AnAppendFaultReachesAFileOpenedBeforeIt) {
+  MemoryFileSystem fs;
+  auto log = fs.open_for_appending("temp.tkd").file;
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->append("one").error, 0);
+  fs.fail(Operation::Append, "temp.tkd", EIO);
+  EXPECT_EQ(log->append("two").error, EIO);
+  EXPECT_EQ(fs.files["temp.tkd"], "one");
+}
+
+TEST(MemoryFileSystem, MissingFilesReportENOENT) {
+  MemoryFileSystem fs;
+  EXPECT_EQ(fs.open_for_reading("missing").error, ENOENT);
+  EXPECT_EQ(fs.remove_file("missing").error, ENOENT);
+  EXPECT_TRUE(fs.files.empty());
+  EXPECT_TRUE(fs.removed.empty());
+}
+
+// A full disk: appends write what fits, replacements all or nothing.
+TEST(MemoryFileSystem, WritesPastTheBudgetFailWithENOSPC) {
+  MemoryFileSystem fs;
+  fs.files["zev.lex"] = "old";
+  fs.limit_writes(10);
+  auto log = fs.open_for_appending("temp.tkd").file;
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->append("1234").error, 0);
+  EXPECT_EQ(fs.replace_atomically("zev.lex", "1234567").error, ENOSPC);
+  EXPECT_EQ(fs.files["zev.lex"], "old");
+  EXPECT_EQ(fs.replace_atomically("zev.lex", "abc").error, 0);
+  EXPECT_EQ(fs.files["zev.lex"], "abc");
+  EXPECT_EQ(log->append("56789").error, ENOSPC);
+  EXPECT_EQ(fs.files["temp.tkd"], "1234567");
+  EXPECT_EQ(log->append("x").error, ENOSPC);
+  EXPECT_EQ(log->append("").error, 0);
+  EXPECT_EQ(fs.replace_atomically("zev.lex", "").error, 0);
+  EXPECT_EQ(fs.remove_file("temp.tkd").error, 0);
+  EXPECT_EQ(fs.replace_atomically("zev.lex", "y").error, ENOSPC) << "removing gives no room back";
+  EXPECT_EQ(fs.files["zev.lex"], "");
+}
+
+TEST(MemoryFileSystem, RecordsWhatWasRemovedAndReplacedInOrder) {
+  MemoryFileSystem fs;
+  fs.files = {{"temp.tkd", "log"}, {"other", "x"}};
+  fs.fail(Operation::Replace, "./locked.lex", EACCES);
+  ASSERT_TRUE(fs.replace_atomically("./temp.lex", "a"));
+  ASSERT_FALSE(fs.replace_atomically("./locked.lex", "a"));
+  ASSERT_TRUE(fs.remove_file("temp.tkd"));
+  ASSERT_FALSE(fs.remove_file("temp.tkd"));
+  ASSERT_TRUE(fs.replace_atomically("./zev.lex", "b"));
+  ASSERT_TRUE(fs.replace_atomically("./temp.lex", "c"));
+  ASSERT_TRUE(fs.remove_file("other"));
+  EXPECT_EQ(fs.replaced, (std::vector<std::string>{"./temp.lex", "./zev.lex", "./temp.lex"}));
+  EXPECT_EQ(fs.removed, (std::vector<std::string>{"temp.tkd", "other"}));
+}
+
+}  // namespace
+}  // namespace dralvex
