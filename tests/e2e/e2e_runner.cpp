@@ -83,6 +83,7 @@ std::string describe_difference(const std::string& expected, const std::string& 
 
 struct RunResult {
   std::string output;
+  std::string errors;
   int status = -1;
   bool timed_out = false;
 };
@@ -92,15 +93,18 @@ RunResult run_program(const std::string& program, const std::string& folder, con
   RunResult result;
   const std::string input_path = folder + "/../stdin";
   const std::string output_path = folder + "/../stdout";
+  const std::string errors_path = folder + "/../stderr";
   write_file(input_path, input ? *input : std::string());
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
     const int in = open(input_path.c_str(), O_RDONLY);
     const int out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0) _exit(127);
+    const int err = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
+    dup2(err, 2);
     alarm(60);  // a session that does not end is a failure, not a hang
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -114,6 +118,7 @@ RunResult run_program(const std::string& program, const std::string& folder, con
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) result.timed_out = true;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   read_file(output_path, result.output);
+  read_file(errors_path, result.errors);
   return result;
 }
 
@@ -143,6 +148,7 @@ std::string run_case(const std::string& program, const Case& c) {
   const std::string work = top + "/work";
   std::vector<std::string> args;
   const std::string* input = nullptr;
+  int expected_status = 0;
   std::string report;
   for (const Block& b : c.blocks) {
     if (b.kind == "args") {
@@ -157,14 +163,22 @@ std::string run_case(const std::string& program, const Case& c) {
       std::string bytes;
       if (!read_file(directory_of(c.source) + "/" + b.words[0], bytes)) report += "    cannot copy " + b.words[0] + "\n";
       write_file(work + "/" + b.words[1], bytes);
+    } else if (b.kind == "link" && b.words.size() == 2) {
+      if (symlink(b.words[0].c_str(), (work + "/" + b.words[1]).c_str()) != 0) report += "    cannot make a link\n";
+    } else if (b.kind == "fifo" && b.words.size() == 1) {
+      if (mkfifo((work + "/" + b.words[0]).c_str(), 0644) != 0) report += "    cannot make a FIFO\n";
+    } else if (b.kind == "status" && b.words.size() == 1) {
+      expected_status = std::atoi(b.words[0].c_str());
     }
   }
   const RunResult run = run_program(program, work, args, input);
   if (run.timed_out) report += "    the program did not end within 60 seconds\n";
-  if (run.status != 0) report += "    exit status " + std::to_string(run.status) + "\n";
+  if (run.status != expected_status) report += "    exit status " + std::to_string(run.status) + "\n";
   for (const Block& b : c.blocks) {
     if (b.kind == "stdout" && run.output != b.text) {
       report += "  standard output:\n" + describe_difference(b.text, run.output);
+    } else if (b.kind == "stderr" && run.errors != b.text) {
+      report += "  standard error:\n" + describe_difference(b.text, run.errors);
     } else if (b.kind == "after" && b.words.size() == 1) {
       std::string bytes;
       if (!read_file(work + "/" + b.words[0], bytes)) {

@@ -8,7 +8,11 @@
 //   --- file NAME       a file created in the fresh folder before the run
 //   --- folder NAME     a folder created there
 //   --- copy PATH NAME  a file copied in, PATH relative to the session file
+//   --- link TARGET NAME  a symbolic link NAME to TARGET, made there
+//   --- fifo NAME       a named pipe made there
 //   --- stdout          the expected output, compared byte for byte
+//   --- stderr          the expected standard error (no block: not checked)
+//   --- status N        the expected exit status (no block: 0)
 //   --- after NAME      the expected bytes of a file after the run
 //   --- absent NAME     a file that must not exist after the run
 // Empty lines at the end of a block separate it from the next and are not
