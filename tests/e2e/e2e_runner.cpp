@@ -1,5 +1,5 @@
 // Runs the built program through sessions kept as data and compares what it
-// prints, byte for byte. Usage: e2e_runner PROGRAM SESSION_FILE...
+// prints, byte for byte. Usage: e2e_runner PROGRAM DATA_FOLDER SESSION_FILE...
 // With --extract FOLDER SESSION_FILE..., writes each case's keyboard input
 // and files into FOLDER instead (seeds for fuzzing): CASE.stdin, CASE.NAME.
 //
@@ -9,7 +9,7 @@
 //   --- stdin           the keyboard input (no block: none at all)
 //   --- file NAME       a file created in the fresh folder before the run
 //   --- folder NAME     a folder created there
-//   --- copy PATH NAME  a file copied in, PATH relative to the session file
+//   --- copy PATH NAME  a file copied in from DATA_FOLDER/PATH
 //   --- stdout          the expected output, compared byte for byte
 //   --- after NAME      the expected bytes of a file after the run
 //   --- absent NAME     a file that must not exist after the run
@@ -47,7 +47,6 @@ struct Block {
 
 struct Case {
   std::string name;
-  std::string source;  // session file, for relative copies
   std::vector<Block> blocks;
 };
 
@@ -130,7 +129,7 @@ std::vector<Case> read_sessions(const std::string& path) {
   for (const std::string& line : lines) {
     if (line.rfind("=== ", 0) == 0) {
       close_block();
-      cases.push_back({line.substr(4), path, {}});
+      cases.push_back({line.substr(4), {}});
     } else if (line.rfind("--- ", 0) == 0) {
       close_block();
       std::vector<std::string> words = split_words(line.substr(4));
@@ -165,11 +164,6 @@ bool read_file(const std::string& path, std::string& bytes) {
   all << in.rdbuf();
   bytes = all.str();
   return true;
-}
-
-std::string directory_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 // Shows both texts with bytes that do not print escaped, from the first
@@ -261,7 +255,7 @@ void remove_tree(const std::string& path) {
 }
 
 // Runs one case; returns the failure report, empty when it passed.
-std::string run_case(const std::string& program, const Case& c) {
+std::string run_case(const std::string& program, const std::string& data, const Case& c) {
   const std::string top = make_folder();
   const std::string work = top + "/work";
   std::vector<std::string> args;
@@ -278,7 +272,7 @@ std::string run_case(const std::string& program, const Case& c) {
       mkdir((work + "/" + b.words[0]).c_str(), 0755);
     } else if (b.kind == "copy" && b.words.size() == 2) {
       std::string bytes;
-      if (!read_file(directory_of(c.source) + "/" + b.words[0], bytes)) report += "    cannot copy " + b.words[0] + "\n";
+      if (!read_file(data + "/" + b.words[0], bytes)) report += "    cannot copy " + b.words[0] + "\n";
       write_file(work + "/" + b.words[1], bytes);
     }
   }
@@ -323,8 +317,8 @@ int extract(const std::string& folder, int count, char** files) {
 
 int main(int argc, char** argv) {
   if (argc >= 4 && std::string(argv[1]) == "--extract") return extract(argv[2], argc - 3, argv + 3);
-  if (argc < 3) {
-    std::cerr << "usage: e2e_runner PROGRAM SESSION_FILE...\n";
+  if (argc < 4) {
+    std::cerr << "usage: e2e_runner PROGRAM DATA_FOLDER SESSION_FILE...\n";
     return 2;
   }
   char* absolute = realpath(argv[1], nullptr);
@@ -334,11 +328,12 @@ int main(int argc, char** argv) {
   }
   const std::string program = absolute;
   std::free(absolute);
+  const std::string data = argv[2];
   int passed = 0;
   int failed = 0;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 3; i < argc; ++i) {
     for (const Case& c : read_sessions(argv[i])) {
-      const std::string report = run_case(program, c);
+      const std::string report = run_case(program, data, c);
       if (report.empty()) {
         ++passed;
       } else {
