@@ -1,6 +1,7 @@
 # The two commands: `make run` and `make test`. Paths are taken from this
-# file's folder, so `make -C CLONE run` works from anywhere.
-TOP := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
+# file's folder, so `make -C CLONE run` works from anywhere. Run from its own
+# folder, that folder's name may hold blanks (make's file list cannot).
+TOP := $(if $(filter Makefile,$(lastword $(MAKEFILE_LIST))),$(CURDIR),$(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST))))))
 BUILD ?= $(TOP)/build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
@@ -31,7 +32,7 @@ program:
 # zev.lex and kept as it is after that, with the words saved there.
 run: program
 	@[ -d "$(RUN_DIR)" ] || { mkdir "$(RUN_DIR)" && cp "$(TOP)/data/lexicon.lex" "$(RUN_DIR)/zev.lex"; }
-	@cd "$(RUN_DIR)" && "$(abspath $(BUILD))/dralvex"
+	@program="$$(cd "$(BUILD)" && pwd)/dralvex" && cd "$(RUN_DIR)" && "$$program"
 
 test: build
 	cd "$(BUILD)" && ctest --output-on-failure -j $(JOBS)
