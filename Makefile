@@ -1,37 +1,61 @@
-# The two commands: `make run` and `make test`.
-BUILD ?= build
+# The two commands: `make run` and `make test`. Paths are taken from this
+# file's folder, so `make -C CLONE run` works from anywhere. Run from its own
+# folder, that folder's name may hold blanks (make's file list cannot).
+TOP := $(if $(filter Makefile,$(lastword $(MAKEFILE_LIST))),$(CURDIR),$(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST))))))
+BUILD ?= $(TOP)/build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+RUN_DIR := $(TOP)/run
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test bench test-sanitize fuzz clean
+.PHONY: all build program run test install bench test-sanitize fuzz clean
 
 all: build
 
-build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
+# Configures the folder $(1) with the options $(2). When that fails, the
+# packages of set $(3) are installed (or the command that installs them is
+# named) and it is tried once more, this time showing why it failed.
+configure = cmake -S "$(TOP)" -B "$(1)" $(2) >/dev/null 2>&1 \
+  || { "$(TOP)/.ci/install-packages" $(3) && cmake -S "$(TOP)" -B "$(1)" $(2) >/dev/null; }
+RELEASE = -DCMAKE_BUILD_TYPE=Release
 
-run: build
-	./$(BUILD)/dralvex
+build:
+	@$(call configure,$(BUILD),$(RELEASE) -DDRALVEX_TESTS=ON,test)
+	cmake --build "$(BUILD)" -j $(JOBS)
+
+# The program alone needs only CMake and a C++17 compiler.
+program:
+	@$(call configure,$(BUILD),$(RELEASE) -DDRALVEX_TESTS=OFF,build)
+	@cmake --build "$(BUILD)" --target dralvex -j $(JOBS)
+
+# Runs the program in run/, made on first use with the real lexicon as its
+# zev.lex and kept as it is after that, with the words saved there.
+run: program
+	@[ -d "$(RUN_DIR)" ] || { mkdir "$(RUN_DIR)" && cp "$(TOP)/data/lexicon.lex" "$(RUN_DIR)/zev.lex"; }
+	@program="$$(cd "$(BUILD)" && pwd)/dralvex" && cd "$(RUN_DIR)" && "$$program"
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd "$(BUILD)" && ctest --output-on-failure -j $(JOBS)
+
+install: program
+	cmake --install "$(BUILD)" --prefix "$(PREFIX)"
 
 bench:
-	bench/run.sh
+	"$(TOP)/bench/run.sh"
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report stops the run.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 test-sanitize:
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
-	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
+	@$(call configure,$(TOP)/build-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)",test)
+	cmake --build "$(TOP)/build-sanitize" -j $(JOBS)
+	cd "$(TOP)/build-sanitize" && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer).
 FUZZ_SECONDS ?= 300
 fuzz:
-	fuzz/run.sh $(FUZZ_SECONDS)
+	"$(TOP)/fuzz/run.sh" $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf "$(BUILD)"

@@ -2,14 +2,18 @@
 # Builds the benchmarks and prints, in one run: the in-process cost of a
 # word by lexicon size and walk, and the batch job (menu choice 2 over about
 # a million words, with a full lexicon) beside the time of merely writing
-# its output, and its peak memory.
+# its output, and its peak memory. Where ../shared/data/corpus.txt is
+# present, one more figure: the same job on that text.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-data="$top/../shared/data"
 build="${BUILD:-$top/build-bench}"
 plain_words="${PLAIN_WORDS:-100000}"
+corpus="$top/../shared/data/corpus.txt"
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDRALVEX_BENCH=ON -DDRALVEX_TESTS=OFF >/dev/null
+configure() {
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDRALVEX_BENCH=ON -DDRALVEX_TESTS=OFF >/dev/null
+}
+configure 2>/dev/null || { "$top/.ci/install-packages" bench && configure; }
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 echo "== In-process cost of a word"
@@ -17,21 +21,25 @@ echo "== In-process cost of a word"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dralvex-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# A text of about a million words: the corpus over and over.
-corpus_words=$(wc -w < "$data/corpus.txt")
-repeats=$(( (1000000 + corpus_words - 1) / corpus_words ))
-for _ in $(seq "$repeats"); do cat "$data/corpus.txt"; done > "$work/big.txt"
+# A text of about a million words: the given one over and over.
+repeat_to_a_million() {  # text output
+  local text_words repeats
+  text_words=$(wc -w < "$1")
+  repeats=$(( (1000000 + text_words - 1) / text_words ))
+  for _ in $(seq "$repeats"); do cat "$1"; done > "$2"
+}
+repeat_to_a_million "$top/data/text.txt" "$work/big.txt"
 words=$(wc -w < "$work/big.txt")
 head -c "$(( $(wc -c < "$work/big.txt") * plain_words / words ))" "$work/big.txt" > "$work/part.txt"
 printf '\n' >> "$work/part.txt"
 part_words=$(wc -w < "$work/part.txt")
 
-# One batch job: a fresh folder with zev-5000.lex as zev.lex, the text
-# analysed through menu choice 2, results appended to results.txt.
+# One batch job: a fresh folder with the full lexicon file as zev.lex, the
+# text analysed through menu choice 2, results appended to results.txt.
 job() {  # program text output -> "wall rss"
   local dir="$work/job"
   rm -rf "$dir" && mkdir "$dir"
-  cp "$data/zev-5000.lex" "$dir/zev.lex"
+  cp "$build/data/full.lex" "$dir/zev.lex"
   printf '2\n%s\nresults.txt\n\n\n' "$2" > "$work/input"
   "$build/bench/batch_job" time "$dir" "$work/input" "$3" -- "$1"
 }
@@ -58,3 +66,12 @@ awk -v w="$words" -v t="$wall" -v r="$rss" -v lim="$replay" -v rec="$records" \
   printf "  job time / output-writing time:      %6.2f\n", t / lim
   printf "  peak memory (maximum resident set):  %6.1f MiB\n", r / 1024
 }'
+
+if [ -f "$corpus" ]; then
+  repeat_to_a_million "$corpus" "$work/corpus.txt"
+  corpus_words=$(wc -w < "$work/corpus.txt")
+  read -r corpus_wall _ < <(median3 job "$build/dralvex" "$work/corpus.txt" /dev/null)
+  awk -v w="$corpus_words" -v t="$corpus_wall" 'BEGIN {
+    printf "  indexed walk on ../shared/data/corpus.txt repeated (%d words): %.2f s  %.0f words/s\n", w, t, w / t
+  }'
+fi

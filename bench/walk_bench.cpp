@@ -1,5 +1,5 @@
-// Cost of analysing one word of the corpus, with lexicons of 88, about 1000
-// and 5088 entries, for the indexed and the plain walk. Console output goes
+// Cost of analysing one word of data/text.txt, with lexicons of 88, 1000 and
+// 5088 entries, for the indexed and the plain walk. Console output goes
 // to a null sink. After the runs, prints the ratios between them.
 #include <benchmark/benchmark.h>
 
@@ -29,18 +29,18 @@ class NullBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-std::string read_data(const std::string& name) {
-  std::ifstream in(std::string(DRALVEX_SHARED_DATA) + "/" + name, std::ios::binary);
+std::string read_data(const char* path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream all;
   all << in.rdbuf();
   return all.str();
 }
 
-// The words the translation splitter makes of the corpus.
-std::vector<std::string> corpus_words() {
+// The words the translation splitter makes of the text.
+std::vector<std::string> text_words() {
   std::vector<std::string> words;
   std::string word;
-  for (const char c : read_data("corpus.txt")) {
+  for (const char c : read_data(DRALVEX_TEXT)) {
     if (c == ' ' || c == '.' || c == '\n') {
       if (word.size() > 1) words.push_back(word);
       word.clear();
@@ -51,11 +51,11 @@ std::vector<std::string> corpus_words() {
   return words;
 }
 
-// A lexicon of the built-in words and the first `file_lines` lines of
-// zev-5000.lex (whose lines fill it exactly).
+// A lexicon of the built-in words and the first `file_lines` lines of the
+// full lexicon file (whose lines fill it exactly).
 std::unique_ptr<Lexicon> make_lexicon(int file_lines) {
   auto lexicon = std::make_unique<Lexicon>();
-  std::istringstream lines(read_data("zev-5000.lex"));
+  std::istringstream lines(read_data(DRALVEX_FULL_LEXICON));
   std::string line;
   for (int i = 0; i < file_lines && std::getline(lines, line); ++i) {
     ParsedLine parsed;
@@ -65,7 +65,7 @@ std::unique_ptr<Lexicon> make_lexicon(int file_lines) {
 }
 
 const std::vector<std::string>& words() {
-  static const std::vector<std::string> all = corpus_words();
+  static const std::vector<std::string> all = text_words();
   return all;
 }
 
@@ -76,7 +76,7 @@ const Lexicon& lexicon_of(int entries) {
   return *lexicon;
 }
 
-void analyse_corpus(benchmark::State& state, LexiconWalk walk) {
+void analyse_text(benchmark::State& state, LexiconWalk walk) {
   const Lexicon& lexicon = lexicon_of(static_cast<int>(state.range(0)));
   NullBuffer null;
   std::ostream out(&null);
@@ -98,8 +98,8 @@ void analyse_corpus(benchmark::State& state, LexiconWalk walk) {
                                                       benchmark::Counter::kInvert);
 }
 
-void BM_IndexedWalk(benchmark::State& state) { analyse_corpus(state, LexiconWalk::Indexed); }
-void BM_PlainWalk(benchmark::State& state) { analyse_corpus(state, LexiconWalk::Plain); }
+void BM_IndexedWalk(benchmark::State& state) { analyse_text(state, LexiconWalk::Indexed); }
+void BM_PlainWalk(benchmark::State& state) { analyse_text(state, LexiconWalk::Plain); }
 
 BENCHMARK(BM_IndexedWalk)->Arg(88)->Arg(1000)->Arg(5088)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PlainWalk)->Arg(88)->Arg(1000)->Arg(5088)->Unit(benchmark::kMillisecond)->MinTime(1.0);

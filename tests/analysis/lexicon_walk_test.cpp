@@ -39,8 +39,8 @@ struct Analyzer {
   Analysis analysis;
 };
 
-std::vector<std::string> corpus_words() {
-  std::ifstream in(testing::shared_data("corpus.txt"), std::ios::binary);
+std::vector<std::string> text_words() {
+  std::ifstream in(testing::data_file("text.txt"), std::ios::binary);
   std::vector<std::string> words;
   for (std::string word; in >> word;) {
     std::string kept;
@@ -93,14 +93,14 @@ TEST(LexiconWalk, IndexedWalkPrintsWhatThePlainWalkPrints) {
   testing::TemporaryFolder folder;
   PosixFileSystem fs;
   std::string contents;
-  ASSERT_TRUE(read_whole_file(fs, testing::shared_data("zev-5000.lex"), contents));
+  ASSERT_TRUE(read_whole_file(fs, testing::full_lexicon_file(), contents));
   folder.write("zev.lex", contents);
   Lexicon lexicon;
   load_lexicon(lexicon, fs, "zev.lex");
   ASSERT_EQ(lexicon.size(), LEXICON_CAPACITY);
 
-  std::vector<std::string> words = corpus_words();
-  ASSERT_GT(words.size(), 5000u);
+  std::vector<std::string> words = text_words();
+  ASSERT_GT(words.size(), 4000u);
   const std::vector<std::string> generated = generated_words(lexicon, 20000);
   words.insert(words.end(), generated.begin(), generated.end());
 

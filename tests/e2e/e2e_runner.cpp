@@ -1,5 +1,5 @@
 // Runs the built program through sessions kept as data and compares what it
-// prints, byte for byte. Usage: e2e_runner PROGRAM SESSION_FILE...
+// prints, byte for byte. Usage: e2e_runner PROGRAM DATA_FOLDER SESSION_FILE...
 // With --extract FOLDER SESSION_FILE..., writes each case's keyboard input
 // and files into FOLDER instead (seeds for fuzzing): CASE.stdin, CASE.NAME.
 //
@@ -41,11 +41,6 @@ bool read_file(const std::string& path, std::string& bytes) {
   all << in.rdbuf();
   bytes = all.str();
   return true;
-}
-
-std::string directory_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 // Shows both texts with bytes that do not print escaped, from the first
@@ -143,7 +138,7 @@ void remove_tree(const std::string& path) {
 }
 
 // Runs one case; returns the failure report, empty when it passed.
-std::string run_case(const std::string& program, const Case& c) {
+std::string run_case(const std::string& program, const std::string& data, const Case& c) {
   const std::string top = make_folder();
   const std::string work = top + "/work";
   std::vector<std::string> args;
@@ -161,7 +156,7 @@ std::string run_case(const std::string& program, const Case& c) {
       mkdir((work + "/" + b.words[0]).c_str(), 0755);
     } else if (b.kind == "copy" && b.words.size() == 2) {
       std::string bytes;
-      if (!read_file(directory_of(c.source) + "/" + b.words[0], bytes)) report += "    cannot copy " + b.words[0] + "\n";
+      if (!read_file(data + "/" + b.words[0], bytes)) report += "    cannot copy " + b.words[0] + "\n";
       write_file(work + "/" + b.words[1], bytes);
     } else if (b.kind == "link" && b.words.size() == 2) {
       if (symlink(b.words[0].c_str(), (work + "/" + b.words[1]).c_str()) != 0) report += "    cannot make a link\n";
@@ -214,8 +209,8 @@ int extract(const std::string& folder, int count, char** files) {
 
 int main(int argc, char** argv) {
   if (argc >= 4 && std::string(argv[1]) == "--extract") return extract(argv[2], argc - 3, argv + 3);
-  if (argc < 3) {
-    std::cerr << "usage: e2e_runner PROGRAM SESSION_FILE...\n";
+  if (argc < 4) {
+    std::cerr << "usage: e2e_runner PROGRAM DATA_FOLDER SESSION_FILE...\n";
     return 2;
   }
   char* absolute = realpath(argv[1], nullptr);
@@ -225,11 +220,12 @@ int main(int argc, char** argv) {
   }
   const std::string program = absolute;
   std::free(absolute);
+  const std::string data = argv[2];
   int passed = 0;
   int failed = 0;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 3; i < argc; ++i) {
     for (const Case& c : dralvex::sessions::read_session_file(argv[i]).cases) {
-      const std::string report = run_case(program, c);
+      const std::string report = run_case(program, data, c);
       if (report.empty()) {
         ++passed;
       } else {

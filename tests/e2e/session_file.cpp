@@ -71,7 +71,7 @@ class Reader {
     for (const std::string& line : lines) {
       if (line.rfind("=== ", 0) == 0) {
         close_block(path);
-        file_.cases.push_back({line.substr(4), path, {}});
+        file_.cases.push_back({line.substr(4), {}});
       } else if (line.rfind("--- ", 0) == 0) {
         close_block(path);
         open_block(path, split_words(line.substr(4)), depth);

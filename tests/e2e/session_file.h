@@ -7,7 +7,7 @@
 //   --- stdin           the keyboard input (no block: none at all)
 //   --- file NAME       a file created in the fresh folder before the run
 //   --- folder NAME     a folder created there
-//   --- copy PATH NAME  a file copied in, PATH relative to the session file
+//   --- copy PATH NAME  a file copied in from DATA_FOLDER/PATH
 //   --- link TARGET NAME  a symbolic link NAME to TARGET, made there
 //   --- fifo NAME       a named pipe made there
 //   --- stdout          the expected output, compared byte for byte
@@ -45,7 +45,6 @@ struct Block {
 
 struct Case {
   std::string name;
-  std::string source;  // session file, for relative copies
   std::vector<Block> blocks;
 };
 

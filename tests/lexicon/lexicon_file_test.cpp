@@ -242,11 +242,11 @@ TEST(LexiconFile, FileThatFillsTheLexicon) {
   }
 }
 
-// The shared data file fills the lexicon exactly; one line more brings the
-// notice right after the count line, before anything else is printed.
-TEST(LexiconFile, SharedFullLexiconWithOneLineMore) {
+// The real lexicon padded to fill the lexicon exactly; one line more brings
+// the notice right after the count line, before anything else is printed.
+TEST(LexiconFile, FullRealLexiconWithOneLineMore) {
   TemporaryFolder folder;
-  const std::string full = read_file(testing::shared_data("zev-5000.lex"));
+  const std::string full = read_file(testing::full_lexicon_file());
   ASSERT_FALSE(full.empty());
   folder.write("zev.lex", full + "\"extra\", \"left out\", 1\n");
   const std::string output = testing::run_session({"-x"});

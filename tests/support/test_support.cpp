@@ -56,6 +56,8 @@ std::string run_session(const std::vector<std::string>& args, const std::string&
   return run_session(fs, args, input);
 }
 
-std::string shared_data(const std::string& name) { return std::string(DRALVEX_SHARED_DATA) + "/" + name; }
+std::string data_file(const std::string& name) { return std::string(DRALVEX_DATA) + "/" + name; }
+
+std::string full_lexicon_file() { return DRALVEX_FULL_LEXICON; }
 
 }  // namespace dralvex::testing

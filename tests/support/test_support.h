@@ -52,8 +52,12 @@ std::string run_session(FileSystem& fs, const std::vector<std::string>& args, co
 // The same in the current folder.
 std::string run_session(const std::vector<std::string>& args, const std::string& input = "");
 
-// Path of a file of the shared test data (lexicon files, corpus).
-std::string shared_data(const std::string& name);
+// Path of a file of the repository's data folder (data/text.txt, ...).
+std::string data_file(const std::string& name);
+
+// Path of the lexicon file that fills the lexicon exactly: data/lexicon.lex
+// and padding rows, made by the build.
+std::string full_lexicon_file();
 
 }  // namespace dralvex::testing
 
