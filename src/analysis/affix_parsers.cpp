@@ -1,6 +1,7 @@
 #include "analysis/affix_parsers.h"
 
 #include "analysis/affix_tables.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {

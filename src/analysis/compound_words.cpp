@@ -7,6 +7,7 @@
 #include "analysis/affix_tables.h"
 #include "analysis/result_lines.h"
 #include "analysis/word_analyzer.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {

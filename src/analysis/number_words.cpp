@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {

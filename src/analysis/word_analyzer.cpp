@@ -6,6 +6,7 @@
 #include "analysis/compound_words.h"
 #include "analysis/number_words.h"
 #include "analysis/result_lines.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {

@@ -45,17 +45,6 @@ struct AnalysisWorkspace {
 // field keeps its value.
 void reset_workspace(AnalysisWorkspace& ws);
 
-// The letters of `text` from `offset` (at most its length) to the end.
-inline std::string_view tail_from(std::string_view text, std::size_t offset) { return text.substr(offset); }
-
-// Byte for byte and case-sensitive, as every comparison of the analysis.
-// The first byte is tested inline: most trials fail there.
-inline bool starts_with(std::string_view text, std::string_view start) {
-  if (text.size() < start.size()) return false;
-  if (start.empty()) return true;
-  return text[0] == start[0] && text.compare(0, start.size(), start) == 0;
-}
-
 }  // namespace dralvex
 
 #endif  // DRALVEX_ANALYSIS_WORKSPACE_H_

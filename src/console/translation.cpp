@@ -4,6 +4,7 @@
 
 #include "analysis/word_analyzer.h"
 #include "console/program.h"
+#include "io/text.h"
 
 namespace dralvex {
 
@@ -67,8 +68,7 @@ void translate_words(Program& p, std::string_view text) {
   AnalysisWorkspace& ws = p.workspace;
   ws.output_mode = InteractiveTranslation;
   const bool ask = text == ASK_USER;
-  // A text is a C string: it ends at its first NUL.
-  if (!ask) text = text.substr(0, text.find('\0'));
+  if (!ask) text = up_to_nul(text);
   std::string line;
   for (;;) {
     reset_workspace(ws);

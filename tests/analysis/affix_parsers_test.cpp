@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/workspace.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
