@@ -82,21 +82,21 @@ void render_closing(const ClosingElement& closing, std::string& gloss) {
 
 }  // namespace
 
-int gloss_number(AnalysisWorkspace& ws, const Lexicon& lexicon, std::size_t stem_length, int entry_index) {
+bool gloss_number(AnalysisWorkspace& ws, const Lexicon& lexicon, std::size_t stem_length, int entry_index) {
   const LexiconEntry& entry = lexicon[entry_index];
   const std::string_view word = ws.current_word;
   std::string& gloss = ws.number_gloss;
   if (stem_length == word.size()) {
     gloss = entry.gloss;
-    return 1;
+    return true;
   }
   std::string_view rest = tail_from(word, stem_length);
   if (starts_with(rest, TENS_ELEMENT)) {
     // Only a number word of the tens table takes "maH".
     const TextPair* tens = find_key(TENS, std::size(TENS), entry.word);
-    if (tens == nullptr) return 0;
+    if (tens == nullptr) return false;
     gloss = tens->text;
-    if (rest == TENS_ELEMENT) return 1;
+    if (rest == TENS_ELEMENT) return true;
     rest.remove_prefix(TENS_ELEMENT.size());
   } else {
     gloss = entry.gloss;
@@ -109,7 +109,7 @@ int gloss_number(AnalysisWorkspace& ws, const Lexicon& lexicon, std::size_t stem
       break;
     }
   }
-  if (multiplier_length == rest.size()) return 1;
+  if (multiplier_length == rest.size()) return true;
   rest.remove_prefix(multiplier_length);
   for (const ClosingElement& closing : CLOSING_ELEMENTS) {
     if (rest != closing.element) continue;
@@ -118,9 +118,9 @@ int gloss_number(AnalysisWorkspace& ws, const Lexicon& lexicon, std::size_t stem
     } else {
       render_closing(closing, gloss);
     }
-    return 1;
+    return true;
   }
-  return 0;
+  return false;
 }
 
 }  // namespace dralvex

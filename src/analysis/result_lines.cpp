@@ -73,8 +73,8 @@ bool uses_entry_gloss(std::int32_t kind) {
 
 void emit_result(Analysis& a, std::int32_t kind, int entry_index) {
   AnalysisWorkspace& ws = a.ws;
-  ws.result_printed = 1;
-  const bool warn = ws.ordering_error == 1;
+  ws.result_printed = true;
+  const bool warn = ws.ordering_error;
   if (warn) a.console.write(ORDERING_WARNING);
 
   // The line is built behind its record prefix, so the console text and the

@@ -7,7 +7,7 @@ void reset_workspace(AnalysisWorkspace& ws) {
   ws.verb_suffix_gloss.clear();
   ws.prefix_subject.clear();
   ws.prefix_object.clear();
-  ws.ordering_error = 0;
+  ws.ordering_error = false;
   ws.consumed_length = 0;
 }
 

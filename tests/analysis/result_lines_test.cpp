@@ -98,10 +98,10 @@ TEST_F(EmitResult, LinesOfEveryKind) {
     ws_.number_gloss = c.number_gloss;
     ws_.compound_first = c.compound_first;
     ws_.compound_second = c.compound_second;
-    ws_.result_printed = 0;
+    ws_.result_printed = false;
     emit_result(analysis_, c.kind, index);
     EXPECT_EQ(take_console(), "\n" + std::string(c.expected_line) + "\n");
-    EXPECT_EQ(ws_.result_printed, 1);
+    EXPECT_TRUE(ws_.result_printed);
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(EmitResult, WarningPrecedesTheLineOnlyWhileTheFlagIsRaised) {
   const int book = entry("book");
   ws_.current_word = "paqDaqmey";
   ws_.noun_suffix_gloss = "(pl)in";
-  ws_.ordering_error = 1;
+  ws_.ordering_error = true;
   emit_result(analysis_, KindNoun, book);
   EXPECT_EQ(take_console(), std::string(WARNING) + "\n N: paqDaqmey: (pl)in book\n");
 
@@ -136,9 +136,9 @@ TEST_F(EmitResult, ResetsTheReadingAndKeepsTheRest) {
   ws_.compound_first = "first | ";
   ws_.compound_second = "second";
   ws_.number_gloss = "twenty";
-  ws_.ordering_error = 1;
+  ws_.ordering_error = true;
   ws_.consumed_length = 3;
-  ws_.result_printed = 0;
+  ws_.result_printed = false;
   ws_.output_mode = InteractiveTranslation;
   emit_result(analysis_, KindVerb, eat);
 
@@ -146,14 +146,14 @@ TEST_F(EmitResult, ResetsTheReadingAndKeepsTheRest) {
   EXPECT_EQ(ws_.verb_suffix_gloss, "");
   EXPECT_EQ(ws_.prefix_subject, "");
   EXPECT_EQ(ws_.prefix_object, "");
-  EXPECT_EQ(ws_.ordering_error, 0);
+  EXPECT_FALSE(ws_.ordering_error);
   EXPECT_EQ(ws_.consumed_length, 0u);
   EXPECT_EQ(ws_.compound_first, "first | ");
   EXPECT_EQ(ws_.compound_second, "second");
   EXPECT_EQ(ws_.number_gloss, "twenty");
   EXPECT_EQ(ws_.current_word, "vISoplaH");
   EXPECT_EQ(ws_.output_mode, InteractiveTranslation);
-  EXPECT_EQ(ws_.result_printed, 1);
+  EXPECT_TRUE(ws_.result_printed);
 }
 
 TEST(ResetWorkspace, LeavesTheWordStateAlone) {
@@ -166,10 +166,10 @@ TEST(ResetWorkspace, LeavesTheWordStateAlone) {
   ws.compound_first = "a | ";
   ws.compound_second = "b";
   ws.number_gloss = "thirty";
-  ws.ordering_error = 1;
+  ws.ordering_error = true;
   ws.consumed_length = 6;
-  ws.result_printed = 1;
-  ws.nominalized = 1;
+  ws.result_printed = true;
+  ws.nominalized = true;
   ws.current_entry = 42;
   ws.output_mode = TextFileAnalysis;
   reset_workspace(ws);
@@ -178,14 +178,14 @@ TEST(ResetWorkspace, LeavesTheWordStateAlone) {
   EXPECT_EQ(ws.verb_suffix_gloss, "");
   EXPECT_EQ(ws.prefix_subject, "");
   EXPECT_EQ(ws.prefix_object, "");
-  EXPECT_EQ(ws.ordering_error, 0);
+  EXPECT_FALSE(ws.ordering_error);
   EXPECT_EQ(ws.consumed_length, 0u);
   EXPECT_EQ(ws.current_word, "wejmaH");
   EXPECT_EQ(ws.compound_first, "a | ");
   EXPECT_EQ(ws.compound_second, "b");
   EXPECT_EQ(ws.number_gloss, "thirty");
-  EXPECT_EQ(ws.result_printed, 1);
-  EXPECT_EQ(ws.nominalized, 1);
+  EXPECT_TRUE(ws.result_printed);
+  EXPECT_TRUE(ws.nominalized);
   EXPECT_EQ(ws.current_entry, 42);
   EXPECT_EQ(ws.output_mode, TextFileAnalysis);
 }
@@ -204,7 +204,7 @@ TEST_F(ResultsLogRecords, OneRecordPerLineCompleteAfterEachLine) {
 
   ws_.current_word = "paqDaqmey";
   ws_.noun_suffix_gloss = "(pl)in";
-  ws_.ordering_error = 1;
+  ws_.ordering_error = true;
   emit_result(analysis_, KindNoun, book);
   std::string expected = std::string("left over") + WARNING + "\n N: paqDaqmey: (pl)in book";
   EXPECT_EQ(folder_.read("temp.tkd"), expected);
@@ -254,7 +254,7 @@ TEST_F(ResultsLogRecords, UnopenableLogIsReportedOncePerAnalysis) {
   emit_result(analysis_, KindNoun, book);
   EXPECT_EQ(take_console(), "\n N: paq:  book\n\n Cannot open temp.tkd\n N: paqmey: (pl) book\n");
   EXPECT_EQ(ws_.noun_suffix_gloss, "");
-  EXPECT_EQ(ws_.result_printed, 1);
+  EXPECT_TRUE(ws_.result_printed);
 
   log_.begin();
   ws_.current_word = "paq";
