@@ -11,17 +11,11 @@
 
 namespace dralvex {
 
-enum OutputMode : int {
-  InteractiveTranslation = 1,
-  TextFileAnalysis = 2,  // result lines also go to the results log
-};
-
 struct AnalysisWorkspace {
   // One word: set by the word splitter, or by the analyzer as it walks.
   std::string current_word;
   bool result_printed = false;  // a line has been emitted for current_word
   int current_entry = 0;        // the lexicon entry being tried as the stem
-  OutputMode output_mode = InteractiveTranslation;
 
   // One reading: what the parsers found for the reading in progress.
   // reset_workspace clears the glosses, the flag and the count; the compound
@@ -40,7 +34,7 @@ struct AnalysisWorkspace {
   // Whole run: buffers reused from word to word, so the analysis of a word
   // allocates nothing once they have grown. Their contents mean nothing
   // between uses.
-  std::string line;
+  std::string english;  // of the reading being emitted
   std::vector<std::uint8_t> suffix_rows;  // a byte per suffix: a long chain stays small
   std::vector<int> candidates;
   std::vector<int> compound_candidates;

@@ -48,6 +48,14 @@ std::string run_session(const std::vector<std::string>& args, const std::string&
   return test.output();
 }
 
+std::string describe(const std::vector<ReadingCopy>& readings) {
+  std::string text;
+  for (const ReadingCopy& r : readings) {
+    text += std::to_string(r.kind) + (r.warning ? " (warned) " : " ") + r.word + ": " + r.english + "\n";
+  }
+  return text;
+}
+
 std::string shared_data(const std::string& name) { return std::string(DRALVEX_SHARED_DATA) + "/" + name; }
 
 }  // namespace dralvex::testing

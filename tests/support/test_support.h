@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/reading_sink.h"
 #include "console/program.h"
 #include "io/file_system.h"
 
@@ -47,6 +48,9 @@ struct TestProgram {
 // Runs the whole program (start-up included) with the given arguments and
 // keyboard input in the current folder; returns what it printed.
 std::string run_session(const std::vector<std::string>& args, const std::string& input = "");
+
+// The readings one per line, for failure messages.
+std::string describe(const std::vector<ReadingCopy>& readings);
 
 // Path of a file of the shared test data (lexicon files, corpus).
 std::string shared_data(const std::string& name);
