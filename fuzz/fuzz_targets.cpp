@@ -35,6 +35,17 @@ std::vector<ReadingCopy> readings_with(LexiconWalk walk, const Lexicon& lexicon,
   return collected.readings;
 }
 
+// The forms of a reading spell its word, and each stem is the entry it names.
+bool pieces_fit(const ReadingCopy& reading, const Lexicon& lexicon) {
+  std::string spelled;
+  for (const MorphemeCopy& m : reading.morphemes) {
+    spelled += m.form;
+    if (m.role == MorphemeRole::Stem && (m.entry < 0 || m.entry >= lexicon.size() || lexicon[m.entry].word != m.form))
+      return false;
+  }
+  return reading.kind == NotFound ? reading.morphemes.empty() : spelled == reading.word;
+}
+
 bool same_entries(const Lexicon& a, const Lexicon& b) {
   if (a.size() != b.size()) return false;
   for (int i = 0; i < a.size(); ++i)
@@ -82,8 +93,11 @@ void analyze_text(const std::uint8_t* data, std::size_t size) {
   Lexicon lexicon;
   load_lexicon(lexicon, fs, "zev.lex");
   const std::string_view text = up_to_nul(rest.substr(std::min(declared, rest.size())));
-  if (readings_with(LexiconWalk::Indexed, lexicon, text) != readings_with(LexiconWalk::Plain, lexicon, text))
+  const std::vector<ReadingCopy> readings = readings_with(LexiconWalk::Indexed, lexicon, text);
+  if (readings != readings_with(LexiconWalk::Plain, lexicon, text))
     fault("the indexed and the plain walk found different readings");
+  for (const ReadingCopy& reading : readings)
+    if (!pieces_fit(reading, lexicon)) fault("the morphemes of a reading do not make up its word");
 }
 
 void lexicon_round_trip(const std::uint8_t* data, std::size_t size) {

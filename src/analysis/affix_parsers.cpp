@@ -47,14 +47,14 @@ const SuffixEntry* first_matching_row(const SuffixEntry (&table)[N], const RowsB
   return nullptr;
 }
 
-// The rows taken are collected and their glosses joined last suffix first at
-// the end, so a long chain costs linear time.
+// The suffixes taken become morphemes, whose glosses are joined last suffix
+// first at the end, so a long chain costs linear time.
 template <std::size_t N>
 std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
                            bool verbs, std::size_t position, std::string& gloss) {
   const std::string_view word = ws.current_word;
-  std::vector<std::uint8_t>& rows = ws.suffix_rows;
-  rows.clear();
+  const std::vector<Morpheme>& pieces = ws.morphemes;
+  const std::size_t first_piece = pieces.size();
   int last_type = -1;
   std::size_t at = position;
   std::size_t row;
@@ -64,15 +64,20 @@ std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N],
       if (taken->type < last_type) ws.ordering_error = true;
       last_type = taken->type;
     }
-    rows.push_back(static_cast<std::uint8_t>(row));
+    const bool nominalizer = verbs && (row == NOMINALIZER_GHACH || row == NOMINALIZER_WI);
+    const MorphemeRole role = !verbs       ? MorphemeRole::NounSuffix
+                              : rover       ? MorphemeRole::Rover
+                              : nominalizer ? MorphemeRole::Nominalizer
+                                            : MorphemeRole::VerbSuffix;
+    add_morpheme(ws, role, at, taken->suffix.size(), taken->gloss, taken->type);
     at += taken->suffix.size();
-    if (verbs && (row == NOMINALIZER_GHACH || row == NOMINALIZER_WI)) {
+    if (nominalizer) {
       ws.nominalized = true;
       break;
     }
   }
   gloss.clear();
-  for (auto r = rows.rbegin(); r != rows.rend(); ++r) gloss += table[*r].gloss;
+  for (std::size_t i = pieces.size(); i > first_piece; --i) gloss += pieces[i - 1].gloss;
   return at - position;
 }
 

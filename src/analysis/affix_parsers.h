@@ -1,6 +1,7 @@
 // Parsers for the affixes around a stem. They read current_word, leave the
-// glosses of what they matched in the workspace and return letter counts;
-// whether a reading is complete is the caller's test.
+// glosses of what they matched in the workspace, append a morpheme for each
+// suffix taken and return letter counts; whether a reading is complete is
+// the caller's test.
 #ifndef DRALVEX_ANALYSIS_AFFIX_PARSERS_H_
 #define DRALVEX_ANALYSIS_AFFIX_PARSERS_H_
 

@@ -25,6 +25,7 @@ void start_candidate(AnalysisWorkspace& ws) {
   ws.prefix_subject.clear();
   ws.prefix_object.clear();
   ws.compound_second.clear();
+  ws.morphemes.assign(ws.compound_first_morphemes.begin(), ws.compound_first_morphemes.end());
 }
 
 // The second stem unprefixed, by its category; true when it gave a line.
@@ -34,6 +35,7 @@ bool try_second_stem(Analysis& a, int index, std::size_t remainder_start, std::s
   const std::size_t l2 = entry.word.size();
   if (!starts_with(remainder, entry.word)) return false;
   start_candidate(ws);
+  add_stem(ws, a.lexicon, index, remainder_start);
   const std::size_t suffixes_at = remainder_start + l2;
   const std::size_t rest = remainder.size() - l2;  // the letters the suffixes must explain
   if (entry.category == Noun) {
@@ -67,13 +69,17 @@ bool try_second_stem(Analysis& a, int index, std::size_t remainder_start, std::s
 
 // The second stem as a verb behind the remainder's own prefix.
 bool try_prefixed_second_stem(Analysis& a, int index, std::size_t remainder_start, std::string_view remainder,
-                              std::size_t prefix_length, bool noted_error) {
+                              const PrefixEntry* prefix, bool noted_error) {
   AnalysisWorkspace& ws = a.ws;
-  if (prefix_length == 0 || !prefix_stem_matches(a.lexicon, remainder, prefix_length, index)) return false;
+  if (prefix == nullptr) return false;
+  const std::size_t prefix_length = prefix->prefix.size();
+  if (!prefix_stem_matches(a.lexicon, remainder, prefix_length, index)) return false;
   const LexiconEntry& entry = a.lexicon[index];
   const std::size_t l2 = entry.word.size();
   start_candidate(ws);
   ws.ordering_error = noted_error;
+  add_prefix(ws, *prefix, remainder_start);
+  add_stem(ws, a.lexicon, index, remainder_start + prefix_length);
   const std::size_t taken = parse_verb_suffixes(ws, remainder_start + prefix_length + l2);
   if (taken != remainder.size() - prefix_length - l2) return false;
   match_verb_prefix(ws, remainder);
@@ -99,6 +105,7 @@ void analyze_compound(Analysis& a, int entry_index, std::size_t stem_length, std
   // consume is cleared by the caller's next reading anyway.
   if (candidates.empty()) return;
 
+  ws.compound_first_morphemes.assign(ws.morphemes.begin(), ws.morphemes.end());
   ws.compound_first.clear();
   move_into(ws.compound_first, ws.prefix_subject);
   move_into(ws.compound_first, ws.prefix_object);
@@ -106,12 +113,11 @@ void analyze_compound(Analysis& a, int entry_index, std::size_t stem_length, std
   move_into(ws.compound_first, ws.verb_suffix_gloss);
   ws.compound_first += a.lexicon[entry_index].gloss;
   ws.compound_first += " | ";
-  const std::size_t prefix_length = match_verb_prefix(ws, remainder);
 
   for (const int index : candidates) {
     const bool noted_error = ws.ordering_error;
     const bool emitted = try_second_stem(a, index, remainder_start, remainder) ||
-                         try_prefixed_second_stem(a, index, remainder_start, remainder, prefix_length, noted_error);
+                         try_prefixed_second_stem(a, index, remainder_start, remainder, prefix, noted_error);
     if (!emitted) ws.ordering_error = noted_error;
   }
 }

@@ -4,6 +4,7 @@
 #ifndef DRALVEX_ANALYSIS_READING_SINK_H_
 #define DRALVEX_ANALYSIS_READING_SINK_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,52 @@ enum ResultKind : std::int32_t {
   NotFound = 11,
 };
 
+// What a piece of a word is. Each role has a stable lower-case name,
+// MORPHEME_ROLE_NAMES, for formats that spell it out.
+enum class MorphemeRole : std::uint8_t {
+  Prefix,       // "prefix": a verb prefix; gloss is its subject, object_gloss its object
+  Stem,         // "stem": a lexicon entry; entry and category name it, gloss is its gloss
+  NounSuffix,   // "noun suffix": type 1 to 5
+  VerbSuffix,   // "verb suffix": type 1 to 9
+  Rover,        // "rover": a verb suffix outside the position classes, type 0
+  Nominalizer,  // "nominalizer": ghach or wI', the verb suffix (type 9) that makes a noun
+  Tens,         // "tens": maH after a number word, "ten"
+  Multiplier,   // "multiplier": vatlh "hundred", SaD "thousand", ...
+  Closing,      // "closing": the end of a number or time word, leS "days from now",
+                // DIch "ordinal", ...
+};
+
+inline constexpr std::string_view MORPHEME_ROLE_NAMES[] = {
+    "prefix", "stem", "noun suffix", "verb suffix", "rover", "nominalizer", "tens", "multiplier", "closing"};
+
+inline std::string_view morpheme_role_name(MorphemeRole role) {
+  return MORPHEME_ROLE_NAMES[static_cast<std::size_t>(role)];
+}
+
+// One piece of a reading's word. The texts are views: the form into the
+// word, the glosses into the affix tables or the lexicon.
+struct Morpheme {
+  std::string_view form;          // the letters of the word it stands for
+  std::string_view gloss;         // its English
+  std::string_view object_gloss;  // a prefix's object as in its table (empty, or ends
+                                  // in a blank); empty for the other roles
+  MorphemeRole role;
+  std::int8_t type;               // a suffix's position class; 0 for the other roles
+  std::int32_t entry;             // a stem's lexicon index; -1 for the other roles
+  std::int32_t category;          // a stem's lexicon category; 0 for the other roles
+};
+
+// The morphemes of a reading, in the order of the word: their forms joined
+// give the word. A NotFound verdict has none.
+struct MorphemeList {
+  const Morpheme* first = nullptr;
+  std::size_t count = 0;
+
+  const Morpheme* begin() const { return first; }
+  const Morpheme* end() const { return first + count; }
+  std::size_t size() const { return count; }
+};
+
 // One reading of current_word, or the verdict that it has none (NotFound).
 // The texts are views that stay valid only during the call of take().
 struct Reading {
@@ -36,6 +83,7 @@ struct Reading {
                              // ("*** NOT FOUND ***" for NotFound; empty for
                              // a kind outside 1 to 11)
   bool warning;              // the suffix-ordering warning comes first
+  MorphemeList morphemes;
 };
 
 class ReadingSink {
@@ -46,11 +94,24 @@ class ReadingSink {
 };
 
 // A reading copied out, so it can be looked at after its word is gone.
+struct MorphemeCopy {
+  std::string form;
+  std::string gloss;
+  std::string object_gloss;
+  MorphemeRole role;
+  int type;
+  int entry;
+  int category;
+
+  bool operator==(const MorphemeCopy& other) const;
+};
+
 struct ReadingCopy {
   std::int32_t kind;
   std::string word;
   std::string english;
   bool warning;
+  std::vector<MorphemeCopy> morphemes;
 
   bool operator==(const ReadingCopy& other) const;
 };

@@ -69,7 +69,7 @@ void emit_result(Analysis& a, std::int32_t kind, int entry_index) {
   english.clear();
   const std::string_view gloss = uses_entry_gloss(kind) ? a.lexicon[entry_index].gloss : std::string_view();
   build_english(ws, kind, gloss, english);
-  a.sink.take(Reading{kind, ws.current_word, english, ws.ordering_error});
+  a.sink.take(Reading{kind, ws.current_word, english, ws.ordering_error, {ws.morphemes.data(), ws.morphemes.size()}});
   reset_workspace(ws);
 }
 

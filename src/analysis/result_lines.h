@@ -10,9 +10,10 @@
 namespace dralvex {
 
 // Builds the English of a `kind` line from the workspace and the gloss of
-// entry `entry_index`, hands the reading to the sink (with the ordering
-// warning when ordering_error is set), sets result_printed and resets the
-// workspace. A kind outside 1 to 11 gives an empty English text.
+// entry `entry_index`, hands the reading to the sink with the morphemes
+// found (and the ordering warning when ordering_error is set), sets
+// result_printed and resets the workspace. A kind outside 1 to 11 gives an
+// empty English text.
 void emit_result(Analysis& a, std::int32_t kind, int entry_index);
 
 }  // namespace dralvex

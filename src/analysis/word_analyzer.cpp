@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/affix_parsers.h"
+#include "analysis/affix_tables.h"
 #include "analysis/compound_words.h"
 #include "analysis/number_words.h"
 #include "analysis/result_lines.h"
@@ -33,6 +34,7 @@ Outcome try_unprefixed(Analysis& a, const LexiconEntry& entry) {
   const std::int32_t c = entry.category;
   if (!starts_with(word, entry.word)) return Outcome::TryPrefixed;
   if (m == l && c != Number) {
+    add_stem(ws, a.lexicon, ws.current_entry, 0);
     emit_result(a, kind_of(c), ws.current_entry);
     return Outcome::NextEntry;
   }
@@ -41,6 +43,7 @@ Outcome try_unprefixed(Analysis& a, const LexiconEntry& entry) {
     return Outcome::NextEntry;
   }
   if (c == Noun || c == Pronoun) {
+    add_stem(ws, a.lexicon, ws.current_entry, 0);
     ws.consumed_length += parse_noun_suffixes(ws, l + ws.consumed_length);
     if (ws.consumed_length == m - l) {
       emit_result(a, c, ws.current_entry);
@@ -50,6 +53,7 @@ Outcome try_unprefixed(Analysis& a, const LexiconEntry& entry) {
   }
   if (c != Verb && c != Pronoun) return Outcome::TryPrefixed;
   reset_workspace(ws);
+  add_stem(ws, a.lexicon, ws.current_entry, 0);
   ws.consumed_length += parse_verb_suffixes(ws, l + ws.consumed_length);
   if (ws.consumed_length == m - l) {
     emit_result(a, c, ws.current_entry);
@@ -65,14 +69,17 @@ Outcome try_unprefixed(Analysis& a, const LexiconEntry& entry) {
   return Outcome::TryPrefixed;
 }
 
-// Step G: the entry as a verb stem behind the word's prefix.
-void try_prefixed(Analysis& a, const LexiconEntry& entry, std::size_t prefix_length) {
+// Step G: the entry as a verb stem behind the word's prefix (null when the
+// word has none).
+void try_prefixed(Analysis& a, const LexiconEntry& entry, const PrefixEntry* prefix) {
   AnalysisWorkspace& ws = a.ws;
   const std::string_view word = ws.current_word;
-  if (entry.category == Pronoun || prefix_length == 0 ||
-      !prefix_stem_matches(a.lexicon, word, prefix_length, ws.current_entry))
-    return;
+  if (entry.category == Pronoun || prefix == nullptr) return;
+  const std::size_t prefix_length = prefix->prefix.size();
+  if (!prefix_stem_matches(a.lexicon, word, prefix_length, ws.current_entry)) return;
   reset_workspace(ws);
+  add_prefix(ws, *prefix, 0);
+  add_stem(ws, a.lexicon, ws.current_entry, prefix_length);
   const std::size_t l = entry.word.size();
   ws.consumed_length = parse_verb_suffixes(ws, prefix_length + l);
   if (ws.consumed_length == word.size() - prefix_length - l) {
@@ -99,18 +106,18 @@ void analyze_word(Analysis& a) {
   AnalysisWorkspace& ws = a.ws;
   ws.result_printed = false;
   ws.consumed_length = 0;
-  const std::size_t prefix_length = match_verb_prefix(ws, ws.current_word);
+  const PrefixEntry* prefix = find_verb_prefix(ws.current_word);
   // Entries that are neither a prefix of the word nor of its letters behind
   // the prefix give no reading; the indexed walk skips them.
   std::vector<int>& candidates = ws.candidates;
-  stem_candidates(a, ws.current_word, prefix_length, candidates);
+  stem_candidates(a, ws.current_word, prefix ? prefix->prefix.size() : 0, candidates);
   for (const int index : candidates) {
     ws.current_entry = index;
     const LexiconEntry& entry = a.lexicon[index];
     reset_workspace(ws);
     const Outcome outcome = try_unprefixed(a, entry);
     if (outcome == Outcome::Stop) return;
-    if (outcome == Outcome::TryPrefixed) try_prefixed(a, entry, prefix_length);
+    if (outcome == Outcome::TryPrefixed) try_prefixed(a, entry, prefix);
   }
   ws.current_entry = a.lexicon.size();
   if (!ws.result_printed) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -101,6 +102,32 @@ TEST(ParseVerbSuffixes, Cases) {
     EXPECT_EQ(ws.verb_suffix_gloss, c.expected_gloss);
     EXPECT_EQ(ws.ordering_error, c.expected_ordering_error);
     EXPECT_EQ(ws.nominalized, c.expected_nominalized);
+  }
+}
+
+// Each suffix taken is appended as a morpheme after the pieces already found.
+TEST(SuffixParsers, AppendOnePiecePerSuffix) {
+  struct Piece {
+    const char* form;
+    MorphemeRole role;
+    int type;
+  };
+  AnalysisWorkspace ws;
+  ws.current_word = "Soppu'be'law'wI'pu'";
+  add_morpheme(ws, MorphemeRole::Stem, 0, 3, "eat");
+  EXPECT_EQ(parse_verb_suffixes(ws, 3), 13u);
+  EXPECT_EQ(parse_noun_suffixes(ws, 16), 3u);
+  const Piece expected[] = {
+      {"Sop", MorphemeRole::Stem, 0},        {"pu'", MorphemeRole::VerbSuffix, 7},
+      {"be'", MorphemeRole::Rover, 0},       {"law'", MorphemeRole::VerbSuffix, 6},
+      {"wI'", MorphemeRole::Nominalizer, 9}, {"pu'", MorphemeRole::NounSuffix, 2},
+  };
+  ASSERT_EQ(ws.morphemes.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ws.morphemes[i].form, expected[i].form);
+    EXPECT_EQ(ws.morphemes[i].role, expected[i].role);
+    EXPECT_EQ(ws.morphemes[i].type, expected[i].type);
   }
 }
 

@@ -125,10 +125,14 @@ TEST_F(EmitResult, WarningComesWithTheReadingOnlyWhileTheFlagIsRaised) {
   EXPECT_EQ(next.english, " book");
 }
 
-// The reset after a line clears what the reading consumed and keeps the rest.
-TEST_F(EmitResult, ResetsTheReadingAndKeepsTheRest) {
+// The reading carries the morphemes found; the reset after it clears what
+// the reading consumed and keeps the rest.
+TEST_F(EmitResult, HandsOnTheMorphemesThenResetsTheReadingAndKeepsTheRest) {
   const int eat = entry("eat", Verb);
-  ws_.current_word = "vISoplaH";
+  ws_.current_word = "vIstemlaH";  // the fixture's entries all have the word "stem"
+  add_morpheme(ws_, MorphemeRole::Prefix, 0, 2, "I");
+  add_stem(ws_, lexicon_, eat, 2);
+  add_morpheme(ws_, MorphemeRole::VerbSuffix, 6, 3, "can", 5);
   ws_.noun_suffix_gloss = "(pl)";
   ws_.verb_suffix_gloss = "can";
   ws_.prefix_subject = "I";
@@ -140,7 +144,15 @@ TEST_F(EmitResult, ResetsTheReadingAndKeepsTheRest) {
   ws_.consumed_length = 3;
   ws_.result_printed = false;
   emit_result(analysis_, KindVerb, eat);
+  const ReadingCopy reading = take_reading();
+  ASSERT_EQ(reading.morphemes.size(), 3u);
+  EXPECT_EQ(reading.morphemes[0].form, "vI");
+  EXPECT_EQ(reading.morphemes[1].form, "stem");
+  EXPECT_EQ(reading.morphemes[1].entry, eat);
+  EXPECT_EQ(reading.morphemes[1].gloss, "eat");
+  EXPECT_EQ(reading.morphemes[2].form, "laH");
 
+  EXPECT_TRUE(ws_.morphemes.empty());
   EXPECT_EQ(ws_.noun_suffix_gloss, "");
   EXPECT_EQ(ws_.verb_suffix_gloss, "");
   EXPECT_EQ(ws_.prefix_subject, "");
@@ -150,7 +162,7 @@ TEST_F(EmitResult, ResetsTheReadingAndKeepsTheRest) {
   EXPECT_EQ(ws_.compound_first, "first | ");
   EXPECT_EQ(ws_.compound_second, "second");
   EXPECT_EQ(ws_.number_gloss, "twenty");
-  EXPECT_EQ(ws_.current_word, "vISoplaH");
+  EXPECT_EQ(ws_.current_word, "vIstemlaH");
   EXPECT_TRUE(ws_.result_printed);
 }
 
@@ -169,7 +181,9 @@ TEST(ResetWorkspace, LeavesTheWordStateAlone) {
   ws.result_printed = true;
   ws.nominalized = true;
   ws.current_entry = 42;
+  add_morpheme(ws, MorphemeRole::Tens, 3, 3, "ten");
   reset_workspace(ws);
+  EXPECT_TRUE(ws.morphemes.empty());
 
   EXPECT_EQ(ws.noun_suffix_gloss, "");
   EXPECT_EQ(ws.verb_suffix_gloss, "");

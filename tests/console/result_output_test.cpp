@@ -20,7 +20,7 @@ namespace {
 constexpr const char* WARNING = "\n Incorrect suffix ordering.\n";
 
 Reading reading(std::int32_t kind, std::string_view word, std::string_view english, bool warning = false) {
-  return Reading{kind, word, english, warning};
+  return Reading{kind, word, english, warning, {}};
 }
 
 TEST(FormatResult, LinesOfEveryKind) {

@@ -51,7 +51,13 @@ std::string run_session(const std::vector<std::string>& args, const std::string&
 std::string describe(const std::vector<ReadingCopy>& readings) {
   std::string text;
   for (const ReadingCopy& r : readings) {
-    text += std::to_string(r.kind) + (r.warning ? " (warned) " : " ") + r.word + ": " + r.english + "\n";
+    text += std::to_string(r.kind) + (r.warning ? " (warned) " : " ") + r.word + ": " + r.english + "\n  ";
+    for (const MorphemeCopy& m : r.morphemes) {
+      text += " " + m.form + " (" + std::string(morpheme_role_name(m.role));
+      if (m.type != 0) text += " " + std::to_string(m.type);
+      text += ": " + m.gloss + m.object_gloss + ")";
+    }
+    text += "\n";
   }
   return text;
 }
