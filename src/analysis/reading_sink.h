@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,7 @@ enum class MorphemeRole : std::uint8_t {
 
 inline constexpr std::string_view MORPHEME_ROLE_NAMES[] = {
     "prefix", "stem", "noun suffix", "verb suffix", "rover", "nominalizer", "tens", "multiplier", "closing"};
+static_assert(std::size(MORPHEME_ROLE_NAMES) == static_cast<std::size_t>(MorphemeRole::Closing) + 1);
 
 inline std::string_view morpheme_role_name(MorphemeRole role) {
   return MORPHEME_ROLE_NAMES[static_cast<std::size_t>(role)];
@@ -71,7 +73,6 @@ struct MorphemeList {
 
   const Morpheme* begin() const { return first; }
   const Morpheme* end() const { return first + count; }
-  std::size_t size() const { return count; }
 };
 
 // One reading of current_word, or the verdict that it has none (NotFound).
