@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   dralvex::PosixFileSystem fs;
   dralvex::Program program(std::cin, std::cout, fs);
-  program.analysis.walk = dralvex::LexiconWalk::Plain;
+  program.walk = dralvex::LexiconWalk::Plain;
   const std::vector<std::string> args(argv + 1, argv + argc);
   return dralvex::run_program(program, args);
 }

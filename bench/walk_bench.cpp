@@ -1,6 +1,6 @@
 // Cost of analysing one word of data/text.txt, with lexicons of 88, 1000 and
-// 5088 entries, for the indexed and the plain walk. Console output goes
-// to a null sink. After the runs, prints the ratios between them.
+// 5088 entries, for the indexed and the plain walk. The readings go to a
+// sink that drops them. After the runs, prints the ratios between them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/results_log.h"
 #include "analysis/word_analyzer.h"
+#include "console/result_output.h"
 #include "console/translation.h"
 #include "io/console_io.h"
-#include "io/file_system.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
 
@@ -82,10 +81,9 @@ void analyse_text(benchmark::State& state, LexiconWalk walk) {
   std::ostream out(&null);
   std::istringstream in;
   Console console(in, out);
-  PosixFileSystem fs;
-  ResultsLog log(fs, console);
+  ConsoleSink printed(console);
   AnalysisWorkspace ws;
-  Analysis analysis{lexicon, ws, console, log, walk};
+  Analysis analysis{lexicon, ws, printed, walk};
   for (auto _ : state) {
     for (const std::string& word : words()) {
       ws.current_word = word;

@@ -8,10 +8,13 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/reading_sink.h"
 #include "console/program.h"
 #include "console/translation.h"
 #include "io/memory_file_system.h"
+#include "io/text.h"
 #include "lexicon/lexicon_file.h"
 
 namespace dralvex::fuzz {
@@ -23,17 +26,24 @@ namespace {
   std::abort();
 }
 
-std::string translate_with(LexiconWalk walk, const std::string& lexicon_file, const std::string& text) {
-  MemoryFileSystem fs;
-  fs.files["./zev.lex"] = lexicon_file;
-  std::istringstream in;
-  std::ostringstream out;
-  Program program(in, out, fs);
-  program.analysis.walk = walk;
-  init_lexicon(program.lexicon, fs, program.console);
-  translate_words(program, text);
-  program.console.flush();
-  return out.str();
+// The readings of `text`, split as one translated line.
+std::vector<ReadingCopy> readings_with(LexiconWalk walk, const Lexicon& lexicon, std::string_view text) {
+  AnalysisWorkspace ws;
+  CollectingSink collected;
+  Analysis analysis{lexicon, ws, collected, walk};
+  split_line(analysis, text);
+  return collected.readings;
+}
+
+// The forms of a reading spell its word, and each stem is the entry it names.
+bool pieces_fit(const ReadingCopy& reading, const Lexicon& lexicon) {
+  std::string spelled;
+  for (const MorphemeCopy& m : reading.morphemes) {
+    spelled += m.form;
+    if (m.role == MorphemeRole::Stem && (m.entry < 0 || m.entry >= lexicon.size() || lexicon[m.entry].word != m.form))
+      return false;
+  }
+  return reading.kind == NotFound ? reading.morphemes.empty() : spelled == reading.word;
 }
 
 bool same_entries(const Lexicon& a, const Lexicon& b) {
@@ -78,10 +88,16 @@ void analyze_text(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return;
   const std::size_t declared = data[0] | (std::size_t{data[1]} << 8);
   const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
-  const std::string lexicon_file(rest.substr(0, declared));
-  const std::string text(rest.substr(std::min(declared, rest.size())));
-  if (translate_with(LexiconWalk::Indexed, lexicon_file, text) != translate_with(LexiconWalk::Plain, lexicon_file, text))
-    fault("the indexed and the plain walk printed different lines");
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = std::string(rest.substr(0, declared));
+  Lexicon lexicon;
+  load_lexicon(lexicon, fs, "zev.lex");
+  const std::string_view text = up_to_nul(rest.substr(std::min(declared, rest.size())));
+  const std::vector<ReadingCopy> readings = readings_with(LexiconWalk::Indexed, lexicon, text);
+  if (readings != readings_with(LexiconWalk::Plain, lexicon, text))
+    fault("the indexed and the plain walk found different readings");
+  for (const ReadingCopy& reading : readings)
+    if (!pieces_fit(reading, lexicon)) fault("the morphemes of a reading do not make up its word");
 }
 
 void lexicon_round_trip(const std::uint8_t* data, std::size_t size) {

@@ -10,9 +10,10 @@
 namespace dralvex::fuzz {
 
 // The first two bytes (little-endian) give the length of a lexicon-file
-// part; the rest is a text. Loads the part as zev.lex, translates the text
-// as one line with the indexed and with the plain walk: the two outputs
-// must be the same.
+// part; the rest is a text. Loads the part as zev.lex, analyses the text
+// as one translated line with the indexed and with the plain walk: the two
+// must find the same readings, and each reading's morphemes must spell its
+// word with stems that are the entries they name.
 void analyze_text(const std::uint8_t* data, std::size_t size);
 
 // Loads the bytes as zev.lex, saves, loads the saved file: both loads give

@@ -1,6 +1,7 @@
 #include "analysis/affix_parsers.h"
 
 #include "analysis/affix_tables.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -46,46 +47,49 @@ const SuffixEntry* first_matching_row(const SuffixEntry (&table)[N], const RowsB
   return nullptr;
 }
 
-// The rows taken are collected and their glosses joined last suffix first at
-// the end, so a long chain costs linear time.
+// The suffixes taken become morphemes, whose glosses are joined last suffix
+// first at the end, so a long chain costs linear time.
 template <std::size_t N>
 std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
-                           bool verbs, std::size_t position, std::size_t consumed, std::string& gloss) {
+                           bool verbs, std::size_t position, std::string& gloss) {
   const std::string_view word = ws.current_word;
-  std::vector<std::uint8_t>& rows = ws.suffix_rows;
-  rows.clear();
+  const std::vector<Morpheme>& pieces = ws.morphemes;
+  const std::size_t first_piece = pieces.size();
   int last_type = -1;
+  std::size_t at = position;
   std::size_t row;
-  while (const SuffixEntry* taken = first_matching_row(table, grouped, tail_from(word, position), row)) {
+  while (const SuffixEntry* taken = first_matching_row(table, grouped, tail_from(word, at), row)) {
     const bool rover = verbs && taken->type == 0;
     if (!rover) {
-      if (taken->type < last_type) ws.ordering_error = 1;
+      if (taken->type < last_type) ws.ordering_error = true;
       last_type = taken->type;
     }
-    rows.push_back(static_cast<std::uint8_t>(row));
-    position += taken->suffix.size();
-    consumed += taken->suffix.size();
-    if (verbs && (row == NOMINALIZER_GHACH || row == NOMINALIZER_WI)) {
-      ws.nominalized = 1;
+    const bool nominalizer = verbs && (row == NOMINALIZER_GHACH || row == NOMINALIZER_WI);
+    const MorphemeRole role = !verbs       ? MorphemeRole::NounSuffix
+                              : rover       ? MorphemeRole::Rover
+                              : nominalizer ? MorphemeRole::Nominalizer
+                                            : MorphemeRole::VerbSuffix;
+    add_morpheme(ws, role, at, taken->suffix.size(), taken->gloss, taken->type);
+    at += taken->suffix.size();
+    if (nominalizer) {
+      ws.nominalized = true;
       break;
     }
   }
   gloss.clear();
-  for (auto r = rows.rbegin(); r != rows.rend(); ++r) gloss += table[*r].gloss;
-  return consumed;
+  for (std::size_t i = pieces.size(); i > first_piece; --i) gloss += pieces[i - 1].gloss;
+  return at - position;
 }
 
 }  // namespace
 
-std::size_t parse_noun_suffixes(AnalysisWorkspace& ws, std::size_t stem_length, std::size_t consumed) {
-  return parse_suffixes(ws, NOUN_SUFFIXES, NOUN_ROWS, false, stem_length + consumed, consumed, ws.noun_suffix_gloss);
+std::size_t parse_noun_suffixes(AnalysisWorkspace& ws, std::size_t position) {
+  return parse_suffixes(ws, NOUN_SUFFIXES, NOUN_ROWS, false, position, ws.noun_suffix_gloss);
 }
 
-std::size_t parse_verb_suffixes(AnalysisWorkspace& ws, std::size_t prefix_length, std::size_t stem_length,
-                                std::size_t consumed) {
-  ws.nominalized = 0;
-  return parse_suffixes(ws, VERB_SUFFIXES, VERB_ROWS, true, prefix_length + stem_length + consumed, consumed,
-                        ws.verb_suffix_gloss);
+std::size_t parse_verb_suffixes(AnalysisWorkspace& ws, std::size_t position) {
+  ws.nominalized = false;
+  return parse_suffixes(ws, VERB_SUFFIXES, VERB_ROWS, true, position, ws.verb_suffix_gloss);
 }
 
 const PrefixEntry* find_verb_prefix(std::string_view text) {
@@ -108,11 +112,9 @@ std::size_t match_verb_prefix(AnalysisWorkspace& ws, std::string_view text) {
   return row ? row->prefix.size() : 0;
 }
 
-int prefix_stem_matches(AnalysisWorkspace& ws, const Lexicon& lexicon, std::string_view text,
-                        std::size_t prefix_length, int entry_index) {
-  ws.stem_scratch = tail_from(text, prefix_length);
+bool prefix_stem_matches(const Lexicon& lexicon, std::string_view text, std::size_t prefix_length, int entry_index) {
   const LexiconEntry& entry = lexicon[entry_index];
-  return starts_with(ws.stem_scratch, entry.word) && entry.category == Verb ? 1 : 0;
+  return entry.category == Verb && starts_with(tail_from(text, prefix_length), entry.word);
 }
 
 }  // namespace dralvex

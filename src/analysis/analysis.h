@@ -1,5 +1,5 @@
 // What the analysis operations work with: the lexicon, the workspace and
-// where result lines go.
+// the sink its readings go to.
 #ifndef DRALVEX_ANALYSIS_ANALYSIS_H_
 #define DRALVEX_ANALYSIS_ANALYSIS_H_
 
@@ -7,19 +7,17 @@
 
 namespace dralvex {
 
-class Console;
 class Lexicon;
-class ResultsLog;
+class ReadingSink;
 
-// How the analyzer finds its stems. Both give the same lines; the plain
+// How the analyzer finds its stems. Both give the same readings; the plain
 // walk tries every lexicon entry and is kept as the reference.
 enum class LexiconWalk { Indexed, Plain };
 
 struct Analysis {
   const Lexicon& lexicon;
   AnalysisWorkspace& ws;
-  Console& console;
-  ResultsLog& log;
+  ReadingSink& sink;
   LexiconWalk walk = LexiconWalk::Indexed;
 };
 

@@ -7,6 +7,7 @@
 #include "analysis/affix_tables.h"
 #include "analysis/result_lines.h"
 #include "analysis/word_analyzer.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -24,42 +25,41 @@ void start_candidate(AnalysisWorkspace& ws) {
   ws.prefix_subject.clear();
   ws.prefix_object.clear();
   ws.compound_second.clear();
+  ws.morphemes.assign(ws.compound_first_morphemes.begin(), ws.compound_first_morphemes.end());
 }
 
 // The second stem unprefixed, by its category; true when it gave a line.
-bool try_second_stem(Analysis& a, int index, std::size_t first_length, std::size_t first_count,
-                     std::string_view remainder) {
+bool try_second_stem(Analysis& a, int index, std::size_t remainder_start, std::string_view remainder) {
   AnalysisWorkspace& ws = a.ws;
   const LexiconEntry& entry = a.lexicon[index];
   const std::size_t l2 = entry.word.size();
   if (!starts_with(remainder, entry.word)) return false;
   start_candidate(ws);
-  const std::size_t whole = ws.current_word.size() - first_length - l2;  // count that explains every letter
-  std::size_t count = first_count;
+  add_stem(ws, a.lexicon, index, remainder_start);
+  const std::size_t suffixes_at = remainder_start + l2;
+  const std::size_t rest = remainder.size() - l2;  // the letters the suffixes must explain
   if (entry.category == Noun) {
-    if (remainder.size() == l2) {
+    if (rest == 0) {
       ws.compound_second = entry.gloss;
       emit_result(a, Compound, index);
       return true;
     }
-    count = parse_noun_suffixes(ws, first_length + l2, count);
-    if (count != whole) return false;
+    if (parse_noun_suffixes(ws, suffixes_at) != rest) return false;
     ws.compound_second = ws.noun_suffix_gloss;
     ws.compound_second += entry.gloss;
     emit_result(a, Compound, index);
     return true;
   }
   if (entry.category != Verb) return false;
-  count = parse_verb_suffixes(ws, 0, first_length + l2, count);
-  if (ws.nominalized != 1) return false;
-  if (count == whole) {
+  const std::size_t verb_letters = parse_verb_suffixes(ws, suffixes_at);
+  if (!ws.nominalized) return false;
+  if (verb_letters == rest) {
     ws.compound_second = ws.verb_suffix_gloss;
     ws.compound_second += entry.gloss;
     emit_result(a, Compound, index);
     return true;
   }
-  count = parse_noun_suffixes(ws, first_length + l2, count);
-  if (count != whole) return false;
+  if (verb_letters + parse_noun_suffixes(ws, suffixes_at + verb_letters) != rest) return false;
   ws.compound_second = ws.verb_suffix_gloss;
   ws.compound_second += ws.noun_suffix_gloss;
   ws.compound_second += entry.gloss;
@@ -69,14 +69,18 @@ bool try_second_stem(Analysis& a, int index, std::size_t first_length, std::size
 
 // The second stem as a verb behind the remainder's own prefix.
 bool try_prefixed_second_stem(Analysis& a, int index, std::size_t remainder_start, std::string_view remainder,
-                              std::size_t prefix_length, int noted_error) {
+                              const PrefixEntry* prefix, bool noted_error) {
   AnalysisWorkspace& ws = a.ws;
-  if (prefix_length == 0 || prefix_stem_matches(ws, a.lexicon, remainder, prefix_length, index) != 1) return false;
+  if (prefix == nullptr) return false;
+  const std::size_t prefix_length = prefix->prefix.size();
+  if (!prefix_stem_matches(a.lexicon, remainder, prefix_length, index)) return false;
   const LexiconEntry& entry = a.lexicon[index];
   const std::size_t l2 = entry.word.size();
   start_candidate(ws);
   ws.ordering_error = noted_error;
-  const std::size_t taken = parse_verb_suffixes(ws, remainder_start + prefix_length, l2, 0);
+  add_prefix(ws, *prefix, remainder_start);
+  add_stem(ws, a.lexicon, index, remainder_start + prefix_length);
+  const std::size_t taken = parse_verb_suffixes(ws, remainder_start + prefix_length + l2);
   if (taken != remainder.size() - prefix_length - l2) return false;
   match_verb_prefix(ws, remainder);
   ws.compound_second = ws.prefix_subject;
@@ -101,6 +105,7 @@ void analyze_compound(Analysis& a, int entry_index, std::size_t stem_length, std
   // consume is cleared by the caller's next reading anyway.
   if (candidates.empty()) return;
 
+  ws.compound_first_morphemes.assign(ws.morphemes.begin(), ws.morphemes.end());
   ws.compound_first.clear();
   move_into(ws.compound_first, ws.prefix_subject);
   move_into(ws.compound_first, ws.prefix_object);
@@ -108,12 +113,11 @@ void analyze_compound(Analysis& a, int entry_index, std::size_t stem_length, std
   move_into(ws.compound_first, ws.verb_suffix_gloss);
   ws.compound_first += a.lexicon[entry_index].gloss;
   ws.compound_first += " | ";
-  const std::size_t prefix_length = match_verb_prefix(ws, remainder);
 
   for (const int index : candidates) {
-    const int noted_error = ws.ordering_error;
-    const bool emitted = try_second_stem(a, index, stem_length, consumed, remainder) ||
-                         try_prefixed_second_stem(a, index, remainder_start, remainder, prefix_length, noted_error);
+    const bool noted_error = ws.ordering_error;
+    const bool emitted = try_second_stem(a, index, remainder_start, remainder) ||
+                         try_prefixed_second_stem(a, index, remainder_start, remainder, prefix, noted_error);
     if (!emitted) ws.ordering_error = noted_error;
   }
 }

@@ -11,10 +11,11 @@ namespace dralvex {
 
 class Lexicon;
 
-// 1 when current_word is a number or time expression that begins with the
+// Whether current_word is a number or time expression that begins with the
 // Number entry `entry_index` (whose word is its first stem_length letters);
-// number_gloss then holds its English. 0 otherwise.
-int gloss_number(AnalysisWorkspace& ws, const Lexicon& lexicon, std::size_t stem_length, int entry_index);
+// if so, number_gloss holds its English. Appends its pieces to morphemes as
+// it takes them: the stem, then "maH", the multiplier, the closing element.
+bool gloss_number(AnalysisWorkspace& ws, const Lexicon& lexicon, std::size_t stem_length, int entry_index);
 
 }  // namespace dralvex
 

@@ -4,61 +4,52 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/results_log.h"
-#include "io/console_io.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
 
 namespace {
 
-constexpr std::string_view ORDERING_WARNING = "\n Incorrect suffix ordering.\n";
-
-void build_line(const AnalysisWorkspace& ws, std::int32_t kind, std::string_view gloss, std::string& line) {
-  auto join = [&line](std::initializer_list<std::string_view> pieces) {
-    for (const std::string_view piece : pieces) line += piece;
+// The English of each kind joins workspace texts and fixed separators; empty
+// texts are joined as well, so doubled and trailing blanks are kept.
+void build_english(const AnalysisWorkspace& ws, std::int32_t kind, std::string_view gloss, std::string& english) {
+  auto join = [&english](std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) english += piece;
   };
-  const std::string_view word = ws.current_word;
   switch (kind) {
     case KindNoun:
-      join({" N: ", word, ": ", ws.noun_suffix_gloss, " ", gloss});
+      join({ws.noun_suffix_gloss, " ", gloss});
       break;
     case KindVerb:
-      join({" V: ", word, ": ", ws.prefix_subject, " ", ws.verb_suffix_gloss, " ", gloss, " ", ws.prefix_object});
+      join({ws.prefix_subject, " ", ws.verb_suffix_gloss, " ", gloss, " ", ws.prefix_object});
       break;
     case KindPronoun:
       if (!ws.verb_suffix_gloss.empty()) {
-        join({" P: ", word, ": ", ws.verb_suffix_gloss, " ", gloss, " (to be)"});
+        join({ws.verb_suffix_gloss, " ", gloss, " (to be)"});
       } else if (!ws.noun_suffix_gloss.empty()) {
-        join({" P: ", word, ": ", ws.noun_suffix_gloss, " ", gloss});
+        join({ws.noun_suffix_gloss, " ", gloss});
       } else {
-        join({" P: ", word, ": ", gloss});
+        join({gloss});
       }
       break;
     case KindAdverb:
-      join({" A: ", word, ": ", gloss});
+    case KindConjunction:
+    case KindExclamation:
+    case KindQuestionWord:
+      join({gloss});
       break;
     case KindNumber:
-      join({" #: ", word, ": ", ws.number_gloss});
-      break;
-    case KindConjunction:
-      join({" &: ", word, ": ", gloss});
-      break;
-    case KindExclamation:
-      join({" !: ", word, ": ", gloss});
-      break;
-    case KindQuestionWord:
-      join({" ?: ", word, ": ", gloss});
+      join({ws.number_gloss});
       break;
     case Compound:
-      join({" C: ", word, ": ", ws.compound_first, " ", ws.compound_second});
+      join({ws.compound_first, " ", ws.compound_second});
       break;
     case NominalizedVerb:
-      join({" N: ", word, ": ", ws.noun_suffix_gloss, " ", ws.prefix_subject, " ", ws.verb_suffix_gloss, " ",
-            gloss, " ", ws.prefix_object});
+      join({ws.noun_suffix_gloss, " ", ws.prefix_subject, " ", ws.verb_suffix_gloss, " ", gloss, " ",
+            ws.prefix_object});
       break;
     case NotFound:
-      join({" X: ", word, ": *** NOT FOUND ***\n"});
+      join({"*** NOT FOUND ***"});
       break;
     default:
       break;
@@ -73,24 +64,12 @@ bool uses_entry_gloss(std::int32_t kind) {
 
 void emit_result(Analysis& a, std::int32_t kind, int entry_index) {
   AnalysisWorkspace& ws = a.ws;
-  ws.result_printed = 1;
-  const bool warn = ws.ordering_error == 1;
-  if (warn) a.console.write(ORDERING_WARNING);
-
-  // The line is built behind its record prefix, so the console text and the
-  // log record are both slices of one buffer.
-  std::string& record = ws.line;
-  record.clear();
-  if (warn) record += ORDERING_WARNING;
-  record += '\n';
-  const std::size_t line_start = record.size();
+  ws.result_printed = true;
+  std::string& english = ws.english;
+  english.clear();
   const std::string_view gloss = uses_entry_gloss(kind) ? a.lexicon[entry_index].gloss : std::string_view();
-  build_line(ws, kind, gloss, record);
-  record += '\n';
-
-  const std::string_view console_text = std::string_view(record).substr(line_start - 1);
-  a.console.write(console_text);
-  if (ws.output_mode == TextFileAnalysis) a.log.append(std::string_view(record).substr(0, record.size() - 1));
+  build_english(ws, kind, gloss, english);
+  a.sink.take(Reading{kind, ws.current_word, english, ws.ordering_error, {ws.morphemes.data(), ws.morphemes.size()}});
   reset_workspace(ws);
 }
 

@@ -1,5 +1,5 @@
 // The word analyzer: every way the lexicon and the affix tables explain
-// current_word completely, each printed as one result line.
+// current_word completely, each handed to the sink as one reading.
 #ifndef DRALVEX_ANALYSIS_WORD_ANALYZER_H_
 #define DRALVEX_ANALYSIS_WORD_ANALYZER_H_
 

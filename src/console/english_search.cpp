@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/program.h"
+#include "io/text.h"
 
 namespace dralvex {
 
@@ -30,7 +31,7 @@ void list_matches(Program& p, std::string_view term) {
 
 void english_search(Program& p, std::string_view text) {
   if (text != ASK_USER) {
-    list_matches(p, text.substr(0, text.find('\0')));
+    list_matches(p, up_to_nul(text));
     return;
   }
   std::string term;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "analysis/results_log.h"
 #include "analysis/workspace.h"
+#include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
 #include "lexicon/lexicon.h"
@@ -24,7 +24,7 @@ inline constexpr std::string_view ASK_USER = "*NONE*";
 
 struct Program {
   Program(std::istream& in, std::ostream& out, FileSystem& file_system)
-      : console(in, out), fs(file_system), log(fs, console), analysis{lexicon, workspace, console, log} {}
+      : console(in, out), fs(file_system), log(fs, console) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -33,7 +33,7 @@ struct Program {
   Lexicon lexicon;
   AnalysisWorkspace workspace;
   ResultsLog log;
-  Analysis analysis;
+  LexiconWalk walk = LexiconWalk::Indexed;
 };
 
 // Start-up, then the argument path (args are those after the program name)

@@ -4,6 +4,7 @@
 
 #include "console/program.h"
 #include "console/prompts.h"
+#include "console/result_output.h"
 #include "console/translation.h"
 
 namespace dralvex {
@@ -12,8 +13,8 @@ namespace {
 
 constexpr std::size_t BLOCK_SIZE = 65536;
 
-void analyze_words(Program& p, InputFile& file) {
-  AnalysisWorkspace& ws = p.workspace;
+void analyze_words(Analysis& a, InputFile& file) {
+  AnalysisWorkspace& ws = a.ws;
   ws.current_word.clear();
   std::ptrdiff_t position = 0;
   // A word's text ends at its first NUL, so after one the rest of the word
@@ -25,7 +26,7 @@ void analyze_words(Program& p, InputFile& file) {
       const unsigned char c = static_cast<unsigned char>(block[i]);
       if (c == '\r') continue;
       if (c == ' ' || c == '\n' || c == '.') {
-        finish_word(p);
+        finish_word(a);
         position = 0;
         cut = false;
       } else if (c == '\0') {
@@ -59,13 +60,14 @@ Copy copy_log(Program& p, const std::string& results_name) {
 
 void analyze_text_file(Program& p) {
   Console& console = p.console;
-  p.workspace.output_mode = TextFileAnalysis;
   std::string name;
   {
     auto file = ask_for_file(console, p.fs, "\n Type in file name to analyze: ", name);
     if (!file) return;
     p.log.begin();
-    analyze_words(p, *file);
+    ConsoleAndLogSink printed_and_logged(p.console, p.log);
+    Analysis analysis{p.lexicon, p.workspace, printed_and_logged, p.walk};
+    analyze_words(analysis, *file);
     p.log.close();
   }
 

@@ -4,6 +4,7 @@
 
 #include "console/program.h"
 #include "console/prompts.h"
+#include "io/text.h"
 
 namespace dralvex {
 
@@ -54,7 +55,7 @@ void view_text_file(Program& p) {
       page_count = 0;
       press_any_key(console);
     }
-    console.write(std::string_view(chunk).substr(0, chunk.find('\0')));
+    console.write(up_to_nul(chunk));
     ++page_count;
   }
   file.reset();

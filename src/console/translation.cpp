@@ -4,6 +4,8 @@
 
 #include "analysis/word_analyzer.h"
 #include "console/program.h"
+#include "console/result_output.h"
+#include "io/text.h"
 
 namespace dralvex {
 
@@ -30,21 +32,6 @@ constexpr std::array<bool, 256> word_byte_table() {
 
 constexpr std::array<bool, 256> WORD_BYTES = word_byte_table();
 
-void split_line(Program& p, std::string_view line) {
-  AnalysisWorkspace& ws = p.workspace;
-  ws.current_word.clear();
-  std::ptrdiff_t position = 0;
-  for (const char c : line) {
-    if (c == ' ' || c == '.') {
-      finish_word(p);
-      position = 0;
-    } else {
-      position = keep_word_char(ws, position, static_cast<unsigned char>(c)) + 1;
-    }
-  }
-  finish_word(p);
-}
-
 }  // namespace
 
 bool is_word_byte(unsigned char character) { return WORD_BYTES[character]; }
@@ -57,18 +44,33 @@ std::ptrdiff_t keep_word_char(AnalysisWorkspace& ws, std::ptrdiff_t position, un
   return position;
 }
 
-void finish_word(Program& p) {
-  std::string& word = p.workspace.current_word;
-  if (word.size() > 1) analyze_word(p.analysis);
+void finish_word(Analysis& a) {
+  std::string& word = a.ws.current_word;
+  if (word.size() > 1) analyze_word(a);
   word.clear();
+}
+
+void split_line(Analysis& a, std::string_view line) {
+  AnalysisWorkspace& ws = a.ws;
+  ws.current_word.clear();
+  std::ptrdiff_t position = 0;
+  for (const char c : line) {
+    if (c == ' ' || c == '.') {
+      finish_word(a);
+      position = 0;
+    } else {
+      position = keep_word_char(ws, position, static_cast<unsigned char>(c)) + 1;
+    }
+  }
+  finish_word(a);
 }
 
 void translate_words(Program& p, std::string_view text) {
   AnalysisWorkspace& ws = p.workspace;
-  ws.output_mode = InteractiveTranslation;
+  ConsoleSink printed(p.console);
+  Analysis analysis{p.lexicon, ws, printed, p.walk};
   const bool ask = text == ASK_USER;
-  // A text is a C string: it ends at its first NUL.
-  if (!ask) text = text.substr(0, text.find('\0'));
+  if (!ask) text = up_to_nul(text);
   std::string line;
   for (;;) {
     reset_workspace(ws);
@@ -77,9 +79,9 @@ void translate_words(Program& p, std::string_view text) {
       p.console.write(" (or Enter to return): ");
       p.console.read_line(line);
       if (line.empty()) return;
-      split_line(p, line);
+      split_line(analysis, line);
     } else {
-      split_line(p, text);
+      split_line(analysis, text);
       return;
     }
   }

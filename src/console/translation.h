@@ -8,6 +8,7 @@
 
 namespace dralvex {
 
+struct Analysis;
 struct AnalysisWorkspace;
 struct Program;
 
@@ -20,10 +21,13 @@ bool is_word_byte(unsigned char character);
 std::ptrdiff_t keep_word_char(AnalysisWorkspace& ws, std::ptrdiff_t position, unsigned char character);
 
 // Analyses current_word if it is longer than one byte, then empties it.
-void finish_word(Program& p);
+void finish_word(Analysis& a);
+
+// Analyses each word of `line`; words end at blanks and full stops.
+void split_line(Analysis& a, std::string_view line);
 
 // With ASK_USER, asks for line after line until an empty one; otherwise
-// analyses `text` once as one line. Words end at blanks and full stops.
+// analyses `text` once as one line. The readings are printed.
 void translate_words(Program& p, std::string_view text);
 
 }  // namespace dralvex

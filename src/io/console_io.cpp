@@ -1,5 +1,7 @@
 #include "io/console_io.h"
 
+#include "io/text.h"
+
 namespace dralvex {
 
 bool Console::read_line(std::string& line) {
@@ -12,8 +14,7 @@ bool Console::read_line(std::string& line) {
   }
   const bool ended_by_lf = !in_.eof();
   if (ended_by_lf && !line.empty() && line.back() == '\r') line.pop_back();
-  const std::size_t nul = line.find('\0');
-  if (nul != std::string::npos) line.resize(nul);
+  cut_at_nul(line);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "io/console_io.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
 
@@ -25,27 +26,8 @@ constexpr const char* CATEGORY_MENU =
     "\n"
     "\n";
 
-bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-
 void skip_white_space(Console& console) {
-  while (is_space(console.peek())) console.get();
-}
-
-// A formatted read of one decimal integer: white space skipped, then an
-// optional sign and digits; the byte after the number stays unread.
-bool read_integer(Console& console, std::int64_t& value) {
-  skip_white_space(console);
-  bool negative = false;
-  if (console.peek() == '+' || console.peek() == '-') negative = console.get() == '-';
-  if (!is_digit(console.peek())) return false;
-  value = 0;
-  while (is_digit(console.peek())) {
-    const int digit = console.get() - '0';
-    if (value < 1000000000) value = value * 10 + digit;  // large enough to be out of range
-  }
-  if (negative) value = -value;
-  return true;
+  while (is_white_space(console.peek())) console.get();
 }
 
 void discard_rest_of_line(Console& console) {
@@ -53,18 +35,13 @@ void discard_rest_of_line(Console& console) {
   }
 }
 
-// The text up to its first NUL, as every text of the lexicon.
-void cut_at_nul(std::string& text) {
-  const std::size_t nul = text.find('\0');
-  if (nul != std::string::npos) text.resize(nul);
-}
-
 }  // namespace
 
 void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console) {
   console.write(CATEGORY_MENU);
-  std::int64_t category = 0;
-  if (!read_integer(console, category) || category < Noun || category > QuestionWord) {
+  std::int32_t category = 0;
+  skip_white_space(console);
+  if (!read_decimal(console, category) || category < Noun || category > QuestionWord) {
     console.write("never mind!\n");
     discard_rest_of_line(console);
     return;
@@ -73,7 +50,7 @@ void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console) {
   skip_white_space(console);
   if (console.peek() == -1) return;
   std::string word;
-  while (console.peek() != -1 && !is_space(console.peek())) word += static_cast<char>(console.get());
+  while (console.peek() != -1 && !is_white_space(console.peek())) word += static_cast<char>(console.get());
   std::string definition;
   console.read_line(definition);
   cut_at_nul(word);
@@ -86,7 +63,7 @@ void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console) {
     console.write("\n A word or definition cannot hold a double quote: nothing added.\n");
     return;
   }
-  lexicon.append(word, definition, static_cast<std::int32_t>(category));
+  lexicon.append(word, definition, category);
   console.write("added!\n");
   save_lexicon(lexicon, fs, SNAPSHOT_FILE_NAME);
 }

@@ -1,38 +1,13 @@
 #include "lexicon/lexicon_file.h"
 
-#include <limits>
-
 #include "io/file_system.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
 
-namespace {
-
-bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Reads an optionally signed decimal integer that fits 32 bits.
-bool parse_integer(std::string_view text, std::int32_t& value) {
-  std::size_t at = 0;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-  const std::size_t first_digit = at;
-  std::int64_t magnitude = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-    magnitude = magnitude * 10 + (text[at++] - '0');
-    if (magnitude > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return false;
-  }
-  if (at == first_digit) return false;
-  const std::int64_t signed_value = negative ? -magnitude : magnitude;
-  if (signed_value > std::numeric_limits<std::int32_t>::max()) return false;
-  value = static_cast<std::int32_t>(signed_value);
-  return true;
-}
-
-}  // namespace
-
 bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
-  line = line.substr(0, line.find('\0'));
+  line = up_to_nul(line);
   std::size_t quotes[4];
   std::size_t from = 0;
   for (std::size_t& quote : quotes) {
@@ -44,7 +19,8 @@ bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
   if (rest.empty() || rest.front() != ',') return false;
   rest.remove_prefix(1);
   while (!rest.empty() && is_white_space(rest.front())) rest.remove_prefix(1);
-  if (!parse_integer(rest, parsed.category)) return false;
+  TextCursor number(rest);
+  if (!read_decimal(number, parsed.category)) return false;
   parsed.word = line.substr(quotes[0] + 1, quotes[1] - quotes[0] - 1);
   parsed.gloss = line.substr(quotes[2] + 1, quotes[3] - quotes[2] - 1);
   return true;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "analysis/workspace.h"
+#include "io/text.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -22,35 +24,34 @@ TEST(TailFrom, CutsTheLettersAfterAnOffset) {
 
 struct NounCase {
   const char* word;
-  std::size_t stem_length;
-  std::size_t consumed;
-  std::size_t expected_count;
+  std::size_t position;
+  std::size_t expected_letters;
   const char* expected_gloss;
-  int expected_ordering_error;
+  bool expected_ordering_error;
 };
 
 // Each case starts from a stale gloss, to show the parse empties it first.
 TEST(ParseNounSuffixes, Cases) {
   const NounCase cases[] = {
-      {"paqmeyDaq", 3, 0, 6, "in(pl)", 0},    // last suffix's gloss first, nothing between
-      {"paqDaqmey", 3, 0, 6, "(pl)in", 1},    // type 5 then type 2
-      {"paqwIjvam", 3, 0, 6, "thismy", 0},    // two of type 4 in a row are in order
-      {"paq'e'", 3, 0, 3, "(top)", 0},        // the first suffix is never out of order
-      {"paqmeyDaq", 3, 3, 6, "in", 0},        // starts at stem_length + consumed
-      {"SopwI'pu'", 3, 3, 6, "(pl)", 0},      // after a verb-suffix parse: a fresh type order
-      {"paqwI'", 3, 0, 3, "my", 0},           // wI' in the noun table
-      {"paqvetlh", 3, 0, 5, "that", 0},
-      {"paq", 3, 0, 0, "", 0},                // at the end of the word
-      {"paqmeyx", 3, 0, 3, "(pl)", 0},        // stops short at a letter nothing explains
-      {"paqMey", 3, 0, 0, "", 0},             // case-sensitive
-      {"paqoy", 3, 0, 2, "dear", 0},
+      {"paqmeyDaq", 3, 6, "in(pl)", false},    // last suffix's gloss first, nothing between
+      {"paqDaqmey", 3, 6, "(pl)in", true},     // type 5 then type 2
+      {"paqwIjvam", 3, 6, "thismy", false},    // two of type 4 in a row are in order
+      {"paq'e'", 3, 3, "(top)", false},        // the first suffix is never out of order
+      {"paqmeyDaq", 6, 3, "in", false},        // starts at the position given
+      {"SopwI'pu'", 6, 3, "(pl)", false},      // after a verb-suffix parse: a fresh type order
+      {"paqwI'", 3, 3, "my", false},           // wI' in the noun table
+      {"paqvetlh", 3, 5, "that", false},
+      {"paq", 3, 0, "", false},                // at the end of the word
+      {"paqmeyx", 3, 3, "(pl)", false},        // stops short at a letter nothing explains
+      {"paqMey", 3, 0, "", false},             // case-sensitive
+      {"paqoy", 3, 2, "dear", false},
   };
   for (const NounCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.word << " from " << c.stem_length << "+" << c.consumed);
+    SCOPED_TRACE(::testing::Message() << c.word << " from " << c.position);
     AnalysisWorkspace ws;
     ws.current_word = c.word;
     ws.noun_suffix_gloss = "stale";
-    EXPECT_EQ(parse_noun_suffixes(ws, c.stem_length, c.consumed), c.expected_count);
+    EXPECT_EQ(parse_noun_suffixes(ws, c.position), c.expected_letters);
     EXPECT_EQ(ws.noun_suffix_gloss, c.expected_gloss);
     EXPECT_EQ(ws.ordering_error, c.expected_ordering_error);
   }
@@ -59,51 +60,74 @@ TEST(ParseNounSuffixes, Cases) {
 TEST(ParseNounSuffixes, NeverClearsTheOrderingFlag) {
   AnalysisWorkspace ws;
   ws.current_word = "paqmeyDaq";
-  ws.ordering_error = 1;
-  EXPECT_EQ(parse_noun_suffixes(ws, 3, 0), 6u);
-  EXPECT_EQ(ws.ordering_error, 1);
+  ws.ordering_error = true;
+  EXPECT_EQ(parse_noun_suffixes(ws, 3), 6u);
+  EXPECT_TRUE(ws.ordering_error);
 }
 
 struct VerbCase {
   const char* word;
-  std::size_t prefix_length;
-  std::size_t stem_length;
-  std::size_t consumed;
-  std::size_t expected_count;
+  std::size_t position;
+  std::size_t expected_letters;
   const char* expected_gloss;
-  int expected_ordering_error;
-  int expected_nominalized;
+  bool expected_ordering_error;
+  bool expected_nominalized;
 };
 
-// Each case starts from a stale gloss and nominalized 1.
+// Each case starts from a stale gloss and nominalized set.
 TEST(ParseVerbSuffixes, Cases) {
   const VerbCase cases[] = {
-      {"Soppu'be'law'", 0, 3, 0, 10, "apparentlynotdid", 1, 0},  // law' compared with pu', not be'
-      {"Sopbe'pu'", 0, 3, 0, 6, "didnot", 0, 0},                 // a rover first moves no type
-      {"Sopbe''egh", 0, 3, 0, 7, "oneselfnot", 0, 0},
-      {"Sopqu'Qo'", 0, 3, 0, 6, "don't!really", 0, 0},
-      {"SoplaHpu'", 0, 3, 0, 6, "didcan", 0, 0},                 // 5 then 7
-      {"Soppu'laH", 0, 3, 0, 6, "candid", 1, 0},                 // 7 then 5
-      {"jISoplaH", 2, 3, 0, 3, "can", 0, 0},                     // starts after the prefix
-      {"jISoplaHpu'", 2, 3, 3, 6, "did", 0, 0},                  // and after what was consumed
-      {"SopwI'pu'", 0, 3, 0, 3, "one/thing which is/does", 0, 1},  // stops at wI' before pu'
-      {"SoplaHwI'", 0, 3, 0, 6, "one/thing which is/doescan", 0, 1},
-      {"Sopghachmey", 0, 3, 0, 5, "(nominalizer)", 0, 1},
-      {"Soppu'", 0, 3, 0, 3, "did", 0, 0},                       // pu' in the verb table
-      {"Sop", 0, 3, 0, 0, "", 0, 0},
-      {"SoplaHx", 0, 3, 0, 3, "can", 0, 0},
+      {"Soppu'be'law'", 3, 10, "apparentlynotdid", true, false},  // law' compared with pu', not be'
+      {"Sopbe'pu'", 3, 6, "didnot", false, false},                 // a rover first moves no type
+      {"Sopbe''egh", 3, 7, "oneselfnot", false, false},
+      {"Sopqu'Qo'", 3, 6, "don't!really", false, false},
+      {"SoplaHpu'", 3, 6, "didcan", false, false},                 // 5 then 7
+      {"Soppu'laH", 3, 6, "candid", true, false},                  // 7 then 5
+      {"jISoplaH", 5, 3, "can", false, false},                     // after a prefix and the stem
+      {"jISoplaHpu'", 8, 3, "did", false, false},                  // and after what was taken before
+      {"SopwI'pu'", 3, 3, "one/thing which is/does", false, true},  // stops at wI' before pu'
+      {"SoplaHwI'", 3, 6, "one/thing which is/doescan", false, true},
+      {"Sopghachmey", 3, 5, "(nominalizer)", false, true},
+      {"Soppu'", 3, 3, "did", false, false},                       // pu' in the verb table
+      {"Sop", 3, 0, "", false, false},
+      {"SoplaHx", 3, 3, "can", false, false},
   };
   for (const VerbCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.word << " from " << c.prefix_length << "+" << c.stem_length << "+"
-                                      << c.consumed);
+    SCOPED_TRACE(::testing::Message() << c.word << " from " << c.position);
     AnalysisWorkspace ws;
     ws.current_word = c.word;
     ws.verb_suffix_gloss = "stale";
-    ws.nominalized = 1;
-    EXPECT_EQ(parse_verb_suffixes(ws, c.prefix_length, c.stem_length, c.consumed), c.expected_count);
+    ws.nominalized = true;
+    EXPECT_EQ(parse_verb_suffixes(ws, c.position), c.expected_letters);
     EXPECT_EQ(ws.verb_suffix_gloss, c.expected_gloss);
     EXPECT_EQ(ws.ordering_error, c.expected_ordering_error);
     EXPECT_EQ(ws.nominalized, c.expected_nominalized);
+  }
+}
+
+// Each suffix taken is appended as a morpheme after the pieces already found.
+TEST(SuffixParsers, AppendOnePiecePerSuffix) {
+  struct Piece {
+    const char* form;
+    MorphemeRole role;
+    int type;
+  };
+  AnalysisWorkspace ws;
+  ws.current_word = "Soppu'be'law'wI'pu'";
+  add_morpheme(ws, MorphemeRole::Stem, 0, 3, "eat");
+  EXPECT_EQ(parse_verb_suffixes(ws, 3), 13u);
+  EXPECT_EQ(parse_noun_suffixes(ws, 16), 3u);
+  const Piece expected[] = {
+      {"Sop", MorphemeRole::Stem, 0},        {"pu'", MorphemeRole::VerbSuffix, 7},
+      {"be'", MorphemeRole::Rover, 0},       {"law'", MorphemeRole::VerbSuffix, 6},
+      {"wI'", MorphemeRole::Nominalizer, 9}, {"pu'", MorphemeRole::NounSuffix, 2},
+  };
+  ASSERT_EQ(ws.morphemes.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ws.morphemes[i].form, expected[i].form);
+    EXPECT_EQ(ws.morphemes[i].role, expected[i].role);
+    EXPECT_EQ(ws.morphemes[i].type, expected[i].type);
   }
 }
 
@@ -115,18 +139,18 @@ TEST(SuffixParsers, LongChainsTakeLinearTime) {
   AnalysisWorkspace ws;
   ws.current_word = "paq";
   for (std::size_t i = 0; i < repeats; ++i) ws.current_word += "mey";
-  EXPECT_EQ(parse_noun_suffixes(ws, 3, 0), 3 * repeats);
+  EXPECT_EQ(parse_noun_suffixes(ws, 3), 3 * repeats);
   std::string plurals;
   for (std::size_t i = 0; i < repeats; ++i) plurals += "(pl)";
   EXPECT_EQ(ws.noun_suffix_gloss, plurals);
-  EXPECT_EQ(ws.ordering_error, 0);
+  EXPECT_FALSE(ws.ordering_error);
 
   ws.current_word = "Sop";
   for (std::size_t i = 0; i < repeats; ++i) ws.current_word += "pu'laH";
-  EXPECT_EQ(parse_verb_suffixes(ws, 0, 3, 0), 6 * repeats);
+  EXPECT_EQ(parse_verb_suffixes(ws, 3), 6 * repeats);
   EXPECT_EQ(ws.verb_suffix_gloss.size(), std::string_view("candid").size() * repeats);
   EXPECT_EQ(ws.verb_suffix_gloss.substr(0, 12), "candidcandid");
-  EXPECT_EQ(ws.ordering_error, 1);
+  EXPECT_TRUE(ws.ordering_error);
 
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_LT(elapsed, std::chrono::seconds(3));
@@ -181,22 +205,19 @@ TEST(PrefixStemMatches, OnlyVerbStemsFollowAPrefix) {
     const char* text;
     std::size_t prefix_length;
     int entry;
-    int expected;
-    const char* expected_scratch;
+    bool expected;
   };
   const Case cases[] = {
-      {"vISop", 2, eat, 1, "Sop"},
-      {"choSoplaH", 3, eat, 1, "SoplaH"},  // the suffixes are left to the caller
-      {"vIpaq", 2, book, 0, "paq"},        // a noun after a prefix
-      {"vISo", 2, eat, 0, "So"},
-      {"vIsop", 2, eat, 0, "sop"},
-      {"vIQong", 2, unnamed_verb, 1, "Qong"},  // an empty verb word follows every prefix
+      {"vISop", 2, eat, true},
+      {"choSoplaH", 3, eat, true},    // the suffixes are left to the caller
+      {"vIpaq", 2, book, false},      // a noun after a prefix
+      {"vISo", 2, eat, false},
+      {"vIsop", 2, eat, false},
+      {"vIQong", 2, unnamed_verb, true},  // an empty verb word follows every prefix
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    AnalysisWorkspace ws;
-    EXPECT_EQ(prefix_stem_matches(ws, lexicon, c.text, c.prefix_length, c.entry), c.expected);
-    EXPECT_EQ(ws.stem_scratch, c.expected_scratch);
+    EXPECT_EQ(prefix_stem_matches(lexicon, c.text, c.prefix_length, c.entry), c.expected);
   }
 }
 

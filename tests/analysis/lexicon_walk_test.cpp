@@ -1,15 +1,14 @@
-// The indexed lexicon walk must print exactly what the plain walk prints.
+// The indexed lexicon walk must find exactly the readings the plain walk finds.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/affix_tables.h"
+#include "analysis/reading_sink.h"
 #include "analysis/word_analyzer.h"
-#include "io/console_io.h"
 #include "io/file_system.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
@@ -18,24 +17,19 @@
 namespace dralvex {
 namespace {
 
-// One analysis set-up whose console is a string.
+// One analysis set-up that collects its readings.
 struct Analyzer {
-  explicit Analyzer(const Lexicon& lexicon, LexiconWalk walk)
-      : console(in, out), log(fs, console), analysis{lexicon, ws, console, log, walk} {}
+  Analyzer(const Lexicon& lexicon, LexiconWalk walk) : analysis{lexicon, ws, collected, walk} {}
 
-  std::string analyze(const std::string& word) {
-    out.str("");
+  const std::vector<ReadingCopy>& analyze(const std::string& word) {
+    collected.readings.clear();
     ws.current_word = word;
     analyze_word(analysis);
-    return out.str();
+    return collected.readings;
   }
 
-  std::istringstream in;
-  std::ostringstream out;
-  PosixFileSystem fs;
   AnalysisWorkspace ws;
-  Console console;
-  ResultsLog log;
+  CollectingSink collected;
   Analysis analysis;
 };
 
@@ -89,7 +83,7 @@ std::vector<std::string> generated_words(const Lexicon& lexicon, std::size_t cou
   return words;
 }
 
-TEST(LexiconWalk, IndexedWalkPrintsWhatThePlainWalkPrints) {
+TEST(LexiconWalk, IndexedWalkFindsWhatThePlainWalkFinds) {
   testing::TemporaryFolder folder;
   PosixFileSystem fs;
   std::string contents;
@@ -109,10 +103,12 @@ TEST(LexiconWalk, IndexedWalkPrintsWhatThePlainWalkPrints) {
   std::size_t differences = 0;
   std::size_t readings = 0;
   for (const std::string& word : words) {
-    const std::string expected = plain.analyze(word);
-    if (expected.find("NOT FOUND") == std::string::npos) ++readings;
+    const std::vector<ReadingCopy>& expected = plain.analyze(word);
+    if (expected.front().kind != NotFound) ++readings;
     if (indexed.analyze(word) != expected && ++differences <= 5)
-      ADD_FAILURE() << "for " << word << "\nplain walk:\n" << expected << "\nindexed walk:\n" << indexed.out.str();
+      ADD_FAILURE() << "for " << word << "\nplain walk:\n"
+                    << testing::describe(expected) << "indexed walk:\n"
+                    << testing::describe(indexed.collected.readings);
   }
   EXPECT_EQ(differences, 0u);
   // The comparison means something only if many words have readings.

@@ -25,9 +25,9 @@ class GlossNumber : public ::testing::Test {
   }
 
   // gloss_number for `word` read as beginning with the Number entry `stem`.
-  int gloss(const std::string& word, std::string_view stem) {
+  bool gloss(const std::string& word, std::string_view stem) {
     const int entry = number_entry(stem);
-    if (entry < 0) return -1;
+    if (entry < 0) return false;
     ws_.current_word = word;
     ws_.number_gloss = "stale";
     return gloss_number(ws_, lexicon_, stem.size(), entry);
@@ -97,7 +97,7 @@ TEST_F(GlossNumber, Renderings) {
   };
   for (const Rendering& c : cases) {
     SCOPED_TRACE(c.word);
-    EXPECT_EQ(gloss(c.word, c.stem), 1);
+    EXPECT_TRUE(gloss(c.word, c.stem));
     EXPECT_EQ(ws_.number_gloss, c.expected);
   }
 }
@@ -124,7 +124,7 @@ TEST_F(GlossNumber, NoNumberExpression) {
   };
   for (const NonNumber& c : cases) {
     SCOPED_TRACE(c.word);
-    EXPECT_EQ(gloss(c.word, c.stem), 0);
+    EXPECT_FALSE(gloss(c.word, c.stem));
   }
 }
 

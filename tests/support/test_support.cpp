@@ -60,4 +60,18 @@ std::string data_file(const std::string& name) { return std::string(DRALVEX_DATA
 
 std::string full_lexicon_file() { return DRALVEX_FULL_LEXICON; }
 
+std::string describe(const std::vector<ReadingCopy>& readings) {
+  std::string text;
+  for (const ReadingCopy& r : readings) {
+    text += std::to_string(r.kind) + (r.warning ? " (warned) " : " ") + r.word + ": " + r.english + "\n  ";
+    for (const MorphemeCopy& m : r.morphemes) {
+      text += " " + m.form + " (" + std::string(morpheme_role_name(m.role));
+      if (m.type != 0) text += " " + std::to_string(m.type);
+      text += ": " + m.gloss + m.object_gloss + ")";
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 }  // namespace dralvex::testing

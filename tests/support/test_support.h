@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/reading_sink.h"
 #include "console/program.h"
 #include "io/file_system.h"
 
@@ -58,6 +59,9 @@ std::string data_file(const std::string& name);
 // Path of the lexicon file that fills the lexicon exactly: data/lexicon.lex
 // and padding rows, made by the build.
 std::string full_lexicon_file();
+
+// The readings one per line, for failure messages.
+std::string describe(const std::vector<ReadingCopy>& readings);
 
 }  // namespace dralvex::testing
 

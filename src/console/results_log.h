@@ -1,7 +1,7 @@
 // The results log temp.tkd, which collects the result lines of a text-file
 // analysis until they are copied into the user's results file.
-#ifndef DRALVEX_ANALYSIS_RESULTS_LOG_H_
-#define DRALVEX_ANALYSIS_RESULTS_LOG_H_
+#ifndef DRALVEX_CONSOLE_RESULTS_LOG_H_
+#define DRALVEX_CONSOLE_RESULTS_LOG_H_
 
 #include <memory>
 #include <string>
@@ -36,4 +36,4 @@ class ResultsLog {
 
 }  // namespace dralvex
 
-#endif  // DRALVEX_ANALYSIS_RESULTS_LOG_H_
+#endif  // DRALVEX_CONSOLE_RESULTS_LOG_H_

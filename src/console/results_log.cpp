@@ -1,4 +1,4 @@
-#include "analysis/results_log.h"
+#include "console/results_log.h"
 
 #include "io/console_io.h"
 #include "io/file_system.h"

@@ -1,0 +1,42 @@
+#include "console/result_output.h"
+
+#include "console/results_log.h"
+#include "io/console_io.h"
+
+namespace dralvex {
+
+namespace {
+
+constexpr std::string_view ORDERING_WARNING = "\n Incorrect suffix ordering.\n";
+
+// By kind, 1 to 11. Noun and NominalizedVerb share their label.
+constexpr std::string_view LABELS[] = {" N: ", " V: ", " P: ", " A: ", " #: ", " &: ",
+                                       " !: ", " ?: ", " C: ", " N: ", " X: "};
+
+}  // namespace
+
+ResultText format_result(const Reading& reading, std::string& buffer) {
+  buffer.clear();
+  if (reading.warning) buffer += ORDERING_WARNING;
+  buffer += '\n';
+  if (reading.kind >= KindNoun && reading.kind <= NotFound) {
+    buffer += LABELS[reading.kind - 1];
+    buffer += reading.word;
+    buffer += ": ";
+    buffer += reading.english;
+    if (reading.kind == NotFound) buffer += '\n';
+  }
+  buffer += '\n';
+  const std::string_view text = buffer;
+  return {text, text.substr(0, text.size() - 1)};
+}
+
+void ConsoleSink::take(const Reading& reading) { console_.write(format_result(reading, text_).console); }
+
+void ConsoleAndLogSink::take(const Reading& reading) {
+  const ResultText text = format_result(reading, text_);
+  console_.write(text.console);
+  log_.append(text.record);
+}
+
+}  // namespace dralvex

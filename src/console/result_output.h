@@ -1,0 +1,52 @@
+// How readings reach the user: their text on the console and, during a
+// text-file analysis, their records in the results log.
+#ifndef DRALVEX_CONSOLE_RESULT_OUTPUT_H_
+#define DRALVEX_CONSOLE_RESULT_OUTPUT_H_
+
+#include <string>
+#include <string_view>
+
+#include "analysis/reading_sink.h"
+
+namespace dralvex {
+
+class Console;
+class ResultsLog;
+
+// The two texts of a reading, both views of the caller's buffer: on the
+// console, the ordering warning (when it has one), "\n", the result line and
+// "\n"; in the results log, the same without the last line feed. The line is
+// a label, the word, ": " and the English; a NotFound line ends in a line
+// feed of its own, and a kind outside 1 to 11 has an empty line.
+struct ResultText {
+  std::string_view console;
+  std::string_view record;
+};
+ResultText format_result(const Reading& reading, std::string& buffer);
+
+// Prints each reading on the console.
+class ConsoleSink : public ReadingSink {
+ public:
+  explicit ConsoleSink(Console& console) : console_(console) {}
+  void take(const Reading& reading) override;
+
+ private:
+  Console& console_;
+  std::string text_;
+};
+
+// Prints each reading, then appends its record to the results log.
+class ConsoleAndLogSink : public ReadingSink {
+ public:
+  ConsoleAndLogSink(Console& console, ResultsLog& log) : console_(console), log_(log) {}
+  void take(const Reading& reading) override;
+
+ private:
+  Console& console_;
+  ResultsLog& log_;
+  std::string text_;
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_CONSOLE_RESULT_OUTPUT_H_

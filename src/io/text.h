@@ -1,0 +1,74 @@
+// The rules every text of the program follows, each in one place.
+#ifndef DRALVEX_IO_TEXT_H_
+#define DRALVEX_IO_TEXT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace dralvex {
+
+// A text ends at its first NUL byte, as a C string would: these give the
+// part before it (all of it when there is none).
+inline std::string_view up_to_nul(std::string_view text) { return text.substr(0, text.find('\0')); }
+inline void cut_at_nul(std::string& text) { text.resize(up_to_nul(text).size()); }
+
+// Blank, tab, line feed, vertical tab, form feed and carriage return. Takes a
+// byte as 0 to 255, or -1 for the end of input, which is no white space.
+inline bool is_white_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+// The letters of `text` from `offset` (at most its length) to the end.
+inline std::string_view tail_from(std::string_view text, std::size_t offset) { return text.substr(offset); }
+
+// Byte for byte and case-sensitive, as every comparison of the analysis.
+// The first byte is tested inline: most trials fail there.
+inline bool starts_with(std::string_view text, std::string_view start) {
+  if (text.size() < start.size()) return false;
+  if (start.empty()) return true;
+  return text[0] == start[0] && text.compare(0, start.size(), start) == 0;
+}
+
+// Reads a text byte by byte with the peek() and get() of the console, so one
+// reader of numbers serves both.
+class TextCursor {
+ public:
+  explicit TextCursor(std::string_view text) : text_(text) {}
+  int peek() const { return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : -1; }
+  int get() {
+    const int c = peek();
+    if (c != -1) ++at_;
+    return c;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// Reads an optional sign and decimal digits from `source` (anything with
+// peek() and get() that give a byte or -1 at the end), leaving the byte after
+// them unread. False when no digit follows the sign or the number does not
+// fit 32 bits; every digit is read either way.
+template <typename Source>
+bool read_decimal(Source& source, std::int32_t& value) {
+  constexpr std::int64_t LIMIT = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  bool negative = false;
+  if (source.peek() == '+' || source.peek() == '-') negative = source.get() == '-';
+  if (!is_digit(source.peek())) return false;
+  std::int64_t magnitude = 0;
+  while (is_digit(source.peek())) {
+    const int digit = source.get() - '0';
+    if (magnitude <= LIMIT) magnitude = magnitude * 10 + digit;  // past the limit it only has to stay there
+  }
+  const std::int64_t signed_value = negative ? -magnitude : magnitude;
+  if (signed_value > LIMIT - 1 || signed_value < -LIMIT) return false;
+  value = static_cast<std::int32_t>(signed_value);
+  return true;
+}
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_IO_TEXT_H_

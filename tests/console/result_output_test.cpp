@@ -1,0 +1,139 @@
+#include "console/result_output.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "analysis/reading_sink.h"
+#include "console/results_log.h"
+#include "io/console_io.h"
+#include "io/file_system.h"
+#include "support/screen_texts.h"
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+constexpr const char* WARNING = "\n Incorrect suffix ordering.\n";
+
+Reading reading(std::int32_t kind, std::string_view word, std::string_view english, bool warning = false) {
+  return Reading{kind, word, english, warning, {}};
+}
+
+TEST(FormatResult, LinesOfEveryKind) {
+  const struct {
+    std::int32_t kind;
+    const char* word;
+    const char* english;
+    const char* line;
+  } cases[] = {
+      {KindNoun, "paq", " book", " N: paq:  book"},
+      {KindVerb, "Sop", "  eat ", " V: Sop:   eat "},
+      {KindPronoun, "jIH", "I, me", " P: jIH: I, me"},
+      {KindAdverb, "vaj", "thus", " A: vaj: thus"},
+      {KindNumber, "cha'maH", "twenty", " #: cha'maH: twenty"},
+      {KindConjunction, "je", "and", " &: je: and"},
+      {KindExclamation, "Qapla'", "success", " !: Qapla': success"},
+      {KindQuestionWord, "nuq", "what", " ?: nuq: what"},
+      {Compound, "paqpuch", "book |  toilet", " C: paqpuch: book |  toilet"},
+      {NominalizedVerb, "SopwI'pu'", "(pl)  one/thing which is/does eat ",
+       " N: SopwI'pu': (pl)  one/thing which is/does eat "},
+      {NotFound, "Qapla'", "*** NOT FOUND ***", " X: Qapla': *** NOT FOUND ***\n"},
+      {0, "paq", "", ""},
+      {12, "paq", "", ""},
+  };
+  std::string buffer = "stale";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind);
+    const ResultText text = format_result(reading(c.kind, c.word, c.english), buffer);
+    EXPECT_EQ(text.console, "\n" + std::string(c.line) + "\n");
+    EXPECT_EQ(text.record, "\n" + std::string(c.line));
+  }
+}
+
+TEST(FormatResult, TheWarningLeadsBothTexts) {
+  std::string buffer;
+  const ResultText text = format_result(reading(KindNoun, "paqDaqmey", "(pl)in book", true), buffer);
+  EXPECT_EQ(text.console, std::string(WARNING) + "\n N: paqDaqmey: (pl)in book\n");
+  EXPECT_EQ(text.record, std::string(WARNING) + "\n N: paqDaqmey: (pl)in book");
+}
+
+// The results log during a text-file analysis; each test runs in a fresh
+// folder.
+class LoggedReadings : public ::testing::Test {
+ protected:
+  std::string take_console() {
+    const std::string text = out_.str();
+    out_.str("");
+    return text;
+  }
+
+  testing::TemporaryFolder folder_;
+  std::istringstream in_;
+  std::ostringstream out_;
+  Console console_{in_, out_};
+  PosixFileSystem fs_;
+  ResultsLog log_{fs_, console_};
+  ConsoleAndLogSink sink_{console_, log_};
+};
+
+TEST_F(LoggedReadings, OneRecordPerLineCompleteAfterEachLine) {
+  folder_.write("temp.tkd", "left over");
+  log_.begin();
+
+  sink_.take(reading(KindNoun, "paqDaqmey", "(pl)in book", true));
+  std::string expected = std::string("left over") + WARNING + "\n N: paqDaqmey: (pl)in book";
+  EXPECT_EQ(folder_.read("temp.tkd"), expected);
+  EXPECT_EQ(take_console(), std::string(WARNING) + "\n N: paqDaqmey: (pl)in book\n");
+
+  sink_.take(reading(KindNoun, "paq", " book"));
+  expected += "\n N: paq:  book";
+  EXPECT_EQ(folder_.read("temp.tkd"), expected);
+  EXPECT_EQ(take_console(), "\n N: paq:  book\n");
+
+  sink_.take(reading(NotFound, "Qapla'", "*** NOT FOUND ***"));
+  expected += "\n X: Qapla': *** NOT FOUND ***\n";
+  EXPECT_EQ(folder_.read("temp.tkd"), expected);
+
+  sink_.take(reading(0, "paq", ""));
+  expected += "\n";
+  EXPECT_EQ(folder_.read("temp.tkd"), expected);
+  EXPECT_EQ(take_console(), "\n X: Qapla': *** NOT FOUND ***\n\n\n\n");
+}
+
+TEST_F(LoggedReadings, UnopenableLogIsReportedOncePerAnalysisAfterTheLine) {
+  ASSERT_EQ(::mkdir("temp.tkd", 0777), 0);
+  log_.begin();
+  sink_.take(reading(KindNoun, "paq", " book"));
+  sink_.take(reading(KindNoun, "paqmey", "(pl) book"));
+  EXPECT_EQ(take_console(), "\n N: paq:  book\n\n Cannot open temp.tkd\n N: paqmey: (pl) book\n");
+
+  log_.begin();
+  sink_.take(reading(KindNoun, "paq", " book"));
+  EXPECT_EQ(take_console(), "\n N: paq:  book\n\n Cannot open temp.tkd");
+}
+
+// The translation prints only, also right after a text-file analysis that
+// kept its log (the results file could not be opened).
+TEST(PrintedReadings, TranslationLeavesTheLogAlone) {
+  testing::TemporaryFolder folder;
+  folder.write("words.txt", "paq ");
+  ASSERT_EQ(::mkdir("out", 0777), 0);
+  const std::string output = testing::run_session({}, "2\nwords.txt\nout\n\n1\nSop\n\n\n");
+  EXPECT_NE(output.find(testing::TRANSLATE + "\n V: Sop:   eat \n" + testing::TRANSLATE), std::string::npos);
+  EXPECT_EQ(folder.read("temp.tkd"), "\n N: paq:  book");
+
+  folder.write("temp.tkd", "kept");
+  testing::run_session({"-k", "Sop paq"});
+  EXPECT_EQ(folder.read("temp.tkd"), "kept");
+
+  ASSERT_EQ(::unlink("temp.tkd"), 0);
+  testing::run_session({"-k", "Sop"});
+  EXPECT_FALSE(folder.exists("temp.tkd"));
+}
+
+}  // namespace
+}  // namespace dralvex
