@@ -14,7 +14,7 @@
 
 #include "analysis/word_analyzer.h"
 #include "console/result_output.h"
-#include "console/translation.h"
+#include "console/word_splitter.h"
 #include "io/console_io.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
@@ -35,18 +35,14 @@ std::string read_data(const char* path) {
   return all.str();
 }
 
-// The words the translation splitter makes of the text.
+// The words the text-file analysis makes of the text.
 std::vector<std::string> text_words() {
   std::vector<std::string> words;
   std::string word;
-  for (const char c : read_data(DRALVEX_TEXT)) {
-    if (c == ' ' || c == '.' || c == '\n') {
-      if (word.size() > 1) words.push_back(word);
-      word.clear();
-    } else if (is_word_byte(static_cast<unsigned char>(c))) {
-      word += c;
-    }
-  }
+  WordSplitter splitter(word, WordSplitter::Source::File);
+  auto take = [&] { words.push_back(word); };
+  splitter.feed(read_data(DRALVEX_TEXT), take);
+  splitter.finish(take);
   return words;
 }
 

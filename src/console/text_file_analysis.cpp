@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "analysis/word_analyzer.h"
 #include "console/program.h"
 #include "console/prompts.h"
 #include "console/result_output.h"
-#include "console/translation.h"
+#include "console/word_splitter.h"
 
 namespace dralvex {
 
@@ -14,29 +15,11 @@ namespace {
 constexpr std::size_t BLOCK_SIZE = 65536;
 
 void analyze_words(Analysis& a, InputFile& file) {
-  AnalysisWorkspace& ws = a.ws;
-  ws.current_word.clear();
-  std::ptrdiff_t position = 0;
-  // A word's text ends at its first NUL, so after one the rest of the word
-  // is not kept: binary data cannot make the word grow without bound.
-  bool cut = false;
+  WordSplitter splitter(a.ws.current_word, WordSplitter::Source::File);
+  auto analyze = [&a] { analyze_word(a); };
   std::string block(BLOCK_SIZE, '\0');
-  while (const std::size_t n = file.read(block.data(), block.size())) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const unsigned char c = static_cast<unsigned char>(block[i]);
-      if (c == '\r') continue;
-      if (c == ' ' || c == '\n' || c == '.') {
-        finish_word(a);
-        position = 0;
-        cut = false;
-      } else if (c == '\0') {
-        cut = true;
-      } else if (!cut) {
-        position = keep_word_char(ws, position, c) + 1;
-      }
-    }
-  }
-  ws.current_word.clear();  // a last word without a word end is not analysed
+  while (const std::size_t n = file.read(block.data(), block.size())) splitter.feed({block.data(), n}, analyze);
+  splitter.finish(analyze);
 }
 
 enum class Copy { Done, NoLog, LogItself, CannotOpen };

@@ -7,10 +7,11 @@ namespace dralvex {
 
 struct Program;
 
-// Asks for the file, analyses it word by word (blanks, line feeds and full
-// stops end words; CR bytes are skipped), collecting the lines in
-// temp.tkd, then appends temp.tkd to the results file the user names (the
-// analysed file by default, nothing for "none") and deletes it.
+// Asks for the file, analyses it word by word (white space and full stops
+// end words, CR bytes are skipped, the end of the file ends the last word),
+// collecting the lines in temp.tkd, then appends temp.tkd to the results
+// file the user names (the analysed file by default, nothing for "none")
+// and deletes it.
 void analyze_text_file(Program& p);
 
 }  // namespace dralvex

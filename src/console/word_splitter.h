@@ -81,7 +81,7 @@ class WordSplitter {
     for (const char c : bytes) {
       switch (classes_[static_cast<unsigned char>(c)]) {
         case ByteClass::Keep:
-          if (!cut_) word_.push_back(c);
+          keep_word_char(c);
           break;
         case ByteClass::End:
           end_word(on_word);
@@ -102,6 +102,10 @@ class WordSplitter {
   }
 
  private:
+  void keep_word_char(char c) {
+    if (!cut_) word_.push_back(c);
+  }
+
   template <typename OnWord>
   void end_word(OnWord& on_word) {
     if (word_.size() > 1) on_word();

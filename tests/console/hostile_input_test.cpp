@@ -97,12 +97,14 @@ const HostileCase CASES[] = {
        s.expected = MENU + TRANSLATE + repeated("\n V: Sop:   eat \n", k) + TRANSLATE + MENU + FAREWELL;
        return s;
      }},
-    {"a file with no word end, menu choice 2",
+    {"a file with no word end, menu choice 2: the end of the file ends the word",
      [](std::size_t size) {
        Session s;
-       s.files = {{"big.txt", repeated("paq", size / 3)}};
+       const std::string word = repeated("paq", size / 3);
+       s.files = {{"big.txt", word}};
        s.input = "2\nbig.txt\nnone\n\n\n";
-       s.expected = MENU + ASK_FILE + results_prompt("big.txt") + "\n Done!" + PRESS + MENU + FAREWELL;
+       s.expected = MENU + ASK_FILE + "\n X: " + word + ": *** NOT FOUND ***\n\n" + results_prompt("big.txt") +
+                    "\n Done!" + PRESS + MENU + FAREWELL;
        s.absent_file = "temp.tkd";
        return s;
      }},
