@@ -61,7 +61,7 @@ void cut_at_nul(std::string& text) {
 
 }  // namespace
 
-void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console) {
+void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, Console& console) {
   console.write(CATEGORY_MENU);
   std::int64_t category = 0;
   if (!read_integer(console, category) || category < Noun || category > QuestionWord) {
@@ -88,7 +88,7 @@ void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console) {
   }
   lexicon.append(word, definition, static_cast<std::int32_t>(category));
   console.write("added!\n");
-  save_lexicon(lexicon, fs, SNAPSHOT_FILE_NAME);
+  save_snapshot(file, lexicon, fs, console);
 }
 
 }  // namespace dralvex

@@ -96,7 +96,7 @@ TEST(LexiconWalk, IndexedWalkPrintsWhatThePlainWalkPrints) {
   ASSERT_TRUE(read_whole_file(fs, testing::shared_data("zev-5000.lex"), contents));
   folder.write("zev.lex", contents);
   Lexicon lexicon;
-  load_lexicon(lexicon, fs, "zev.lex");
+  LexiconFile("zev.lex", "zev.lex").load(lexicon, fs);
   ASSERT_EQ(lexicon.size(), LEXICON_CAPACITY);
 
   std::vector<std::string> words = corpus_words();
