@@ -117,6 +117,13 @@ const std::vector<std::string> MIXED_KEPT = {
     "\"huge\", \"past int64\", 99999999999999999999",
 };
 
+// Each line followed by a line feed, as a save writes kept lines.
+std::string with_line_ends(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  return bytes;
+}
+
 // The same entries in the writer's layout, then the kept lines.
 const std::string MIXED_SAVED =
     "\"Qapla'\", \" success\", 1\n"
@@ -134,16 +141,8 @@ const std::string MIXED_SAVED =
     "\"long\", \"" + LONG_GLOSS + "\", 2\n"
     "\"wej\", \"twice\", 5\n"
     "\"wej\", \"twice\", 5\n"
-    "\"last\", \"no line end\", 3\n"
-    "\n"
-    "no quotes at all, 3\n"
-    "\"three\", \"quotes, 1\n"
-    "\"nocomma\", \"gloss\" 1\n"
-    "\"noint\", \"gloss\", x\n"
-    "\"nothing\", \"behind the comma\",\n"
-    "\"over\", \"one past int32\", 2147483648\n"
-    "\"under\", \"one below int32\", -2147483649\n"
-    "\"huge\", \"past int64\", 99999999999999999999\n";
+    "\"last\", \"no line end\", 3\n" +
+    with_line_ends(MIXED_KEPT);
 
 // The program's start-up on `fs`, with its lexicon file loaded.
 struct Started : TestProgram {
@@ -273,11 +272,7 @@ std::vector<std::string> padding_rows(int from, int to) {
   return rows;
 }
 
-std::string padding_lines(int count) {
-  std::string lines;
-  for (const std::string& row : padding_rows(0, count)) lines += row + "\n";
-  return lines;
-}
+std::string padding_lines(int count) { return with_line_ends(padding_rows(0, count)); }
 
 void fill_with_words(Lexicon& lexicon, int count) {
   for (int i = 0; i < count; ++i) lexicon.append("word" + std::to_string(i), " a gloss of some length", 1);
@@ -385,29 +380,31 @@ TEST(LexiconFile, AFileChangedSinceItWasReadIsNotReplaced) {
 
 // Every message names the file by the name it was given.
 TEST(LexiconFile, MessagesNameTheFile) {
-  MemoryFileSystem fs;
-  fs.files["./other.lex"] = OLD_FILE;
-  fs.fail(Operation::OpenForReading, "./other.lex", EACCES);
-  TestProgram t(fs);
-  LexiconFile unreadable("./other.lex", "other.lex");
-  init_lexicon(t.program.lexicon, unreadable, fs, t.program.console);
-  save_lexicon_file(unreadable, t.program.lexicon, fs, t.program.console);
-  EXPECT_EQ(t.output(),
-            "Cannot read other.lex: Permission denied; it will not be replaced.\n"
-            "Vocabulary initialized at 88 entries\n"
-            "\n other.lex was not read at start-up, so it was not replaced.");
-
-  fs.fail(Operation::OpenForReading, "./other.lex", 0);
-  fs.fail(Operation::Replace, "./other.lex", EROFS);
-  fs.files["./other.lex"] = padding_lines(5001);
-  TestProgram full(fs);
-  LexiconFile overflowing("./other.lex", "other.lex");
-  init_lexicon(full.program.lexicon, overflowing, fs, full.program.console);
-  save_lexicon_file(overflowing, full.program.lexicon, fs, full.program.console);
-  EXPECT_EQ(full.output(),
-            "Vocabulary initialized at 5088 entries\n"
-            " The dictionary is full: the rest of other.lex was not loaded.\n"
-            "\n Cannot save other.lex: Read-only file system");
+  const struct {
+    std::string file;
+    Operation operation;
+    int error;
+    std::string output;
+  } cases[] = {
+      {OLD_FILE, Operation::OpenForReading, EACCES,
+       "Cannot read other.lex: Permission denied; it will not be replaced.\n"
+       "Vocabulary initialized at 88 entries\n"
+       "\n other.lex was not read at start-up, so it was not replaced."},
+      {padding_lines(5001), Operation::Replace, EROFS,
+       "Vocabulary initialized at 5088 entries\n"
+       " The dictionary is full: the rest of other.lex was not loaded.\n"
+       "\n Cannot save other.lex: Read-only file system"},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    fs.files["./other.lex"] = c.file;
+    fs.fail(c.operation, "./other.lex", c.error);
+    TestProgram t(fs);
+    LexiconFile file("./other.lex", "other.lex");
+    init_lexicon(t.program.lexicon, file, fs, t.program.console);
+    save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
+    EXPECT_EQ(t.output(), c.output);
+  }
 }
 
 TEST(LexiconFile, FileThatFillsTheLexicon) {
