@@ -59,10 +59,16 @@ class ConfinedFileSystem : public FileSystem {
   OpenResult<InputFile> open_for_reading(const std::string& path) override {
     return files_.open_for_reading(confine(path));
   }
+  OpenResult<InputFile> open_regular_file(const std::string& path, FileIdentity& identity) override {
+    return files_.open_regular_file(confine(path), identity);
+  }
+  FileStatus identify(const std::string& path, FileIdentity& identity) override {
+    return files_.identify(confine(path), identity);
+  }
   OpenResult<AppendFile> open_for_appending(const std::string& path) override {
     return files_.open_for_appending(confine(path));
   }
-  FileStatus replace_atomically(const std::string& path, std::string_view bytes) override {
+  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
     return files_.replace_atomically(confine(path), bytes);
   }
   FileStatus remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
@@ -91,7 +97,8 @@ void analyze_text(const std::uint8_t* data, std::size_t size) {
   MemoryFileSystem fs;
   fs.files["./zev.lex"] = std::string(rest.substr(0, declared));
   Lexicon lexicon;
-  load_lexicon(lexicon, fs, "zev.lex");
+  LexiconFile file("./zev.lex", "zev.lex");
+  file.load(lexicon, fs);
   const std::string_view text = up_to_nul(rest.substr(std::min(declared, rest.size())));
   const std::vector<ReadingCopy> readings = readings_with(LexiconWalk::Indexed, lexicon, text);
   if (readings != readings_with(LexiconWalk::Plain, lexicon, text))
@@ -104,13 +111,17 @@ void lexicon_round_trip(const std::uint8_t* data, std::size_t size) {
   MemoryFileSystem fs;
   fs.files["./zev.lex"] = std::string(reinterpret_cast<const char*>(data), size);
   Lexicon first;
-  load_lexicon(first, fs, "zev.lex");
-  if (!save_lexicon(first, fs, "zev.lex")) fault("saving to memory failed");
+  LexiconFile first_file("./zev.lex", "zev.lex");
+  first_file.load(first, fs);
+  if (first_file.save(first, fs).outcome != LexiconFile::Outcome::Saved) fault("saving to memory failed");
   const std::string saved = fs.files["./zev.lex"];
   Lexicon second;
-  if (!load_lexicon(second, fs, "zev.lex")) fault("a saved lexicon did not fit when loaded again");
+  LexiconFile second_file("./zev.lex", "zev.lex");
+  second_file.load(second, fs);
   if (!same_entries(first, second)) fault("a saved lexicon loaded back to other entries");
-  save_lexicon(second, fs, "zev.lex");
+  if (second_file.kept_lines() != first_file.kept_lines()) fault("a saved lexicon loaded back to other kept lines");
+  if (second_file.overflowed() != first_file.overflowed()) fault("a saved lexicon filled the lexicon differently");
+  if (second_file.save(second, fs).outcome != LexiconFile::Outcome::Saved) fault("saving again failed");
   if (fs.files["./zev.lex"] != saved) fault("saving twice wrote other bytes");
 }
 

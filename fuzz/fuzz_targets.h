@@ -17,7 +17,8 @@ namespace dralvex::fuzz {
 void analyze_text(const std::uint8_t* data, std::size_t size);
 
 // Loads the bytes as zev.lex, saves, loads the saved file: both loads give
-// the same entries, and saving again writes the same bytes.
+// the same entries and keep the same lines, and saving again writes the
+// same bytes.
 void lexicon_round_trip(const std::uint8_t* data, std::size_t size);
 
 // A whole menu session with the bytes as its keyboard, in the current

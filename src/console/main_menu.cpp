@@ -71,8 +71,8 @@ void run_main_menu(Program& p) {
       case '3': english_search(p, ASK_USER); break;
       case '4': affix_charts_menu(console); break;
       case '5': view_text_file(p); break;
-      case '6': add_word_dialog(p.lexicon, p.fs, console); break;
-      case '7': save_lexicon(p.lexicon, p.fs, LEXICON_FILE_NAME); break;
+      case '6': add_word_dialog(p.lexicon, p.lexicon_file, p.fs, console); break;
+      case '7': save_lexicon_file(p.lexicon_file, p.lexicon, p.fs, console); break;
       case 13: say_farewell(console); return;
       default:
         console.write(" Your selection was not understood.\n");
@@ -86,7 +86,7 @@ void run_main_menu(Program& p) {
 }  // namespace
 
 int run_program(Program& p, const std::vector<std::string>& args) {
-  init_lexicon(p.lexicon, p.fs, p.console);
+  init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
   if (args.empty()) {
     run_main_menu(p);
   } else {

@@ -15,6 +15,7 @@
 #include "io/console_io.h"
 #include "io/file_system.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/lexicon_file.h"
 
 namespace dralvex {
 
@@ -31,6 +32,7 @@ struct Program {
   Console console;
   FileSystem& fs;
   Lexicon lexicon;
+  LexiconFile lexicon_file{std::string("./") + LEXICON_FILE_NAME, LEXICON_FILE_NAME};
   AnalysisWorkspace workspace;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;

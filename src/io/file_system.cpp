@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +43,38 @@ class PosixInputFile : public InputFile {
 // The failure that errno names after a failed call.
 FileStatus last_error() { return FileStatus{errno}; }
 
+FileIdentity identity_of(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), info.st_size,
+          info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+// 0 for a regular file, else the error of a file of that kind.
+int kind_error(mode_t mode) { return S_ISREG(mode) ? 0 : S_ISDIR(mode) ? EISDIR : NOT_REGULAR_FILE; }
+
+// Creates a file named `base` + "." + six random letters, exclusively: never
+// an existing file nor a link planted under that name. Mode 0666, so the
+// umask and the folder's default ACL apply as to any new file. Returns the
+// descriptor, or -1 with errno set.
+int create_unique_file(const std::string& base, std::string& name) {
+  static constexpr char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[6];
+    const ssize_t got = ::getrandom(random, sizeof random, 0);
+    if (got < 0 && errno != EINTR) return -1;
+    if (got != static_cast<ssize_t>(sizeof random)) continue;
+    name = base + '.';
+    for (const unsigned char r : random) name += LETTERS[r % (sizeof LETTERS - 1)];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;  // errno is EEXIST
+}
+
+void read_to_end(InputFile& file, std::string& contents) {
+  char buffer[65536];
+  while (const std::size_t n = file.read(buffer, sizeof buffer)) contents.append(buffer, n);
+}
+
 // Writes all of `bytes`, retrying after interrupts and short writes.
 FileStatus write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -66,12 +100,30 @@ class PosixAppendFile : public AppendFile {
 
 }  // namespace
 
+std::string error_text(int error) { return error == NOT_REGULAR_FILE ? "not a regular file" : std::strerror(error); }
+
+bool operator==(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified_seconds == b.modified_seconds &&
+         a.modified_nanoseconds == b.modified_nanoseconds;
+}
+
 FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string& contents) {
   contents.clear();
   auto opened = fs.open_for_reading(path);
   if (!opened.file) return FileStatus{opened.error};
-  char buffer[65536];
-  while (const std::size_t n = opened.file->read(buffer, sizeof buffer)) contents.append(buffer, n);
+  read_to_end(*opened.file, contents);
+  return {};
+}
+
+FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::string& contents, FileIdentity& identity) {
+  contents.clear();
+  auto opened = fs.open_regular_file(path, identity);
+  if (!opened.file) return FileStatus{opened.error};
+  read_to_end(*opened.file, contents);
+  if (static_cast<std::int64_t>(contents.size()) < identity.size) {
+    contents.clear();
+    return FileStatus{EIO};
+  }
   return {};
 }
 
@@ -87,15 +139,39 @@ OpenResult<InputFile> PosixFileSystem::open_for_reading(const std::string& path)
   return {std::make_unique<PosixInputFile>(fd, S_ISREG(info.st_mode), info.st_size), 0};
 }
 
+OpenResult<InputFile> PosixFileSystem::open_regular_file(const std::string& path, FileIdentity& identity) {
+  // Looking first means that a device is never opened (opening some has
+  // effects); O_NONBLOCK keeps a FIFO put there since from blocking, and
+  // fstat sees what was opened.
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return {nullptr, errno};
+  if (const int error = kind_error(info.st_mode)) return {nullptr, error};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {nullptr, errno};
+  const int error = ::fstat(fd, &info) != 0 ? errno : kind_error(info.st_mode);
+  if (error != 0) {
+    ::close(fd);
+    return {nullptr, error};
+  }
+  identity = identity_of(info);
+  return {std::make_unique<PosixInputFile>(fd, true, info.st_size), 0};
+}
+
+FileStatus PosixFileSystem::identify(const std::string& path, FileIdentity& identity) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return last_error();
+  identity = identity_of(info);
+  return {};
+}
+
 OpenResult<AppendFile> PosixFileSystem::open_for_appending(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return {nullptr, errno};
   return {std::make_unique<PosixAppendFile>(fd), 0};
 }
 
-FileStatus PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
-  // A symbolic link is kept: its target is the file replaced. An existing
-  // file keeps its permissions.
+ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
+  // A symbolic link is kept: its target is the file replaced.
   std::string target = path;
   struct stat info;
   if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
@@ -105,18 +181,29 @@ FileStatus PosixFileSystem::replace_atomically(const std::string& path, std::str
     }
   }
   const bool existed = ::stat(target.c_str(), &info) == 0;
-  const std::string temporary = target + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return last_error();
+  if (!existed && errno != ENOENT) return {{}, errno};
+  if (existed) {
+    if (const int error = kind_error(info.st_mode)) return {{}, error};
+  }
+  std::string temporary;
+  const int fd = create_unique_file(target, temporary);
+  if (fd < 0) return {{}, errno};
   // The first failure is the one reported; later steps are skipped.
   FileStatus status;
   if (existed && ::fchmod(fd, info.st_mode & 07777) != 0) status = last_error();
   if (status) status = write_all(fd, bytes);
   if (status && ::fsync(fd) != 0) status = last_error();
+  // The rename keeps the inode and the modification time: this is the
+  // identity the new file will have.
+  struct stat written {};
+  if (status && ::fstat(fd, &written) != 0) status = last_error();
   if (::close(fd) != 0 && status) status = last_error();
   if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = last_error();
-  if (!status) ::unlink(temporary.c_str());
-  return status;
+  if (!status) {
+    ::unlink(temporary.c_str());
+    return {{}, status.error};
+  }
+  return {identity_of(written), 0};
 }
 
 FileStatus PosixFileSystem::remove_file(const std::string& path) {

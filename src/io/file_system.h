@@ -3,6 +3,7 @@
 #define DRALVEX_IO_FILE_SYSTEM_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,35 @@ namespace dralvex {
 // The outcome of a file operation: success, or the errno value that made
 // it fail (ENOENT, EACCES, ENOSPC, ...), ready for strerror().
 struct FileStatus {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
+// The error of a file that exists but is no regular file (a FIFO, a
+// device): no system call sets it, so it never stands for an errno value.
+inline constexpr int NOT_REGULAR_FILE = -1;
+
+// The text that explains an error value, for messages: strerror()'s, or
+// "not a regular file".
+std::string error_text(int error);
+
+// Which file a name stood for, and which version of it: a file written or
+// replaced since then has another identity (unless the clock and the size
+// are fooled).
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modified_seconds = 0;
+  std::int64_t modified_nanoseconds = 0;
+};
+bool operator==(const FileIdentity& a, const FileIdentity& b);
+inline bool operator!=(const FileIdentity& a, const FileIdentity& b) { return !(a == b); }
+
+// A replacement that worked, with the identity of the new file, or the
+// error value of the failure.
+struct ReplaceResult {
+  FileIdentity identity;
   int error = 0;
   explicit operator bool() const { return error == 0; }
 };
@@ -47,11 +77,22 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // Fails when the file is missing, unreadable or a folder (EISDIR).
   virtual OpenResult<InputFile> open_for_reading(const std::string& path) = 0;
+  // Opens a regular file, or a link to one, and sets `identity` to its
+  // identity. Never waits (a FIFO is refused at once). Fails with EISDIR
+  // for a folder and NOT_REGULAR_FILE for any other kind of file.
+  virtual OpenResult<InputFile> open_regular_file(const std::string& path, FileIdentity& identity) = 0;
+  // Sets `identity` to that of the file `path` names now, links followed;
+  // fails with ENOENT when there is none.
+  virtual FileStatus identify(const std::string& path, FileIdentity& identity) = 0;
   // Creates the file when it is absent.
   virtual OpenResult<AppendFile> open_for_appending(const std::string& path) = 0;
-  // Writes `bytes` to a temporary file beside `path` and renames it over
-  // `path`; on any failure the old file stays whole.
-  virtual FileStatus replace_atomically(const std::string& path, std::string_view bytes) = 0;
+  // Writes `bytes` to a new file of a unique name beside `path` (beside the
+  // target of a link), created exclusively, and renames it over `path`.
+  // Only a regular file, or no file, is replaced: a folder fails with
+  // EISDIR, anything else with NOT_REGULAR_FILE. The new file has the old
+  // one's permissions; a first one gets those of any new file. On any
+  // failure the old file stays whole and the temporary file is removed.
+  virtual ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) = 0;
   // Deletes a file (never a folder); fails when nothing was deleted.
   virtual FileStatus remove_file(const std::string& path) = 0;
   // True when both names exist and name the same file.
@@ -61,12 +102,19 @@ class FileSystem {
 // Reads a whole file into `contents` (left empty when it cannot be opened).
 FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string& contents);
 
+// Reads a whole regular file (see open_regular_file) into `contents`. Fails
+// with EIO, `contents` left empty, when fewer bytes than the file's size
+// could be read: half a file is never taken for all of it.
+FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::string& contents, FileIdentity& identity);
+
 // The operating system's files.
 class PosixFileSystem : public FileSystem {
  public:
   OpenResult<InputFile> open_for_reading(const std::string& path) override;
+  OpenResult<InputFile> open_regular_file(const std::string& path, FileIdentity& identity) override;
+  FileStatus identify(const std::string& path, FileIdentity& identity) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
-  FileStatus replace_atomically(const std::string& path, std::string_view bytes) override;
+  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
 };

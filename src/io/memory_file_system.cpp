@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace dralvex {
 
@@ -23,6 +24,14 @@ class MemoryInputFile : public InputFile {
   std::string bytes_;
   std::size_t at_ = 0;
 };
+
+FileIdentity identity_of(const std::string& path, const std::string& bytes) {
+  FileIdentity identity;
+  identity.inode = std::hash<std::string>{}(path);
+  identity.size = static_cast<std::int64_t>(bytes.size());
+  identity.modified_seconds = static_cast<std::int64_t>(std::hash<std::string>{}(bytes));
+  return identity;
+}
 
 }  // namespace
 
@@ -62,7 +71,21 @@ OpenResult<InputFile> MemoryFileSystem::open_for_reading(const std::string& path
   if (const int error = fault(Operation::OpenForReading, path)) return {nullptr, error};
   const auto found = files.find(path);
   if (found == files.end()) return {nullptr, ENOENT};
-  return {std::make_unique<MemoryInputFile>(found->second), 0};
+  return {std::make_unique<MemoryInputFile>(fault(Operation::Read, path) ? std::string() : found->second), 0};
+}
+
+OpenResult<InputFile> MemoryFileSystem::open_regular_file(const std::string& path, FileIdentity& identity) {
+  OpenResult<InputFile> opened = open_for_reading(path);
+  if (opened.file) identity = identity_of(path, files[path]);
+  return opened;
+}
+
+FileStatus MemoryFileSystem::identify(const std::string& path, FileIdentity& identity) {
+  if (const int error = fault(Operation::Identify, path)) return FileStatus{error};
+  const auto found = files.find(path);
+  if (found == files.end()) return FileStatus{ENOENT};
+  identity = identity_of(path, found->second);
+  return {};
 }
 
 OpenResult<AppendFile> MemoryFileSystem::open_for_appending(const std::string& path) {
@@ -71,13 +94,27 @@ OpenResult<AppendFile> MemoryFileSystem::open_for_appending(const std::string& p
   return {std::make_unique<MemoryAppendFile>(*this, path), 0};
 }
 
-FileStatus MemoryFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
-  if (const int error = fault(Operation::Replace, path)) return FileStatus{error};
-  if (bytes.size() > room_) return FileStatus{ENOSPC};
-  files[path] = std::string(bytes);
-  room_ -= bytes.size();
+ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
+  if (const int error = fault(Operation::Replace, path)) return {{}, error};
+  std::string temporary;
+  do {
+    temporary = path + ".tmp" + std::to_string(++temporaries_);
+  } while (files.count(temporary) != 0);
+  const std::size_t fits = std::min(bytes.size(), room_);
+  files[temporary] = std::string(bytes.substr(0, fits));
+  room_ -= fits;
+  const int error = fits < bytes.size() ? ENOSPC : fault(Operation::Rename, path);
+  if (error != 0) {
+    files.erase(temporary);
+    room_ += fits;
+    removed.push_back(temporary);
+    return {{}, error};
+  }
+  std::string& target = files[path];
+  target = std::move(files[temporary]);
+  files.erase(temporary);
   replaced.push_back(path);
-  return {};
+  return {identity_of(path, target), 0};
 }
 
 FileStatus MemoryFileSystem::remove_file(const std::string& path) {

@@ -18,27 +18,39 @@ namespace dralvex {
 
 class MemoryFileSystem : public FileSystem {
  public:
-  // The operations that a fault switch can make fail.
-  enum class Operation { OpenForReading, OpenForAppending, Append, Replace, Remove };
+  // The operations that a fault switch can make fail. OpenForReading
+  // covers both ways of opening; Read makes reads of the file return
+  // nothing, as after a read error. Replace fails a replacement before
+  // anything is written, Rename at its last step.
+  enum class Operation { OpenForReading, Read, Identify, OpenForAppending, Append, Replace, Rename, Remove };
 
   // Paths are taken as they are: "./zev.lex" and "zev.lex" are two files.
+  // A replacement's temporary file is here too while it is written, named
+  // after the target: "./zev.lex.tmp1".
   std::map<std::string, std::string> files;
-  // The paths removed and replaced, in order; failed attempts are not listed.
+  // The paths removed and replaced, in order; failed attempts are not
+  // listed. The temporary files that failed replacements removed are.
   std::vector<std::string> removed;
   std::vector<std::string> replaced;
 
-  // From now on `operation` on `path` fails with `error` (an errno value)
-  // and changes nothing; an error of 0 switches the fault off.
+  // From now on `operation` on `path` fails with `error` (an errno value,
+  // or NOT_REGULAR_FILE) and changes nothing; an error of 0 switches the
+  // fault off.
   void fail(Operation operation, const std::string& path, int error);
   // Appends and replacements may write `bytes` more in all, then fail with
   // ENOSPC as on a full disk: an append writes what still fits, and a
-  // replacement that does not fit leaves the old file whole. Removing or
-  // replacing a file gives no room back.
+  // replacement writes what fits to its temporary file, then removes it.
+  // Removing or replacing a file gives no room back; only a failed
+  // replacement's temporary file gives back what it took.
   void limit_writes(std::size_t bytes) { room_ = bytes; }
 
+  // A file's identity here is its name, its size and a digest of its bytes
+  // (for the modification time): a change that keeps every byte is unseen.
   OpenResult<InputFile> open_for_reading(const std::string& path) override;
+  OpenResult<InputFile> open_regular_file(const std::string& path, FileIdentity& identity) override;
+  FileStatus identify(const std::string& path, FileIdentity& identity) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
-  FileStatus replace_atomically(const std::string& path, std::string_view bytes) override;
+  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
 
@@ -51,6 +63,7 @@ class MemoryFileSystem : public FileSystem {
 
   std::map<std::pair<Operation, std::string>, int> faults_;
   std::size_t room_ = std::numeric_limits<std::size_t>::max();
+  int temporaries_ = 0;  // names the temporary files
 };
 
 }  // namespace dralvex

@@ -37,7 +37,7 @@ void discard_rest_of_line(Console& console) {
 
 }  // namespace
 
-void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console) {
+void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, Console& console) {
   console.write(CATEGORY_MENU);
   std::int32_t category = 0;
   skip_white_space(console);
@@ -65,7 +65,7 @@ void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console) {
   }
   lexicon.append(word, definition, category);
   console.write("added!\n");
-  save_lexicon(lexicon, fs, SNAPSHOT_FILE_NAME);
+  save_snapshot(file, lexicon, fs, console);
 }
 
 }  // namespace dralvex

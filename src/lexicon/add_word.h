@@ -7,11 +7,13 @@ namespace dralvex {
 class Console;
 class FileSystem;
 class Lexicon;
+class LexiconFile;
 
 // Shows the category menu, reads a category (a formatted integer), a word
 // (the next token) and its definition (the rest of that line) from the one
-// input stream, appends the entry and writes the snapshot temp.lex.
-void add_word_dialog(Lexicon& lexicon, FileSystem& fs, Console& console);
+// input stream, appends the entry and writes the snapshot temp.lex, which
+// holds the kept lines of `file` too.
+void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, Console& console);
 
 }  // namespace dralvex
 

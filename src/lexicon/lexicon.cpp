@@ -89,10 +89,12 @@ void Lexicon::collect_prefix_entries(std::string_view text, std::vector<int>& ou
   }
 }
 
-void init_lexicon(Lexicon& lexicon, FileSystem& fs, Console& console) {
-  const bool complete = load_lexicon(lexicon, fs, LEXICON_FILE_NAME);
+void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console) {
+  file.load(lexicon, fs);
+  if (file.state() == LexiconFile::State::Unreadable)
+    console.write("Cannot read " + file.name() + ": " + error_text(file.read_error()) + "; it will not be replaced.\n");
   console.write("Vocabulary initialized at " + std::to_string(lexicon.size()) + " entries\n");
-  if (!complete) console.write(" The dictionary is full: the rest of zev.lex was not loaded.\n");
+  if (file.overflowed()) console.write(" The dictionary is full: the rest of " + file.name() + " was not loaded.\n");
 }
 
 }  // namespace dralvex

@@ -14,6 +14,7 @@ namespace dralvex {
 
 class Console;
 class FileSystem;
+class LexiconFile;
 
 enum WordCategory : std::int32_t {
   Noun = 1,
@@ -81,9 +82,10 @@ class Lexicon {
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
 };
 
-// Fills the lexicon with the built-in words and the entries of zev.lex, and
-// prints the entry count (and a notice when zev.lex did not fit).
-void init_lexicon(Lexicon& lexicon, FileSystem& fs, Console& console);
+// Fills the lexicon with the built-in words and the entries of `file`, and
+// prints the entry count, after a notice when the file exists but cannot be
+// read, and before one when it did not fit.
+void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console);
 
 }  // namespace dralvex
 

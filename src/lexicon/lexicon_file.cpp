@@ -1,5 +1,9 @@
 #include "lexicon/lexicon_file.h"
 
+#include <algorithm>
+#include <cerrno>
+
+#include "io/console_io.h"
 #include "io/file_system.h"
 #include "io/text.h"
 #include "lexicon/lexicon.h"
@@ -26,22 +30,33 @@ bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
   return true;
 }
 
-bool load_lexicon(Lexicon& lexicon, FileSystem& fs, const std::string& name) {
+void LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
   std::string contents;
-  if (!read_whole_file(fs, "./" + name, contents)) return true;
+  FileIdentity identity;
+  if (const FileStatus read = read_regular_file(fs, path_, contents, identity); !read) {
+    state_ = read.error == ENOENT ? State::Absent : State::Unreadable;
+    read_error_ = read.error;
+    return;
+  }
+  state_ = State::Read;
+  identity_ = identity;
   std::string_view rest = contents;
   while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
     const std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    const bool cr_lf = end + 1 < rest.size() && rest[end] == '\r' && rest[end + 1] == '\n';
+    rest.remove_prefix(std::min(rest.size(), end + (cr_lf ? 2 : 1)));
     ParsedLine parsed;
-    if (!parse_lexicon_line(line, parsed)) continue;
-    if (!lexicon.append(parsed.word, parsed.gloss, parsed.category)) return false;
+    // Once an entry did not fit, every later line is kept as it is.
+    if (!overflowed_ && parse_lexicon_line(line, parsed)) {
+      if (lexicon.append(parsed.word, parsed.gloss, parsed.category)) continue;
+      overflowed_ = true;
+    }
+    kept_lines_.emplace_back(line);
   }
-  return true;
 }
 
-std::string format_lexicon(const Lexicon& lexicon) {
+std::string LexiconFile::format(const Lexicon& lexicon) const {
   std::string bytes;
   for (int i = BUILTIN_WORD_COUNT; i < lexicon.size(); ++i) {
     const LexiconEntry& entry = lexicon[i];
@@ -53,11 +68,50 @@ std::string format_lexicon(const Lexicon& lexicon) {
     bytes += std::to_string(entry.category);
     bytes += '\n';
   }
+  for (const std::string& line : kept_lines_) {
+    bytes += line;
+    bytes += '\n';
+  }
   return bytes;
 }
 
-FileStatus save_lexicon(const Lexicon& lexicon, FileSystem& fs, const std::string& name) {
-  return fs.replace_atomically("./" + name, format_lexicon(lexicon));
+LexiconFile::SaveResult LexiconFile::save(const Lexicon& lexicon, FileSystem& fs) {
+  if (state_ == State::Unreadable) return {Outcome::NotRead, 0};
+  FileIdentity now;
+  const FileStatus found = fs.identify(path_, now);
+  if (!found && found.error != ENOENT) return {Outcome::Failed, found.error};
+  // Gone since, there now but not then, or another version of the file.
+  const bool there = static_cast<bool>(found);
+  if (there != identity_.has_value() || (there && now != *identity_)) return {Outcome::Changed, 0};
+  const ReplaceResult replaced = fs.replace_atomically(path_, format(lexicon));
+  if (!replaced) return {Outcome::Failed, replaced.error};
+  identity_ = replaced.identity;
+  return {Outcome::Saved, 0};
+}
+
+namespace {
+
+std::string cannot_save(const std::string& name, int error) { return "\n Cannot save " + name + ": " + error_text(error); }
+
+}  // namespace
+
+void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {
+  const LexiconFile::SaveResult result = file.save(lexicon, fs);
+  switch (result.outcome) {
+    case LexiconFile::Outcome::Saved: break;
+    case LexiconFile::Outcome::NotRead:
+      console.write("\n " + file.name() + " was not read at start-up, so it was not replaced.");
+      break;
+    case LexiconFile::Outcome::Changed:
+      console.write("\n " + file.name() + " changed on disk since it was read, so it was not replaced.");
+      break;
+    case LexiconFile::Outcome::Failed: console.write(cannot_save(file.name(), result.error)); break;
+  }
+}
+
+void save_snapshot(const LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {
+  const ReplaceResult saved = fs.replace_atomically(std::string("./") + SNAPSHOT_FILE_NAME, file.format(lexicon));
+  if (!saved) console.write(cannot_save(SNAPSHOT_FILE_NAME, saved.error));
 }
 
 }  // namespace dralvex

@@ -4,13 +4,17 @@
 #define DRALVEX_LEXICON_LEXICON_FILE_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "io/file_system.h"
 
 namespace dralvex {
 
+class Console;
 class Lexicon;
 
 inline constexpr const char* LEXICON_FILE_NAME = "zev.lex";
@@ -28,17 +32,65 @@ struct ParsedLine {
 // False for a line that is no entry line.
 bool parse_lexicon_line(std::string_view line, ParsedLine& parsed);
 
-// Appends one entry per entry line of ./name, in file order, skipping other
-// lines silently. Returns false when the lexicon filled up before the file
-// ended; a file that cannot be opened adds nothing and returns true.
-bool load_lexicon(Lexicon& lexicon, FileSystem& fs, const std::string& name);
+// What the program knows about its lexicon file during a run: where it is
+// and what messages call it, how start-up found it, the lines that did not
+// become entries, and the file's identity when this run last read or wrote
+// it, so that a save never overwrites what someone else wrote since.
+class LexiconFile {
+ public:
+  enum class State { Absent, Read, Unreadable };
 
-// The bytes save_lexicon writes: every entry after the built-in ones.
-std::string format_lexicon(const Lexicon& lexicon);
+  // `path` is what is opened; `name` is what every message says.
+  LexiconFile(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
 
-// Replaces ./name atomically with format_lexicon(). Silent; on a failure
-// the old file is left as it was.
-FileStatus save_lexicon(const Lexicon& lexicon, FileSystem& fs, const std::string& name);
+  const std::string& name() const { return name_; }
+  State state() const { return state_; }
+  // Why the file could not be read (an errno value or NOT_REGULAR_FILE).
+  int read_error() const { return read_error_; }
+  // True when the lexicon filled up before the file's last entry.
+  bool overflowed() const { return overflowed_; }
+  // The lines, as read, that did not become entries, in file order and
+  // without their line ends: the lines that are no entry line, and every
+  // line from the first entry that did not fit.
+  const std::vector<std::string>& kept_lines() const { return kept_lines_; }
+
+  // Start-up: appends the file's entries to `lexicon` and keeps its other
+  // lines. LF, CR LF and a lone CR each end a line. Only a regular file is
+  // read; a missing one is Absent, any other failure makes it Unreadable
+  // and adds nothing. Prints nothing.
+  void load(Lexicon& lexicon, FileSystem& fs);
+
+  // The bytes a save writes: every entry after the built-in ones, one line
+  // each, then each kept line followed by a line feed.
+  std::string format(const Lexicon& lexicon) const;
+
+  enum class Outcome { Saved, NotRead, Changed, Failed };
+  struct SaveResult {
+    Outcome outcome;
+    int error;  // for Failed: an errno value or NOT_REGULAR_FILE
+  };
+  // Replaces the file with format() when it was read (or absent) at
+  // start-up and is as this run last saw it: gone, newly there or changed
+  // means Changed, and nothing is written. A save remembers the new file.
+  SaveResult save(const Lexicon& lexicon, FileSystem& fs);
+
+ private:
+  std::string path_;
+  std::string name_;
+  State state_ = State::Absent;
+  int read_error_ = 0;
+  bool overflowed_ = false;
+  std::vector<std::string> kept_lines_;
+  std::optional<FileIdentity> identity_;  // none: the file is not there
+};
+
+// Menu choice 7: saves `file` and says why when it was not replaced; a
+// save that works is silent.
+void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
+
+// The add-word snapshot: writes file.format() to ./temp.lex, with no check,
+// and says so when that fails.
+void save_snapshot(const LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 }  // namespace dralvex
 

@@ -90,7 +90,7 @@ TEST(LexiconWalk, IndexedWalkFindsWhatThePlainWalkFinds) {
   ASSERT_TRUE(read_whole_file(fs, testing::full_lexicon_file(), contents));
   folder.write("zev.lex", contents);
   Lexicon lexicon;
-  load_lexicon(lexicon, fs, "zev.lex");
+  LexiconFile("zev.lex", "zev.lex").load(lexicon, fs);
   ASSERT_EQ(lexicon.size(), LEXICON_CAPACITY);
 
   std::vector<std::string> words = text_words();

@@ -50,7 +50,8 @@ TEST(Morphemes, SpellTheWordAndNameTheirEntriesThroughoutTheText) {
   std::string text;
   ASSERT_TRUE(read_whole_file(disk, std::string(DRALVEX_DATA) + "/text.txt", text));
   Lexicon lexicon;
-  ASSERT_TRUE(load_lexicon(lexicon, memory, "zev.lex"));
+  LexiconFile file("./zev.lex", "zev.lex");
+  file.load(lexicon, memory);
   ASSERT_EQ(lexicon.size(), BUILTIN_WORD_COUNT + 4698);
 
   const std::vector<ReadingCopy> readings = readings_of(lexicon, text);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "support/test_support.h"
@@ -80,17 +82,117 @@ TEST(PosixFileSystem, SameFileUnderAnyName) {
   EXPECT_FALSE(fs.same_file("missing", "temp.tkd"));
 }
 
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The temporary file has a name of its own: nothing planted under a fixed
+// name is in the way or written through, and none is left behind.
 TEST(PosixFileSystem, ReplacesAtomicallyOrNotAtAll) {
   TemporaryFolder folder;
   PosixFileSystem fs;
   folder.write("zev.lex", "old");
+  folder.write("victim", "precious");
+  ASSERT_EQ(symlink("victim", "zev.lex.tmp"), 0);
+  ASSERT_EQ(mkdir("zev.lex.new", 0755), 0);
   EXPECT_EQ(fs.replace_atomically("zev.lex", "new").error, 0);
   EXPECT_EQ(folder.read("zev.lex"), "new");
-  EXPECT_FALSE(folder.exists("zev.lex.tmp"));
+  EXPECT_EQ(folder.read("victim"), "precious");
+  EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"zev.lex", "victim", "zev.lex.tmp", "zev.lex.new"}));
 
-  ASSERT_EQ(mkdir("zev.lex.tmp", 0755), 0);
-  EXPECT_EQ(fs.replace_atomically("zev.lex", "newer").error, EISDIR);
-  EXPECT_EQ(folder.read("zev.lex"), "new");
+  // A name too long for a temporary file beside it: nothing is created.
+  const std::string long_name(250, 'x');
+  folder.write(long_name, "old");
+  EXPECT_EQ(fs.replace_atomically(long_name, "new").error, ENAMETOOLONG);
+  EXPECT_EQ(folder.read(long_name), "old");
+  EXPECT_EQ(names_in(folder.path()).size(), 5u);
+}
+
+// Only a regular file is replaced: a folder or a FIFO stays as it is.
+TEST(PosixFileSystem, ReplacesOnlyARegularFile) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  ASSERT_EQ(mkdir("box", 0755), 0);
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
+  ASSERT_EQ(symlink("pipe", "link"), 0);
+  EXPECT_EQ(fs.replace_atomically("box", "new").error, EISDIR);
+  EXPECT_EQ(fs.replace_atomically("pipe", "new").error, NOT_REGULAR_FILE);
+  EXPECT_EQ(fs.replace_atomically("link", "new").error, NOT_REGULAR_FILE);
+  EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"box", "pipe", "link"}));
+  struct stat info;
+  ASSERT_EQ(lstat("pipe", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A first file gets what any new file gets (0666 less the umask), not the
+// 0600 of a private temporary file; an existing one keeps its own.
+TEST(PosixFileSystem, ReplacingGivesANewFileTheUsualPermissions) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  const mode_t previous = umask(027);
+  const bool created = static_cast<bool>(fs.replace_atomically("zev.lex", "new"));
+  folder.write("private", "old");
+  const bool kept = chmod("private", 0600) == 0 && fs.replace_atomically("private", "new");
+  umask(previous);
+  ASSERT_TRUE(created);
+  ASSERT_TRUE(kept);
+  struct stat info;
+  ASSERT_EQ(stat("zev.lex", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  ASSERT_EQ(stat("private", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// Opening without blocking: a FIFO with no writer, and a link to an endless
+// device, are refused at once; a link to a regular file is fine.
+TEST(PosixFileSystem, OpensOnlyARegularFileForItsWholeReading) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  folder.write("zev.lex", "bytes");
+  ASSERT_EQ(symlink("zev.lex", "link"), 0);
+  ASSERT_EQ(mkdir("box", 0755), 0);
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
+  ASSERT_EQ(symlink("/dev/zero", "zero"), 0);
+  const struct {
+    const char* name;
+    int error;
+  } cases[] = {
+      {"zev.lex", 0}, {"link", 0}, {"box", EISDIR}, {"pipe", NOT_REGULAR_FILE}, {"zero", NOT_REGULAR_FILE},
+      {"missing", ENOENT},
+  };
+  for (const auto& c : cases) {
+    std::string contents;
+    FileIdentity read, now;
+    EXPECT_EQ(read_regular_file(fs, c.name, contents, read).error, c.error) << c.name;
+    if (c.error != 0) continue;
+    EXPECT_EQ(contents, "bytes") << c.name;
+    ASSERT_TRUE(fs.identify("zev.lex", now));
+    EXPECT_EQ(read, now) << c.name;
+  }
+}
+
+TEST(PosixFileSystem, AnIdentityChangesWhenTheFileDoes) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  folder.write("zev.lex", "old");
+  FileIdentity first, now;
+  ASSERT_TRUE(fs.identify("zev.lex", first));
+  ASSERT_TRUE(fs.identify("./zev.lex", now));
+  EXPECT_EQ(first, now);
+
+  auto appending = fs.open_for_appending("zev.lex").file;
+  ASSERT_TRUE(appending && appending->append("er"));
+  ASSERT_TRUE(fs.identify("zev.lex", now));
+  EXPECT_NE(first, now) << "appended to";
+
+  const ReplaceResult replaced = fs.replace_atomically("zev.lex", "older");
+  ASSERT_TRUE(replaced);
+  EXPECT_NE(replaced.identity, now) << "replaced by a file of the same size";
+  ASSERT_TRUE(fs.identify("zev.lex", now));
+  EXPECT_EQ(replaced.identity, now) << "the identity a replacement reports is the new file's";
+  EXPECT_EQ(fs.identify("missing", now).error, ENOENT);
 }
 
 TEST(PosixFileSystem, ReplacingKeepsALinkAndThePermissions) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dralvex {
@@ -15,41 +17,65 @@ using Operation = MemoryFileSystem::Operation;
 
 // Runs `operation` on `path` once and returns its errno value (0 when it worked).
 int attempt(MemoryFileSystem& fs, Operation operation, const std::string& path) {
+  FileIdentity identity;
+  std::string contents;
   switch (operation) {
     case Operation::OpenForReading: return fs.open_for_reading(path).error;
+    case Operation::Read: return read_regular_file(fs, path, contents, identity).error;
+    case Operation::Identify: return fs.identify(path, identity).error;
     case Operation::OpenForAppending: return fs.open_for_appending(path).error;
     case Operation::Append: {
       auto opened = fs.open_for_appending(path);
       return opened.file ? opened.file->append("+").error : opened.error;
     }
-    case Operation::Replace: return fs.replace_atomically(path, "new").error;
+    case Operation::Replace:
+    case Operation::Rename: return fs.replace_atomically(path, "new").error;
     case Operation::Remove: return fs.remove_file(path).error;
   }
   return -1;
 }
+
+// Pairs whose second operation cannot be tried without the first.
+constexpr std::pair<Operation, Operation> NEEDS[] = {
+    {Operation::OpenForReading, Operation::Read},
+    {Operation::OpenForAppending, Operation::Append},
+    {Operation::Replace, Operation::Rename},
+    {Operation::Rename, Operation::Replace},
+};
+
+bool needs(Operation first, Operation then) {
+  for (const auto& pair : NEEDS)
+    if (pair.first == first && pair.second == then) return true;
+  return false;
+}
+
+bool is_temporary_of(const std::string& name, const std::string& path) { return name.rfind(path + ".tmp", 0) == 0; }
 
 TEST(MemoryFileSystem, AFaultFailsOneOperationOnOneNameAndChangesNothing) {
   const struct {
     Operation operation;
     int error;
   } cases[] = {
-      {Operation::OpenForReading, EACCES}, {Operation::OpenForAppending, EROFS}, {Operation::Append, EIO},
-      {Operation::Replace, EACCES},        {Operation::Remove, EBUSY},
+      {Operation::OpenForReading, EACCES}, {Operation::Read, EIO},  {Operation::Identify, ELOOP},
+      {Operation::OpenForAppending, EROFS}, {Operation::Append, EIO}, {Operation::Replace, EACCES},
+      {Operation::Rename, EXDEV},           {Operation::Remove, EBUSY},
   };
+  const std::map<std::string, std::string> before = {{"zev.lex", "old"}, {"other", "old"}};
   for (const auto& c : cases) {
     const int which = static_cast<int>(c.operation);
     MemoryFileSystem fs;
-    fs.files = {{"zev.lex", "old"}, {"other", "old"}};
+    fs.files = before;
     fs.fail(c.operation, "zev.lex", c.error);
     EXPECT_EQ(attempt(fs, c.operation, "zev.lex"), c.error) << which;
-    EXPECT_EQ(fs.files["zev.lex"], "old") << which;
-    EXPECT_TRUE(fs.removed.empty() && fs.replaced.empty()) << which;
+    EXPECT_EQ(fs.files, before) << which;
+    EXPECT_TRUE(fs.replaced.empty()) << which;
+    for (const std::string& name : fs.removed) EXPECT_TRUE(is_temporary_of(name, "zev.lex")) << which << ": " << name;
     EXPECT_EQ(attempt(fs, c.operation, "zev.lex"), c.error) << which << ": the switch stays on";
     EXPECT_EQ(attempt(fs, c.operation, "other"), 0) << which << ": another name";
-    // The other operations still work (an append needs the opening first).
+    // The other operations still work, unless they cannot be tried without it.
     for (const auto& other : cases) {
       if (other.operation == c.operation || other.operation == Operation::Remove) continue;
-      if (c.operation == Operation::OpenForAppending && other.operation == Operation::Append) continue;
+      if (needs(c.operation, other.operation)) continue;
       EXPECT_EQ(attempt(fs, other.operation, "zev.lex"), 0) << which << " then " << static_cast<int>(other.operation);
     }
     fs.fail(c.operation, "zev.lex", 0);
@@ -110,6 +136,78 @@ TEST(MemoryFileSystem, RecordsWhatWasRemovedAndReplacedInOrder) {
   ASSERT_TRUE(fs.remove_file("other"));
   EXPECT_EQ(fs.replaced, (std::vector<std::string>{"./temp.lex", "./zev.lex", "./temp.lex"}));
   EXPECT_EQ(fs.removed, (std::vector<std::string>{"temp.tkd", "other"}));
+}
+
+// A replacement goes through a temporary file of its own name: after a
+// failure at any step it is gone, the old file whole; after a success only
+// the new file is there.
+TEST(MemoryFileSystem, AReplacementsTemporaryFileIsRemovedAfterAFailure) {
+  const struct {
+    const char* name;
+    void (*arrange)(MemoryFileSystem& fs);
+    int error;
+  } cases[] = {
+      {"no room at all", [](MemoryFileSystem& fs) { fs.limit_writes(0); }, ENOSPC},
+      {"room for part of it", [](MemoryFileSystem& fs) { fs.limit_writes(3); }, ENOSPC},
+      {"the rename refused", [](MemoryFileSystem& fs) { fs.fail(Operation::Rename, "zev.lex", EXDEV); }, EXDEV},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    fs.files = {{"zev.lex", "old"}, {"zev.lex.tmp1", "someone else's"}};
+    c.arrange(fs);
+    EXPECT_EQ(fs.replace_atomically("zev.lex", "new bytes").error, c.error) << c.name;
+    EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"zev.lex", "old"}, {"zev.lex.tmp1", "someone else's"}}))
+        << c.name;
+    ASSERT_EQ(fs.removed.size(), 1u) << c.name;
+    EXPECT_TRUE(is_temporary_of(fs.removed[0], "zev.lex")) << c.name;
+    EXPECT_NE(fs.removed[0], "zev.lex.tmp1") << c.name << ": an existing file is never the temporary one";
+    EXPECT_TRUE(fs.replaced.empty()) << c.name;
+  }
+  MemoryFileSystem fs;
+  fs.files = {{"zev.lex", "old"}};
+  fs.limit_writes(9);
+  EXPECT_TRUE(fs.replace_atomically("zev.lex", "new bytes")) << "exactly the room there is";
+  EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"zev.lex", "new bytes"}}));
+  EXPECT_TRUE(fs.removed.empty());
+}
+
+TEST(MemoryFileSystem, AnIdentityChangesWithTheBytes) {
+  MemoryFileSystem fs;
+  fs.files = {{"zev.lex", "old"}, {"other", "old"}};
+  FileIdentity opened, now, other;
+  ASSERT_TRUE(fs.open_regular_file("zev.lex", opened).file);
+  ASSERT_TRUE(fs.identify("zev.lex", now));
+  ASSERT_TRUE(fs.identify("other", other));
+  EXPECT_EQ(opened, now);
+  EXPECT_NE(now, other) << "another file";
+
+  const ReplaceResult replaced = fs.replace_atomically("zev.lex", "new");
+  ASSERT_TRUE(replaced);
+  ASSERT_TRUE(fs.identify("zev.lex", now));
+  EXPECT_EQ(replaced.identity, now);
+  EXPECT_NE(now, opened);
+  fs.files["zev.lex"] = "new!";
+  ASSERT_TRUE(fs.identify("zev.lex", now));
+  EXPECT_NE(now, replaced.identity);
+  EXPECT_EQ(fs.identify("missing", now).error, ENOENT);
+}
+
+// A read that ends early is a failure, never the whole file.
+TEST(MemoryFileSystem, ARegularFileReadInFullOrNotAtAll) {
+  MemoryFileSystem fs;
+  fs.files = {{"zev.lex", "old"}};
+  std::string contents;
+  FileIdentity identity;
+  ASSERT_TRUE(read_regular_file(fs, "zev.lex", contents, identity));
+  EXPECT_EQ(contents, "old");
+  EXPECT_EQ(identity.size, 3);
+  fs.fail(Operation::Read, "zev.lex", EIO);
+  EXPECT_EQ(read_regular_file(fs, "zev.lex", contents, identity).error, EIO);
+  EXPECT_EQ(contents, "");
+  fs.fail(Operation::OpenForReading, "zev.lex", NOT_REGULAR_FILE);
+  EXPECT_EQ(read_regular_file(fs, "zev.lex", contents, identity).error, NOT_REGULAR_FILE);
+  EXPECT_EQ(error_text(NOT_REGULAR_FILE), "not a regular file");
+  EXPECT_EQ(error_text(EACCES), "Permission denied");
 }
 
 }  // namespace

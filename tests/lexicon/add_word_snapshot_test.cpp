@@ -1,5 +1,5 @@
 // Menu choice 6 when the snapshot temp.lex cannot be written: the word is
-// added all the same and nothing is reported, and the old snapshot stays
+// added all the same, the failure is reported, and the old snapshot stays
 // whole.
 #include <gtest/gtest.h>
 
@@ -21,11 +21,14 @@ TEST(AddWordSnapshot, AFailedSnapshotKeepsTheOldOneAndTheWord) {
   const struct {
     const char* name;
     void (*arrange)(MemoryFileSystem& fs);
+    const char* reason;
   } cases[] = {
       // The snapshot holds every entry of zev.lex too: far more than 200 bytes.
-      {"a full disk", [](MemoryFileSystem& fs) { fs.limit_writes(200); }},
+      {"a full disk", [](MemoryFileSystem& fs) { fs.limit_writes(200); }, "No space left on device"},
       {"a snapshot that may not be replaced",
-       [](MemoryFileSystem& fs) { fs.fail(Operation::Replace, "./temp.lex", EACCES); }},
+       [](MemoryFileSystem& fs) { fs.fail(Operation::Replace, "./temp.lex", EACCES); }, "Permission denied"},
+      {"a rename refused", [](MemoryFileSystem& fs) { fs.fail(Operation::Rename, "./temp.lex", EIO); },
+       "Input/output error"},
   };
   std::string lexicon_file;
   for (int i = 0; i < 100; ++i) lexicon_file += "\"word" + std::to_string(i) + "\", \" a gloss of some length\", 1\n";
@@ -39,13 +42,14 @@ TEST(AddWordSnapshot, AFailedSnapshotKeepsTheOldOneAndTheWord) {
 
     const std::size_t from = output.find(ADD_WORD);
     ASSERT_NE(from, std::string::npos) << c.name << "\n" << output;
-    EXPECT_EQ(output.substr(from), ADD_WORD + "added!\n" + MENU + TRANSLATE + "\n N: puq:   child\n" + TRANSLATE +
+    EXPECT_EQ(output.substr(from), ADD_WORD + "added!\n\n Cannot save temp.lex: " + c.reason + MENU + TRANSLATE + "\n N: puq:   child\n" + TRANSLATE +
                                        MENU + SEARCH + "\n N: puq:  child" + SEARCH + MENU + FAREWELL)
         << c.name;
     EXPECT_EQ(output.substr(0, output.find('\n') + 1), "Vocabulary initialized at 188 entries\n") << c.name;
     EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"./zev.lex", lexicon_file}, {"./temp.lex", old_snapshot}}))
         << c.name;
     EXPECT_TRUE(fs.replaced.empty()) << c.name;
+    for (const std::string& removed : fs.removed) EXPECT_EQ(removed.rfind("./temp.lex.", 0), 0u) << c.name;
   }
 }
 

@@ -4,8 +4,9 @@
 
 #include <cerrno>
 #include <fstream>
-#include <sstream>
+#include <limits>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ std::string read_file(const std::string& path) {
 }
 
 const std::string LONG_GLOSS(4980, 'g');
+const std::string OLD_FILE = "\"old\", \"entry\", 1\n\"kept\", \"whole\", 2\n";
+const std::string BANNER = testing::screen("BANNER");
 
 // Lines in every shape the reader meets: entry lines in and out of the
 // writer's layout, and lines that are no entry line at all.
@@ -101,7 +104,27 @@ const std::vector<Expected> MIXED_ENTRIES = {
     {"last", "no line end", 3},
 };
 
-// The same entries in the writer's layout.
+// The lines that are no entry line, as they stand in the file.
+const std::vector<std::string> MIXED_KEPT = {
+    "",
+    "no quotes at all, 3",
+    "\"three\", \"quotes, 1",
+    "\"nocomma\", \"gloss\" 1",
+    "\"noint\", \"gloss\", x",
+    "\"nothing\", \"behind the comma\",",
+    "\"over\", \"one past int32\", 2147483648",
+    "\"under\", \"one below int32\", -2147483649",
+    "\"huge\", \"past int64\", 99999999999999999999",
+};
+
+// Each line followed by a line feed, as a save writes kept lines.
+std::string with_line_ends(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  return bytes;
+}
+
+// The same entries in the writer's layout, then the kept lines.
 const std::string MIXED_SAVED =
     "\"Qapla'\", \" success\", 1\n"
     "\"\", \"nothing\", 2\n"
@@ -118,85 +141,189 @@ const std::string MIXED_SAVED =
     "\"long\", \"" + LONG_GLOSS + "\", 2\n"
     "\"wej\", \"twice\", 5\n"
     "\"wej\", \"twice\", 5\n"
-    "\"last\", \"no line end\", 3\n";
+    "\"last\", \"no line end\", 3\n" +
+    with_line_ends(MIXED_KEPT);
 
-TEST(LexiconFile, LoadsEntryLinesAndSkipsTheRest) {
+// The program's start-up on `fs`, with its lexicon file loaded.
+struct Started : TestProgram {
+  explicit Started(FileSystem& fs, const std::string& input = "") : TestProgram(fs, input) {
+    init_lexicon(program.lexicon, program.lexicon_file, program.fs, program.console);
+  }
+  std::string save() {
+    out.str("");
+    save_lexicon_file(program.lexicon_file, program.lexicon, program.fs, program.console);
+    return output();
+  }
+};
+
+TEST(LexiconFile, LoadsEntryLinesAndKeepsTheRest) {
   MemoryFileSystem fs;
   fs.files["./zev.lex"] = MIXED_FILE;
-  TestProgram t(fs);
-  init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
+  Started t(fs);
   EXPECT_EQ(t.output(), "Vocabulary initialized at 104 entries\n");
   expect_entries(t.program.lexicon, MIXED_ENTRIES);
+  EXPECT_EQ(t.program.lexicon_file.kept_lines(), MIXED_KEPT);
   EXPECT_EQ(t.program.lexicon[87].gloss, "three");
 }
 
-TEST(LexiconFile, SavedFileLoadsBackToTheSameEntries) {
+TEST(LexiconFile, SavedFileLoadsBackToTheSameEntriesAndLines) {
   MemoryFileSystem fs;
   fs.files["./zev.lex"] = MIXED_FILE;
-  TestProgram t(fs);
-  init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
-  EXPECT_TRUE(save_lexicon(t.program.lexicon, t.program.fs, "zev.lex"));
-  EXPECT_EQ(t.output(), "Vocabulary initialized at 104 entries\n");  // saving is silent
+  Started t(fs);
+  EXPECT_EQ(t.save(), "") << "a save that works is silent";
+  EXPECT_EQ(fs.files["./zev.lex"], MIXED_SAVED);
+  EXPECT_EQ(t.save(), "") << "the run's own save is no change by someone else";
   EXPECT_EQ(fs.files["./zev.lex"], MIXED_SAVED);
 
-  TestProgram reloaded(fs);
-  init_lexicon(reloaded.program.lexicon, reloaded.program.fs, reloaded.program.console);
+  Started reloaded(fs);
   expect_entries(reloaded.program.lexicon, MIXED_ENTRIES);
-  EXPECT_TRUE(save_lexicon(reloaded.program.lexicon, reloaded.program.fs, "zev.lex"));
+  EXPECT_EQ(reloaded.program.lexicon_file.kept_lines(), MIXED_KEPT);
+  EXPECT_EQ(reloaded.save(), "");
   EXPECT_EQ(fs.files["./zev.lex"], MIXED_SAVED);
+  EXPECT_EQ(fs.replaced, std::vector<std::string>(3, "./zev.lex"));
+}
+
+// LF, CR LF and a lone CR each end a line; a CR elsewhere ends one too.
+TEST(LexiconFile, EveryKindOfLineEndEndsALine) {
+  std::string thousand;
+  for (int i = 0; i < 1000; ++i) thousand += "\"w" + std::to_string(i) + "\", \"\", 1\r";
+  const struct {
+    const char* name;
+    std::string file;
+    int entries;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"LF", "\"a\", \"x\", 1\n# note\n\"b\", \"y\", 2\n", 2, {"# note"}},
+      {"CR LF", "\"a\", \"x\", 1\r\n# note\r\n\"b\", \"y\", 2\r\n", 2, {"# note"}},
+      {"CR", "\"a\", \"x\", 1\r# note\r\"b\", \"y\", 2\r", 2, {"# note"}},
+      {"CR-only, a thousand lines", thousand, 1000, {}},
+      {"CR CR LF: an empty line between", "\"a\", \"x\", 1\r\r\n\"b\", \"y\", 2", 2, {""}},
+      {"LF CR: an empty line between", "\"a\", \"x\", 1\n\r\"b\", \"y\", 2", 2, {""}},
+      {"a CR inside the gloss", "\"a\", \"x\ry\", 1\n", 0, {"\"a\", \"x", "y\", 1"}},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    fs.files["./zev.lex"] = c.file;
+    Started t(fs);
+    EXPECT_EQ(t.program.lexicon.size(), BUILTIN_WORD_COUNT + c.entries) << c.name;
+    EXPECT_EQ(t.program.lexicon_file.kept_lines(), c.kept) << c.name;
+  }
 }
 
 TEST(LexiconFile, SavingOnlyTheBuiltInWordsLeavesAnEmptyFile) {
   for (const bool existed : {false, true}) {
     MemoryFileSystem fs;
-    if (existed) fs.files["./zev.lex"] = "\"old\", \"entry\", 1\n";
-    Lexicon lexicon;
-    EXPECT_TRUE(save_lexicon(lexicon, fs, "zev.lex")) << "existed " << existed;
+    if (existed) fs.files["./zev.lex"] = "";
+    Started t(fs);
+    EXPECT_EQ(t.save(), "") << "existed " << existed;
     EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"./zev.lex", ""}})) << "existed " << existed;
   }
 }
 
-TEST(LexiconFile, SavingWritesTheSnapshotFileByItsOwnName) {
+TEST(LexiconFile, TheSnapshotHoldsTheKeptLinesToo) {
   MemoryFileSystem fs;
-  fs.files["./zev.lex"] = "\"old\", \"entry\", 1\n";
-  Lexicon lexicon;
-  ASSERT_TRUE(lexicon.append("nuv", " person", 1));
-  EXPECT_TRUE(save_lexicon(lexicon, fs, "temp.lex"));
+  fs.files["./zev.lex"] = "\"old\", \"entry\", 1\n# note\n";
+  Started t(fs);
+  ASSERT_TRUE(t.program.lexicon.append("nuv", " person", 1));
+  save_snapshot(t.program.lexicon_file, t.program.lexicon, fs, t.program.console);
   EXPECT_EQ(fs.replaced, std::vector<std::string>{"./temp.lex"});
-  EXPECT_EQ(fs.files["./temp.lex"], "\"nuv\", \" person\", 1\n");
-  EXPECT_EQ(fs.files["./zev.lex"], "\"old\", \"entry\", 1\n");
+  EXPECT_EQ(fs.files["./temp.lex"], "\"old\", \"entry\", 1\n\"nuv\", \" person\", 1\n# note\n");
+  EXPECT_EQ(fs.files["./zev.lex"], "\"old\", \"entry\", 1\n# note\n");
+  EXPECT_EQ(t.output(), "Vocabulary initialized at 89 entries\n");
 }
 
-const std::string OLD_FILE = "\"old\", \"entry\", 1\n\"kept\", \"whole\", 2\n";
+// A file that exists but cannot be read whole is reported at start-up and
+// never replaced: otherwise a save would put this run's words in its place.
+TEST(LexiconFile, AnUnreadableFileIsReportedAndNeverReplaced) {
+  const struct {
+    Operation operation;
+    int error;
+    const char* reason;
+  } cases[] = {
+      {Operation::OpenForReading, EACCES, "Permission denied"},
+      {Operation::OpenForReading, EISDIR, "Is a directory"},
+      {Operation::OpenForReading, EIO, "Input/output error"},
+      {Operation::OpenForReading, NOT_REGULAR_FILE, "not a regular file"},
+      {Operation::Read, EIO, "Input/output error"},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    fs.files["./zev.lex"] = OLD_FILE;
+    fs.fail(c.operation, "./zev.lex", c.error);
+    const std::string output = testing::run_session(fs, {}, "7\n\n");
+    EXPECT_EQ(output.substr(0, output.find(testing::MENU)),
+              std::string("Cannot read zev.lex: ") + c.reason + "; it will not be replaced.\n" +
+                  "Vocabulary initialized at 88 entries\n" + BANNER)
+        << c.reason;
+    EXPECT_EQ(output.substr(output.find(testing::MENU)),
+              testing::MENU + "\n zev.lex was not read at start-up, so it was not replaced." + testing::MENU +
+                  testing::FAREWELL)
+        << c.reason;
+    EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"./zev.lex", OLD_FILE}})) << c.reason;
+    EXPECT_TRUE(fs.replaced.empty() && fs.removed.empty()) << c.reason;
+  }
+}
+
+
+// Entry lines "padN" for N from `from` to `to` - 1, without line ends.
+std::vector<std::string> padding_rows(int from, int to) {
+  std::vector<std::string> rows;
+  for (int i = from; i < to; ++i) rows.push_back("\"pad" + std::to_string(i) + "\", \"\", 1");
+  return rows;
+}
+
+std::string padding_lines(int count) { return with_line_ends(padding_rows(0, count)); }
 
 void fill_with_words(Lexicon& lexicon, int count) {
   for (int i = 0; i < count; ++i) lexicon.append("word" + std::to_string(i), " a gloss of some length", 1);
 }
 
-// A save that fails reports why and leaves the old file as it was.
+// A save that fails says why, leaves the old file whole and removes its
+// temporary file; the failure changes nothing, so the next save works.
 TEST(LexiconFile, AFailedSaveLeavesTheOldFileWhole) {
+  MemoryFileSystem sizing;
+  sizing.files["./zev.lex"] = OLD_FILE;
+  Started sized(sizing);
+  fill_with_words(sized.program.lexicon, 100);
+  const std::size_t size = sized.program.lexicon_file.format(sized.program.lexicon).size();
+  constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
   const struct {
     const char* name;
-    void (*arrange)(MemoryFileSystem& fs);
+    std::size_t room;
+    Operation operation;
     int error;
+    const char* reason;
+    std::size_t temporaries;
   } cases[] = {
-      {"a full disk", [](MemoryFileSystem& fs) { fs.limit_writes(200); }, ENOSPC},
-      {"a file that may not be replaced", [](MemoryFileSystem& fs) { fs.fail(Operation::Replace, "./zev.lex", EACCES); },
-       EACCES},
+      {"no room at all", 0, Operation::Replace, 0, "No space left on device", 1},
+      {"room for one byte", 1, Operation::Replace, 0, "No space left on device", 1},
+      {"room for half", size / 2, Operation::Replace, 0, "No space left on device", 1},
+      {"room for all but one byte", size - 1, Operation::Replace, 0, "No space left on device", 1},
+      {"a folder that may not be written", ANY, Operation::Replace, EACCES, "Permission denied", 0},
+      {"the rename refused", ANY, Operation::Rename, EXDEV, "Invalid cross-device link", 1},
+      {"the file cannot be looked at", ANY, Operation::Identify, EIO, "Input/output error", 0},
   };
   for (const auto& c : cases) {
     MemoryFileSystem fs;
     fs.files["./zev.lex"] = OLD_FILE;
-    c.arrange(fs);
-    Lexicon lexicon;
-    fill_with_words(lexicon, 100);
-    EXPECT_EQ(save_lexicon(lexicon, fs, "zev.lex").error, c.error) << c.name;
+    Started t(fs);
+    fill_with_words(t.program.lexicon, 100);
+    fs.limit_writes(c.room);
+    fs.fail(c.operation, "./zev.lex", c.error);
+    EXPECT_EQ(t.save(), std::string("\n Cannot save zev.lex: ") + c.reason) << c.name;
     EXPECT_EQ(fs.files, (std::map<std::string, std::string>{{"./zev.lex", OLD_FILE}})) << c.name;
     EXPECT_TRUE(fs.replaced.empty()) << c.name;
+    ASSERT_EQ(fs.removed.size(), c.temporaries) << c.name;
+    for (const std::string& removed : fs.removed) EXPECT_EQ(removed.rfind("./zev.lex.", 0), 0u) << c.name;
+
+    fs.limit_writes(ANY);
+    fs.fail(c.operation, "./zev.lex", 0);
+    EXPECT_EQ(t.save(), "") << c.name;
+    EXPECT_EQ(fs.files["./zev.lex"].size(), size) << c.name;
   }
 }
 
-// Menu choice 7 on a disk that refuses the save: nothing is printed, the
+// Menu choice 7 on a disk that refuses the save: the reason is shown, the
 // menu goes on, and the words added in the run are still known.
 TEST(LexiconFile, TheRunGoesOnAfterAFailedSave) {
   using namespace testing;
@@ -206,16 +333,78 @@ TEST(LexiconFile, TheRunGoesOnAfterAFailedSave) {
   const std::string output = run_session(fs, {}, "6\n1 puq child\n7\n1\npuq\n\n\n");
   const std::size_t from = output.find(ADD_WORD);
   ASSERT_NE(from, std::string::npos) << output;
-  EXPECT_EQ(output.substr(from), ADD_WORD + "added!\n" + MENU + MENU + TRANSLATE + "\n N: puq:   child\n" + TRANSLATE +
-                                     MENU + FAREWELL);
+  EXPECT_EQ(output.substr(from), ADD_WORD + "added!\n" + MENU + "\n Cannot save zev.lex: Permission denied" + MENU +
+                                     TRANSLATE + "\n N: puq:   child\n" + TRANSLATE + MENU + FAREWELL);
   EXPECT_EQ(fs.files["./zev.lex"], OLD_FILE);
   EXPECT_EQ(fs.replaced, std::vector<std::string>{"./temp.lex"});
 }
 
-std::string padding_lines(int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i) lines += "\"pad" + std::to_string(i) + "\", \"\", 1\n";
-  return lines;
+// The file as this run last read or wrote it is the only one a save may
+// replace; the checks look at the file the name stands for now.
+TEST(LexiconFile, AFileChangedSinceItWasReadIsNotReplaced) {
+  const struct {
+    const char* name;
+    bool there_at_start;
+    void (*change)(MemoryFileSystem& fs);
+  } cases[] = {
+      {"appended to", true, [](MemoryFileSystem& fs) { fs.files["./other.lex"] += "\"new\", \"line\", 1\n"; }},
+      {"rewritten with as many bytes", true, [](MemoryFileSystem& fs) { fs.files["./other.lex"][1] = 'O'; }},
+      {"removed", true, [](MemoryFileSystem& fs) { fs.files.erase("./other.lex"); }},
+      {"created after start-up", false, [](MemoryFileSystem& fs) { fs.files["./other.lex"] = "\"new\", \"file\", 1\n"; }},
+  };
+  for (const bool saved_before : {false, true}) {
+    for (const auto& c : cases) {
+      const std::string name = std::string(c.name) + (saved_before ? ", after a save of this run" : "");
+      MemoryFileSystem fs;
+      if (c.there_at_start) fs.files["./other.lex"] = OLD_FILE;
+      TestProgram t(fs);
+      LexiconFile file("./other.lex", "other.lex");
+      init_lexicon(t.program.lexicon, file, fs, t.program.console);
+      t.program.lexicon.append("puq", " child", 1);
+      if (saved_before) {
+        save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
+        if (!c.there_at_start) fs.files.erase("./other.lex");  // so that it can be created again
+      }
+      c.change(fs);
+      const std::map<std::string, std::string> before = fs.files;
+      const std::size_t replacements = fs.replaced.size();
+      t.out.str("");
+      save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
+      EXPECT_EQ(t.output(), "\n other.lex changed on disk since it was read, so it was not replaced.") << name;
+      EXPECT_EQ(fs.files, before) << name;
+      EXPECT_EQ(fs.replaced.size(), replacements) << name;
+      EXPECT_TRUE(fs.removed.empty()) << name;
+    }
+  }
+}
+
+// Every message names the file by the name it was given.
+TEST(LexiconFile, MessagesNameTheFile) {
+  const struct {
+    std::string file;
+    Operation operation;
+    int error;
+    std::string output;
+  } cases[] = {
+      {OLD_FILE, Operation::OpenForReading, EACCES,
+       "Cannot read other.lex: Permission denied; it will not be replaced.\n"
+       "Vocabulary initialized at 88 entries\n"
+       "\n other.lex was not read at start-up, so it was not replaced."},
+      {padding_lines(5001), Operation::Replace, EROFS,
+       "Vocabulary initialized at 5088 entries\n"
+       " The dictionary is full: the rest of other.lex was not loaded.\n"
+       "\n Cannot save other.lex: Read-only file system"},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    fs.files["./other.lex"] = c.file;
+    fs.fail(c.operation, "./other.lex", c.error);
+    TestProgram t(fs);
+    LexiconFile file("./other.lex", "other.lex");
+    init_lexicon(t.program.lexicon, file, fs, t.program.console);
+    save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
+    EXPECT_EQ(t.output(), c.output);
+  }
 }
 
 TEST(LexiconFile, FileThatFillsTheLexicon) {
@@ -224,21 +413,36 @@ TEST(LexiconFile, FileThatFillsTheLexicon) {
     const char* name;
     std::string file;
     std::string output;
+    std::vector<std::string> kept;
+    std::string saved;
   } cases[] = {
-      {"exactly full", padding_lines(5000), "Vocabulary initialized at 5088 entries\n"},
+      {"exactly full", padding_lines(5000), "Vocabulary initialized at 5088 entries\n", {}, padding_lines(5000)},
       {"one line more", padding_lines(5000) + "\"extra\", \"left out\", 1\n",
-       "Vocabulary initialized at 5088 entries\n" + notice},
-      {"many lines more", padding_lines(6000), "Vocabulary initialized at 5088 entries\n" + notice},
+       "Vocabulary initialized at 5088 entries\n" + notice, {"\"extra\", \"left out\", 1"},
+       padding_lines(5000) + "\"extra\", \"left out\", 1\n"},
+      {"many lines more", padding_lines(6000), "Vocabulary initialized at 5088 entries\n" + notice,
+       padding_rows(5000, 6000), padding_lines(6000)},
+      // Lines beyond capacity are kept as they are; the kept lines follow
+      // the entries, in file order.
+      {"a note before, lines of every kind after", "# head\n" + padding_lines(5000) + "  \"extra\" , \"x\", 1\r\n\ntail",
+       "Vocabulary initialized at 5088 entries\n" + notice, {"# head", "  \"extra\" , \"x\", 1", "", "tail"},
+       padding_lines(5000) + "# head\n  \"extra\" , \"x\", 1\n\ntail\n"},
   };
   for (const auto& c : cases) {
     MemoryFileSystem fs;
     fs.files["./zev.lex"] = c.file;
-    TestProgram t(fs);
-    init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
+    Started t(fs);
     EXPECT_EQ(t.output(), c.output) << c.name;
     ASSERT_EQ(t.program.lexicon.size(), LEXICON_CAPACITY) << c.name;
     EXPECT_EQ(t.program.lexicon[88].word, "pad0") << c.name;
     EXPECT_EQ(t.program.lexicon[5087].word, "pad4999") << c.name;
+    EXPECT_EQ(t.program.lexicon_file.kept_lines(), c.kept) << c.name;
+    EXPECT_EQ(t.save(), "") << c.name;
+    EXPECT_EQ(fs.files["./zev.lex"], c.saved) << c.name;
+    Started reloaded(fs);
+    EXPECT_EQ(reloaded.output(), c.output) << c.name << ", loaded again";
+    EXPECT_EQ(reloaded.save(), "") << c.name;
+    EXPECT_EQ(fs.files["./zev.lex"], c.saved) << c.name << ", saved again";
   }
 }
 

@@ -69,7 +69,7 @@ TEST(Lexicon, BuiltInGlossesOfNumbersAndHomographs) {
 TEST(Lexicon, StartUpWithoutLexiconFileHoldsTheBuiltInWords) {
   TemporaryFolder folder;
   TestProgram t;
-  init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
+  init_lexicon(t.program.lexicon, t.program.lexicon_file, t.program.fs, t.program.console);
   EXPECT_EQ(t.output(), "Vocabulary initialized at 88 entries\n");
   ASSERT_EQ(t.program.lexicon.size(), 88);
   const LexiconEntry& last = t.program.lexicon[87];
@@ -82,7 +82,7 @@ TEST(Lexicon, FileEntriesFollowTheBuiltInOnesWithoutReplacingThem) {
   TemporaryFolder folder;
   folder.write("zev.lex", "\"wej\", \"thrice\", 5\n\"Doch\", \"object\", 1\n\"wa'\", \"one\", 5\n");
   TestProgram t;
-  init_lexicon(t.program.lexicon, t.program.fs, t.program.console);
+  init_lexicon(t.program.lexicon, t.program.lexicon_file, t.program.fs, t.program.console);
   EXPECT_EQ(t.output(), "Vocabulary initialized at 91 entries\n");
   const Lexicon& lexicon = t.program.lexicon;
   ASSERT_EQ(lexicon.size(), 91);
