@@ -40,6 +40,9 @@ class AppendFile {
   // whole before the call returns. Fails when not all of it was written;
   // the part written before the failure stays in the file.
   virtual FileStatus append(std::string_view bytes) = 0;
+  // Cuts the file back to the length it had when it was opened, dropping
+  // every byte appended since (fails on pipes and devices).
+  virtual FileStatus cut_back() = 0;
 };
 
 class FileSystem {
@@ -49,6 +52,10 @@ class FileSystem {
   virtual OpenResult<InputFile> open_for_reading(const std::string& path) = 0;
   // Creates the file when it is absent.
   virtual OpenResult<AppendFile> open_for_appending(const std::string& path) = 0;
+  // Creates `path` as a new, empty file to append to. Fails with EEXIST
+  // when anything has that name, a symbolic link included (dangling or
+  // not): an existing file is never opened, nor a link's target.
+  virtual OpenResult<AppendFile> create_new(const std::string& path) = 0;
   // Writes `bytes` to a temporary file beside `path` and renames it over
   // `path`; on any failure the old file stays whole.
   virtual FileStatus replace_atomically(const std::string& path, std::string_view bytes) = 0;
@@ -66,6 +73,7 @@ class PosixFileSystem : public FileSystem {
  public:
   OpenResult<InputFile> open_for_reading(const std::string& path) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
+  OpenResult<AppendFile> create_new(const std::string& path) override;
   FileStatus replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;

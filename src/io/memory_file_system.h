@@ -19,7 +19,7 @@ namespace dralvex {
 class MemoryFileSystem : public FileSystem {
  public:
   // The operations that a fault switch can make fail.
-  enum class Operation { OpenForReading, OpenForAppending, Append, Replace, Remove };
+  enum class Operation { OpenForReading, OpenForAppending, CreateNew, Append, Replace, Remove };
 
   // Paths are taken as they are: "./zev.lex" and "zev.lex" are two files.
   std::map<std::string, std::string> files;
@@ -32,12 +32,13 @@ class MemoryFileSystem : public FileSystem {
   void fail(Operation operation, const std::string& path, int error);
   // Appends and replacements may write `bytes` more in all, then fail with
   // ENOSPC as on a full disk: an append writes what still fits, and a
-  // replacement that does not fit leaves the old file whole. Removing or
-  // replacing a file gives no room back.
+  // replacement that does not fit leaves the old file whole. Removing,
+  // replacing or cutting back a file gives no room back.
   void limit_writes(std::size_t bytes) { room_ = bytes; }
 
   OpenResult<InputFile> open_for_reading(const std::string& path) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
+  OpenResult<AppendFile> create_new(const std::string& path) override;
   FileStatus replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
