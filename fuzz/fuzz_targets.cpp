@@ -68,6 +68,7 @@ class ConfinedFileSystem : public FileSystem {
   OpenResult<AppendFile> open_for_appending(const std::string& path) override {
     return files_.open_for_appending(confine(path));
   }
+  OpenResult<AppendFile> create_new(const std::string& path) override { return files_.create_new(confine(path)); }
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
     return files_.replace_atomically(confine(path), bytes);
   }

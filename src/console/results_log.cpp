@@ -1,23 +1,36 @@
 #include "console/results_log.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "io/console_io.h"
 #include "io/file_system.h"
 
 namespace dralvex {
 
-void ResultsLog::begin() {
+bool ResultsLog::begin() {
   close();
-  failure_reported_ = false;
+  failed_ = false;
+  auto created = fs_.create_new(RESULTS_LOG_NAME);
+  if (created.error == EEXIST) {
+    // Never read or reuse it: it may be the only copy of another run's results.
+    console_.write(std::string("\n ") + RESULTS_LOG_NAME +
+                   " already exists: it may hold the results of an interrupted analysis. Move it away, then try "
+                   "again.");
+  } else if (!created.file) {
+    console_.write(std::string("\n Cannot create ") + RESULTS_LOG_NAME + ": " + std::strerror(created.error));
+  }
+  file_ = std::move(created.file);
+  return file_ != nullptr;
 }
 
 void ResultsLog::append(std::string_view record) {
-  if (!file_) file_ = fs_.open_for_appending(RESULTS_LOG_NAME).file;
-  if (!file_) {
-    if (!failure_reported_) console_.write("\n Cannot open temp.tkd");
-    failure_reported_ = true;
-    return;
+  if (!file_) return;
+  if (const FileStatus written = file_->append(record); !written) {
+    console_.write(std::string("\n Cannot write ") + RESULTS_LOG_NAME + ": " + std::strerror(written.error));
+    failed_ = true;
+    file_.reset();
   }
-  file_->append(record);
 }
 
 void ResultsLog::close() { file_.reset(); }

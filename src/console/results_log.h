@@ -15,15 +15,20 @@ class Console;
 
 inline constexpr const char* RESULTS_LOG_NAME = "temp.tkd";
 
+// One analysis owns the log from begin() until it is copied or deleted:
+// the log is always created new, so nothing of another run is in it.
 class ResultsLog {
  public:
   ResultsLog(FileSystem& fs, Console& console) : fs_(fs), console_(console) {}
 
-  // Starts a text-file analysis: the failure notice may be shown again.
-  void begin();
-  // Appends one record whole, opening the log (append mode) on first use.
-  // If it cannot be opened, says so once per analysis and drops the record.
+  // Creates temp.tkd as a new file. When something has that name already,
+  // or it cannot be created, says why on the console and returns false.
+  bool begin();
+  // Appends one record whole. At the first failed write it says "Cannot
+  // write temp.tkd" with the reason, and drops that record and all later.
   void append(std::string_view record);
+  // True when a write failed since begin(): the log lacks records.
+  bool failed() const { return failed_; }
   // Closes the log, so it can be copied or deleted.
   void close();
 
@@ -31,7 +36,7 @@ class ResultsLog {
   FileSystem& fs_;
   Console& console_;
   std::unique_ptr<AppendFile> file_;
-  bool failure_reported_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace dralvex

@@ -1,5 +1,6 @@
 #include "console/text_file_analysis.h"
 
+#include <cstring>
 #include <string>
 
 #include "analysis/word_analyzer.h"
@@ -22,21 +23,48 @@ void analyze_words(Analysis& a, InputFile& file) {
   splitter.finish(analyze);
 }
 
-enum class Copy { Done, NoLog, LogItself, CannotOpen };
+// How appending the log to the results file ended; all but Done and
+// LogItself keep temp.tkd, the only copy of the results then.
+enum class Copy { Done, LogItself, CannotOpenLog, CannotOpen, CannotWrite };
 
-// Appends the bytes temp.tkd holds now to the results file.
-Copy copy_log(Program& p, const std::string& results_name) {
+struct CopyResult {
+  Copy outcome;
+  int error = 0;  // for CannotWrite
+};
+
+// Appends the whole log to the results file. When a write fails, the
+// results file is cut back to the length it had, so a retry adds the
+// results once.
+CopyResult copy_log(Program& p, const std::string& results_name) {
+  if (p.fs.same_file(results_name, RESULTS_LOG_NAME)) return {Copy::LogItself};
   auto log = p.fs.open_for_reading(RESULTS_LOG_NAME).file;
-  if (!log) return Copy::NoLog;
-  if (p.fs.same_file(results_name, RESULTS_LOG_NAME)) return Copy::LogItself;
+  if (!log) return {Copy::CannotOpenLog};
   auto results = p.fs.open_for_appending(results_name).file;
-  if (!results) return Copy::CannotOpen;
+  if (!results) return {Copy::CannotOpen};
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = log->read(block.data(), block.size())) {
-    // A failed write keeps temp.tkd, as a results file that cannot be opened does.
-    if (!results->append(std::string_view(block.data(), n))) return Copy::CannotOpen;
+    if (const FileStatus written = results->append(std::string_view(block.data(), n)); !written) {
+      results->cut_back();  // when even this fails, the reason told is still the write's
+      return {Copy::CannotWrite, written.error};
+    }
   }
-  return Copy::Done;
+  return {Copy::Done};
+}
+
+// The message for a copy that kept the log; empty for one that did not.
+std::string copy_failure(const CopyResult& copy, const std::string& results_name) {
+  switch (copy.outcome) {
+    case Copy::CannotOpenLog:
+      return std::string("\n Cannot open ") + RESULTS_LOG_NAME;
+    case Copy::CannotOpen:
+      return "\n Cannot open " + results_name;
+    case Copy::CannotWrite:
+      return "\n Cannot write " + results_name + ": " + std::strerror(copy.error);
+    case Copy::Done:
+    case Copy::LogItself:
+      break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -47,7 +75,10 @@ void analyze_text_file(Program& p) {
   {
     auto file = ask_for_file(console, p.fs, "\n Type in file name to analyze: ", name);
     if (!file) return;
-    p.log.begin();
+    if (!p.log.begin()) {
+      press_any_key(console);
+      return;
+    }
     ConsoleAndLogSink printed_and_logged(p.console, p.log);
     Analysis analysis{p.lexicon, p.workspace, printed_and_logged, p.walk};
     analyze_words(analysis, *file);
@@ -62,22 +93,23 @@ void analyze_text_file(Program& p) {
   } else if (results_name.empty()) {
     results_name = name;
   }
+  if (p.log.failed()) {
+    // The log lacks records: appending it would pass off part of the
+    // results as all of them. The failure was told when it happened.
+    p.fs.remove_file(RESULTS_LOG_NAME);
+    press_any_key(console);
+    return;
+  }
   bool keep_log = false;
   if (results_name != "none") {
     console.write(" Appending results to " + results_name + "...");
-    switch (copy_log(p, results_name)) {
-      case Copy::CannotOpen:
-        // Keep temp.tkd: it holds the only copy of the results.
-        console.write("\n Cannot open " + results_name);
-        press_any_key(console);
-        return;
-      case Copy::LogItself:
-        keep_log = true;
-        break;
-      case Copy::Done:
-      case Copy::NoLog:
-        break;
+    const CopyResult copy = copy_log(p, results_name);
+    if (const std::string failure = copy_failure(copy, results_name); !failure.empty()) {
+      console.write(failure);
+      press_any_key(console);
+      return;
     }
+    keep_log = copy.outcome == Copy::LogItself;
   }
   if (!keep_log) p.fs.remove_file(RESULTS_LOG_NAME);
   console.write("\n Done!");

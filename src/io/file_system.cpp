@@ -89,14 +89,34 @@ FileStatus write_all(int fd, std::string_view bytes) {
 
 class PosixAppendFile : public AppendFile {
  public:
-  explicit PosixAppendFile(int fd) : fd_(fd) {}
+  PosixAppendFile(int fd, off_t length) : fd_(fd), length_(length) {}
   ~PosixAppendFile() override { ::close(fd_); }
 
   FileStatus append(std::string_view bytes) override { return write_all(fd_, bytes); }
 
+  FileStatus cut_back() override {
+    while (::ftruncate(fd_, length_) != 0) {
+      if (errno != EINTR) return last_error();
+    }
+    return {};
+  }
+
  private:
   int fd_;
+  off_t length_;  // at opening
 };
+
+// Wraps a descriptor just opened for appending (-1: the open failed).
+OpenResult<AppendFile> append_file(int fd) {
+  if (fd < 0) return {nullptr, errno};
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return {nullptr, error};
+  }
+  return {std::make_unique<PosixAppendFile>(fd, info.st_size), 0};
+}
 
 }  // namespace
 
@@ -165,9 +185,12 @@ FileStatus PosixFileSystem::identify(const std::string& path, FileIdentity& iden
 }
 
 OpenResult<AppendFile> PosixFileSystem::open_for_appending(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return {nullptr, errno};
-  return {std::make_unique<PosixAppendFile>(fd), 0};
+  return append_file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+}
+
+OpenResult<AppendFile> PosixFileSystem::create_new(const std::string& path) {
+  // O_EXCL alone already refuses a link; O_NOFOLLOW says so once more.
+  return append_file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
 }
 
 ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {

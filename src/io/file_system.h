@@ -70,6 +70,9 @@ class AppendFile {
   // whole before the call returns. Fails when not all of it was written;
   // the part written before the failure stays in the file.
   virtual FileStatus append(std::string_view bytes) = 0;
+  // Cuts the file back to the length it had when it was opened, dropping
+  // every byte appended since (fails on pipes and devices).
+  virtual FileStatus cut_back() = 0;
 };
 
 class FileSystem {
@@ -86,6 +89,10 @@ class FileSystem {
   virtual FileStatus identify(const std::string& path, FileIdentity& identity) = 0;
   // Creates the file when it is absent.
   virtual OpenResult<AppendFile> open_for_appending(const std::string& path) = 0;
+  // Creates `path` as a new, empty file to append to. Fails with EEXIST
+  // when anything has that name, a symbolic link included (dangling or
+  // not): an existing file is never opened, nor a link's target.
+  virtual OpenResult<AppendFile> create_new(const std::string& path) = 0;
   // Writes `bytes` to a new file of a unique name beside `path` (beside the
   // target of a link), created exclusively, and renames it over `path`.
   // Only a regular file, or no file, is replaced: a folder fails with
@@ -114,6 +121,7 @@ class PosixFileSystem : public FileSystem {
   OpenResult<InputFile> open_regular_file(const std::string& path, FileIdentity& identity) override;
   FileStatus identify(const std::string& path, FileIdentity& identity) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
+  OpenResult<AppendFile> create_new(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;

@@ -38,12 +38,18 @@ FileIdentity identity_of(const std::string& path, const std::string& bytes) {
 // Appends through the file system, so its switches apply to every append.
 class MemoryAppendFile : public AppendFile {
  public:
-  MemoryAppendFile(MemoryFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {}
+  MemoryAppendFile(MemoryFileSystem& fs, std::string path)
+      : fs_(fs), path_(std::move(path)), length_(fs_.files[path_].size()) {}
   FileStatus append(std::string_view bytes) override { return fs_.append(path_, bytes); }
+  FileStatus cut_back() override {
+    fs_.files[path_].resize(length_);
+    return {};
+  }
 
  private:
   MemoryFileSystem& fs_;
   std::string path_;
+  std::size_t length_;  // at opening
 };
 
 void MemoryFileSystem::fail(Operation operation, const std::string& path, int error) {
@@ -90,7 +96,12 @@ FileStatus MemoryFileSystem::identify(const std::string& path, FileIdentity& ide
 
 OpenResult<AppendFile> MemoryFileSystem::open_for_appending(const std::string& path) {
   if (const int error = fault(Operation::OpenForAppending, path)) return {nullptr, error};
-  files[path];
+  return {std::make_unique<MemoryAppendFile>(*this, path), 0};
+}
+
+OpenResult<AppendFile> MemoryFileSystem::create_new(const std::string& path) {
+  if (const int error = fault(Operation::CreateNew, path)) return {nullptr, error};
+  if (files.count(path) != 0) return {nullptr, EEXIST};
   return {std::make_unique<MemoryAppendFile>(*this, path), 0};
 }
 

@@ -22,7 +22,7 @@ class MemoryFileSystem : public FileSystem {
   // covers both ways of opening; Read makes reads of the file return
   // nothing, as after a read error. Replace fails a replacement before
   // anything is written, Rename at its last step.
-  enum class Operation { OpenForReading, Read, Identify, OpenForAppending, Append, Replace, Rename, Remove };
+  enum class Operation { OpenForReading, Read, Identify, OpenForAppending, CreateNew, Append, Replace, Rename, Remove };
 
   // Paths are taken as they are: "./zev.lex" and "zev.lex" are two files.
   // A replacement's temporary file is here too while it is written, named
@@ -40,7 +40,7 @@ class MemoryFileSystem : public FileSystem {
   // Appends and replacements may write `bytes` more in all, then fail with
   // ENOSPC as on a full disk: an append writes what still fits, and a
   // replacement writes what fits to its temporary file, then removes it.
-  // Removing or replacing a file gives no room back; only a failed
+  // Removing, replacing or cutting back a file gives no room back; only a failed
   // replacement's temporary file gives back what it took.
   void limit_writes(std::size_t bytes) { room_ = bytes; }
 
@@ -50,6 +50,7 @@ class MemoryFileSystem : public FileSystem {
   OpenResult<InputFile> open_regular_file(const std::string& path, FileIdentity& identity) override;
   FileStatus identify(const std::string& path, FileIdentity& identity) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
+  OpenResult<AppendFile> create_new(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;

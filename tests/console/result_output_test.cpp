@@ -11,6 +11,7 @@
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
+#include "io/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
 
@@ -61,8 +62,7 @@ TEST(FormatResult, TheWarningLeadsBothTexts) {
   EXPECT_EQ(text.record, std::string(WARNING) + "\n N: paqDaqmey: (pl)in book");
 }
 
-// The results log during a text-file analysis; each test runs in a fresh
-// folder.
+// The results log during a text-file analysis, on files in memory.
 class LoggedReadings : public ::testing::Test {
  protected:
   std::string take_console() {
@@ -71,49 +71,61 @@ class LoggedReadings : public ::testing::Test {
     return text;
   }
 
-  testing::TemporaryFolder folder_;
   std::istringstream in_;
   std::ostringstream out_;
   Console console_{in_, out_};
-  PosixFileSystem fs_;
+  MemoryFileSystem fs_;
   ResultsLog log_{fs_, console_};
   ConsoleAndLogSink sink_{console_, log_};
 };
 
 TEST_F(LoggedReadings, OneRecordPerLineCompleteAfterEachLine) {
-  folder_.write("temp.tkd", "left over");
-  log_.begin();
+  ASSERT_TRUE(log_.begin());
+  EXPECT_EQ(fs_.files["temp.tkd"], "");
 
   sink_.take(reading(KindNoun, "paqDaqmey", "(pl)in book", true));
-  std::string expected = std::string("left over") + WARNING + "\n N: paqDaqmey: (pl)in book";
-  EXPECT_EQ(folder_.read("temp.tkd"), expected);
+  std::string expected = std::string(WARNING) + "\n N: paqDaqmey: (pl)in book";
+  EXPECT_EQ(fs_.files["temp.tkd"], expected);
   EXPECT_EQ(take_console(), std::string(WARNING) + "\n N: paqDaqmey: (pl)in book\n");
 
   sink_.take(reading(KindNoun, "paq", " book"));
   expected += "\n N: paq:  book";
-  EXPECT_EQ(folder_.read("temp.tkd"), expected);
+  EXPECT_EQ(fs_.files["temp.tkd"], expected);
   EXPECT_EQ(take_console(), "\n N: paq:  book\n");
 
   sink_.take(reading(NotFound, "Qapla'", "*** NOT FOUND ***"));
   expected += "\n X: Qapla': *** NOT FOUND ***\n";
-  EXPECT_EQ(folder_.read("temp.tkd"), expected);
+  EXPECT_EQ(fs_.files["temp.tkd"], expected);
 
   sink_.take(reading(0, "paq", ""));
   expected += "\n";
-  EXPECT_EQ(folder_.read("temp.tkd"), expected);
+  EXPECT_EQ(fs_.files["temp.tkd"], expected);
   EXPECT_EQ(take_console(), "\n X: Qapla': *** NOT FOUND ***\n\n\n\n");
+  EXPECT_FALSE(log_.failed());
 }
 
-TEST_F(LoggedReadings, UnopenableLogIsReportedOncePerAnalysisAfterTheLine) {
-  ASSERT_EQ(::mkdir("temp.tkd", 0777), 0);
-  log_.begin();
+// The first failed write is told right after its line; the lines after it
+// reach the console only.
+TEST_F(LoggedReadings, AFailedWriteIsToldOnceAfterItsLine) {
+  ASSERT_TRUE(log_.begin());
+  fs_.limit_writes(20);
   sink_.take(reading(KindNoun, "paq", " book"));
   sink_.take(reading(KindNoun, "paqmey", "(pl) book"));
-  EXPECT_EQ(take_console(), "\n N: paq:  book\n\n Cannot open temp.tkd\n N: paqmey: (pl) book\n");
-
-  log_.begin();
   sink_.take(reading(KindNoun, "paq", " book"));
-  EXPECT_EQ(take_console(), "\n N: paq:  book\n\n Cannot open temp.tkd");
+  EXPECT_EQ(take_console(),
+            "\n N: paq:  book\n\n N: paqmey: (pl) book\n\n Cannot write temp.tkd: No space left on device"
+            "\n N: paq:  book\n");
+  EXPECT_TRUE(log_.failed());
+  EXPECT_EQ(fs_.files["temp.tkd"], "\n N: paq:  book\n N: ");
+
+  // The next analysis starts with a log of its own.
+  log_.close();
+  ASSERT_TRUE(fs_.remove_file("temp.tkd"));
+  fs_.limit_writes(1000);
+  ASSERT_TRUE(log_.begin());
+  EXPECT_FALSE(log_.failed());
+  sink_.take(reading(KindNoun, "paq", " book"));
+  EXPECT_EQ(fs_.files["temp.tkd"], "\n N: paq:  book");
 }
 
 // The translation prints only, also right after a text-file analysis that

@@ -62,12 +62,67 @@ TEST(PosixFileSystem, FailuresReportTheirErrno) {
   EXPECT_FALSE(folder.exists("log"));
 }
 
-// /dev/full takes no byte: every write fails as on a full disk.
+// /dev/full takes no byte: every write fails as on a full disk. A device
+// has no length to cut back to.
 TEST(PosixFileSystem, AnAppendToAFullDeviceReportsENOSPC) {
   PosixFileSystem fs;
   auto full = fs.open_for_appending("/dev/full").file;
   ASSERT_TRUE(full);
   EXPECT_EQ(full->append("record").error, ENOSPC);
+  EXPECT_EQ(full->cut_back().error, EINVAL);
+}
+
+// Whatever has the name already, a file, a folder or a link (to a file or
+// to nothing), is refused and left as it was.
+TEST(PosixFileSystem, CreateNewRefusesEveryExistingName) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  folder.write("file", "kept");
+  ASSERT_EQ(mkdir("box", 0755), 0);
+  folder.write("target", "kept");
+  ASSERT_EQ(symlink("target", "link"), 0);
+  ASSERT_EQ(symlink("nowhere", "dangling"), 0);
+  for (const char* name : {"file", "box", "link", "dangling"}) {
+    const OpenResult<AppendFile> created = fs.create_new(name);
+    EXPECT_FALSE(created.file) << name;
+    EXPECT_EQ(created.error, EEXIST) << name;
+  }
+  EXPECT_EQ(folder.read("file"), "kept");
+  EXPECT_EQ(folder.read("target"), "kept");
+  EXPECT_FALSE(folder.exists("nowhere"));
+  EXPECT_EQ(fs.create_new("missing/new").error, ENOENT);
+}
+
+TEST(PosixFileSystem, CreateNewMakesAnEmptyFileWithTheUmasksMode) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  const mode_t previous = umask(027);
+  auto created = fs.create_new("new").file;
+  umask(previous);
+  ASSERT_TRUE(created);
+  struct stat info;
+  ASSERT_EQ(lstat("new", &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(info.st_size, 0);
+  ASSERT_TRUE(created->append("record"));
+  EXPECT_EQ(folder.read("new"), "record");
+  EXPECT_TRUE(created->cut_back());
+  EXPECT_EQ(folder.read("new"), "");
+}
+
+TEST(PosixFileSystem, CutBackRestoresTheLengthAtOpening) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  folder.write("results.txt", "old\n");
+  auto results = fs.open_for_appending("results.txt").file;
+  ASSERT_TRUE(results);
+  ASSERT_TRUE(results->append("new lines"));
+  ASSERT_TRUE(results->append(" and more"));
+  EXPECT_TRUE(results->cut_back());
+  EXPECT_EQ(folder.read("results.txt"), "old\n");
+  ASSERT_TRUE(results->append("again"));
+  EXPECT_EQ(folder.read("results.txt"), "old\nagain") << "appends go on at the end";
 }
 
 TEST(PosixFileSystem, SameFileUnderAnyName) {

@@ -24,6 +24,7 @@ int attempt(MemoryFileSystem& fs, Operation operation, const std::string& path) 
     case Operation::Read: return read_regular_file(fs, path, contents, identity).error;
     case Operation::Identify: return fs.identify(path, identity).error;
     case Operation::OpenForAppending: return fs.open_for_appending(path).error;
+    case Operation::CreateNew: return fs.create_new(path).error;
     case Operation::Append: {
       auto opened = fs.open_for_appending(path);
       return opened.file ? opened.file->append("+").error : opened.error;
@@ -91,6 +92,51 @@ TEST(MemoryFileSystem, AnAppendFaultReachesAFileOpenedBeforeIt) {
   fs.fail(Operation::Append, "temp.tkd", EIO);
   EXPECT_EQ(log->append("two").error, EIO);
   EXPECT_EQ(fs.files["temp.tkd"], "one");
+}
+
+// Creating a new file: refused for any existing name, switched off by a
+// fault, and then the file is empty and takes appends like any other.
+TEST(MemoryFileSystem, CreateNewMakesOnlyFilesThatDidNotExist) {
+  MemoryFileSystem fs;
+  fs.files = {{"temp.tkd", "left over"}};
+  EXPECT_EQ(attempt(fs, Operation::CreateNew, "temp.tkd"), EEXIST);
+  EXPECT_EQ(fs.files["temp.tkd"], "left over");
+
+  fs.fail(Operation::CreateNew, "new.tkd", EACCES);
+  EXPECT_EQ(attempt(fs, Operation::CreateNew, "new.tkd"), EACCES);
+  EXPECT_EQ(fs.files.count("new.tkd"), 0u);
+  EXPECT_EQ(attempt(fs, Operation::OpenForAppending, "new.tkd"), 0) << "only the creation fails";
+  fs.files.erase("new.tkd");
+  fs.fail(Operation::CreateNew, "new.tkd", 0);
+
+  auto created = fs.create_new("new.tkd").file;
+  ASSERT_TRUE(created);
+  EXPECT_EQ(fs.files["new.tkd"], "");
+  EXPECT_EQ(attempt(fs, Operation::CreateNew, "new.tkd"), EEXIST) << "a second creation";
+  EXPECT_TRUE(created->append("record"));
+  fs.fail(Operation::Append, "new.tkd", EIO);
+  EXPECT_EQ(created->append("more").error, EIO);
+  EXPECT_EQ(fs.files["new.tkd"], "record");
+}
+
+// Cutting back drops what was appended since the opening, and gives no room
+// back on a full disk.
+TEST(MemoryFileSystem, CutBackRestoresTheLengthAtOpening) {
+  MemoryFileSystem fs;
+  fs.files = {{"results.txt", "old\n"}};
+  fs.limit_writes(6);
+  auto results = fs.open_for_appending("results.txt").file;
+  ASSERT_TRUE(results);
+  EXPECT_EQ(results->append("1234567").error, ENOSPC);
+  EXPECT_EQ(fs.files["results.txt"], "old\n123456");
+  EXPECT_TRUE(results->cut_back());
+  EXPECT_EQ(fs.files["results.txt"], "old\n");
+  EXPECT_EQ(results->append("x").error, ENOSPC);
+
+  auto created = fs.create_new("temp.tkd").file;
+  ASSERT_TRUE(created);
+  EXPECT_TRUE(created->cut_back());
+  EXPECT_EQ(fs.files["temp.tkd"], "");
 }
 
 TEST(MemoryFileSystem, MissingFilesReportENOENT) {

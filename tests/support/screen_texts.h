@@ -17,6 +17,7 @@ inline const std::string PRESS = screen("PRESS");
 inline const std::string TRANSLATE = screen("TRANSLATE");
 inline const std::string SEARCH = screen("SEARCH");
 inline const std::string ASK_FILE = screen("ASK");
+inline const std::string LOG_EXISTS = screen("LOG_EXISTS");
 inline const std::string ADD_MENU = screen("ADD_MENU");
 inline const std::string ADD_WORD = screen("WORD");
 
