@@ -48,6 +48,11 @@ CopyResult copy_log(Program& p, const std::string& results_name) {
       return {Copy::CannotWrite, written.error};
     }
   }
+  // A log that could not be read to its end was not copied whole.
+  if (log->error() != 0) {
+    results->cut_back();
+    return {Copy::CannotWrite, log->error()};
+  }
   return {Copy::Done};
 }
 

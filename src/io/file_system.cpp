@@ -28,6 +28,7 @@ class PosixInputFile : public InputFile {
     for (;;) {
       const ssize_t n = ::read(fd_, buffer, size);
       if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error_ = errno;
       if (n <= 0) return 0;
       left_ -= n;
       return static_cast<std::size_t>(n);
@@ -70,9 +71,10 @@ int create_unique_file(const std::string& base, std::string& name) {
   return -1;  // errno is EEXIST
 }
 
-void read_to_end(InputFile& file, std::string& contents) {
+FileStatus read_to_end(InputFile& file, std::string& contents) {
   char buffer[65536];
   while (const std::size_t n = file.read(buffer, sizeof buffer)) contents.append(buffer, n);
+  return FileStatus{file.error()};
 }
 
 // Writes all of `bytes`, retrying after interrupts and short writes.
@@ -131,15 +133,18 @@ FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string&
   contents.clear();
   auto opened = fs.open_for_reading(path);
   if (!opened.file) return FileStatus{opened.error};
-  read_to_end(*opened.file, contents);
-  return {};
+  return read_to_end(*opened.file, contents);
 }
 
 FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::string& contents, FileIdentity& identity) {
   contents.clear();
   auto opened = fs.open_regular_file(path, identity);
   if (!opened.file) return FileStatus{opened.error};
-  read_to_end(*opened.file, contents);
+  const FileStatus read = read_to_end(*opened.file, contents);
+  if (!read) {
+    contents.clear();
+    return read;
+  }
   if (static_cast<std::int64_t>(contents.size()) < identity.size) {
     contents.clear();
     return FileStatus{EIO};

@@ -58,8 +58,15 @@ struct OpenResult {
 class InputFile {
  public:
   virtual ~InputFile() = default;
-  // Reads up to `size` bytes into `buffer`; returns 0 at the end (or on error).
+  // Reads up to `size` bytes into `buffer`; returns 0 at the end and after
+  // a failed read.
   virtual std::size_t read(char* buffer, std::size_t size) = 0;
+  // The errno of the read that failed; 0 while none has. A 0 from read()
+  // with no error is the end of the file.
+  int error() const { return error_; }
+
+ protected:
+  int error_ = 0;
 };
 
 // A file opened for appending.

@@ -12,8 +12,10 @@ namespace {
 // Holds a copy: later appends to the file are not seen, as with a file on disk.
 class MemoryInputFile : public InputFile {
  public:
-  explicit MemoryInputFile(std::string bytes) : bytes_(std::move(bytes)) {}
+  // `error`, when not 0, is what the first read fails with.
+  MemoryInputFile(std::string bytes, int error) : bytes_(std::move(bytes)) { error_ = error; }
   std::size_t read(char* buffer, std::size_t size) override {
+    if (error_ != 0) return 0;
     const std::size_t n = std::min(size, bytes_.size() - at_);
     std::memcpy(buffer, bytes_.data() + at_, n);
     at_ += n;
@@ -77,7 +79,7 @@ OpenResult<InputFile> MemoryFileSystem::open_for_reading(const std::string& path
   if (const int error = fault(Operation::OpenForReading, path)) return {nullptr, error};
   const auto found = files.find(path);
   if (found == files.end()) return {nullptr, ENOENT};
-  return {std::make_unique<MemoryInputFile>(fault(Operation::Read, path) ? std::string() : found->second), 0};
+  return {std::make_unique<MemoryInputFile>(found->second, fault(Operation::Read, path)), 0};
 }
 
 OpenResult<InputFile> MemoryFileSystem::open_regular_file(const std::string& path, FileIdentity& identity) {

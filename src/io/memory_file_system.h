@@ -19,8 +19,8 @@ namespace dralvex {
 class MemoryFileSystem : public FileSystem {
  public:
   // The operations that a fault switch can make fail. OpenForReading
-  // covers both ways of opening; Read makes reads of the file return
-  // nothing, as after a read error. Replace fails a replacement before
+  // covers both ways of opening; Read makes the first read of the file
+  // fail with the errno, as after a read error. Replace fails a replacement before
   // anything is written, Rename at its last step.
   enum class Operation { OpenForReading, Read, Identify, OpenForAppending, CreateNew, Append, Replace, Rename, Remove };
 

@@ -130,6 +130,8 @@ TEST(TextFileAnalysis, AFailedCopyLeavesTheResultsFileAsItWasAndKeepsTheLog) {
       {"a log that cannot be read back",
        [](MemoryFileSystem& fs) { fs.fail(Operation::OpenForReading, "temp.tkd", EACCES); }, "results.txt",
        "results.txt", "\n Cannot open temp.tkd"},
+      {"a read error inside the log", [](MemoryFileSystem& fs) { fs.fail(Operation::Read, "temp.tkd", EIO); },
+       "results.txt", "results.txt", "\n Cannot write results.txt: Input/output error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
