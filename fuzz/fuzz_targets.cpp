@@ -122,9 +122,11 @@ void menu_session(const std::uint8_t* data, std::size_t size) {
   std::filesystem::current_path(folder);
   {
     ConfinedFileSystem fs;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string keyboard(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(keyboard);
     std::ostringstream out;
-    Program program(in, out, fs);
+    const auto standard_input = memory_input(keyboard);
+    Program program(in, out, out, *standard_input, fs);
     if (run_program(program, {}) != 0) fault("the session ended with a status other than 0");
   }
   std::filesystem::current_path(previous);

@@ -15,8 +15,11 @@ class PosixInputFile : public InputFile {
  public:
   // A regular file is limited to its size at opening; other readable files
   // (pipes, devices) are read to their end.
-  PosixInputFile(int fd, bool limited, off_t size) : fd_(fd), limited_(limited), left_(size) {}
-  ~PosixInputFile() override { ::close(fd_); }
+  PosixInputFile(int fd, bool limited, off_t size, bool owned = true)
+      : fd_(fd), limited_(limited), owned_(owned), size_(size), left_(size) {}
+  ~PosixInputFile() override {
+    if (owned_) ::close(fd_);
+  }
 
   std::size_t read(char* buffer, std::size_t size) override {
     if (limited_) {
@@ -32,9 +35,13 @@ class PosixInputFile : public InputFile {
     }
   }
 
+  std::int64_t known_size() const override { return limited_ ? static_cast<std::int64_t>(size_) : -1; }
+
  private:
   int fd_;
   bool limited_;
+  bool owned_;
+  off_t size_;
   off_t left_;
 };
 
@@ -73,6 +80,10 @@ FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string&
   char buffer[65536];
   while (const std::size_t n = opened.file->read(buffer, sizeof buffer)) contents.append(buffer, n);
   return {};
+}
+
+std::unique_ptr<InputFile> standard_input() {
+  return std::make_unique<PosixInputFile>(STDIN_FILENO, false, 0, false);
 }
 
 OpenResult<InputFile> PosixFileSystem::open_for_reading(const std::string& path) {

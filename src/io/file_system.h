@@ -3,6 +3,7 @@
 #define DRALVEX_IO_FILE_SYSTEM_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,11 @@ class InputFile {
  public:
   virtual ~InputFile() = default;
   // Reads up to `size` bytes into `buffer`; returns 0 at the end (or on error).
+  // A pipe or terminal returns what it holds, without waiting for `size`.
   virtual std::size_t read(char* buffer, std::size_t size) = 0;
+  // The number of bytes a read to the end returns, when known at opening
+  // (a regular file); -1 otherwise.
+  virtual std::int64_t known_size() const { return -1; }
 };
 
 // A file opened for appending.
@@ -60,6 +65,10 @@ class FileSystem {
 
 // Reads a whole file into `contents` (left empty when it cannot be opened).
 FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string& contents);
+
+// The process's standard input (descriptor 0), read as it comes; it stays
+// open when the object goes.
+std::unique_ptr<InputFile> standard_input();
 
 // The operating system's files.
 class PosixFileSystem : public FileSystem {

@@ -18,6 +18,7 @@ class MemoryInputFile : public InputFile {
     at_ += n;
     return n;
   }
+  std::int64_t known_size() const override { return static_cast<std::int64_t>(bytes_.size()); }
 
  private:
   std::string bytes_;
@@ -25,6 +26,8 @@ class MemoryInputFile : public InputFile {
 };
 
 }  // namespace
+
+std::unique_ptr<InputFile> memory_input(std::string bytes) { return std::make_unique<MemoryInputFile>(std::move(bytes)); }
 
 // Appends through the file system, so its switches apply to every append.
 class MemoryAppendFile : public AppendFile {

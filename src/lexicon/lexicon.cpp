@@ -89,10 +89,17 @@ void Lexicon::collect_prefix_entries(std::string_view text, std::vector<int>& ou
   }
 }
 
-void init_lexicon(Lexicon& lexicon, FileSystem& fs, Console& console) {
-  const bool complete = load_lexicon(lexicon, fs, LEXICON_FILE_NAME);
-  console.write("Vocabulary initialized at " + std::to_string(lexicon.size()) + " entries\n");
-  if (!complete) console.write(" The dictionary is full: the rest of zev.lex was not loaded.\n");
+void init_lexicon(Lexicon& lexicon, FileSystem& fs, Console& console, const std::string& name, StartUpReport report) {
+  const bool complete = load_lexicon(lexicon, fs, name);
+  const bool to_errors = report == StartUpReport::NoticesAsErrors;
+  if (!to_errors) console.write("Vocabulary initialized at " + std::to_string(lexicon.size()) + " entries\n");
+  if (complete) return;
+  const std::string notice = " The dictionary is full: the rest of " + name + " was not loaded.\n";
+  if (to_errors) {
+    console.write_error(notice);
+  } else {
+    console.write(notice);
+  }
 }
 
 }  // namespace dralvex

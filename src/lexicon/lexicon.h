@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/lexicon_file.h"
+
 namespace dralvex {
 
 class Console;
@@ -81,9 +83,16 @@ class Lexicon {
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
 };
 
-// Fills the lexicon with the built-in words and the entries of zev.lex, and
-// prints the entry count (and a notice when zev.lex did not fit).
-void init_lexicon(Lexicon& lexicon, FileSystem& fs, Console& console);
+// How start-up reports: the menu and the -k, -t and -e modes print the entry
+// count and any notice on standard output; the filter modes, whose standard
+// output is their result, print only the notices, on standard error.
+enum class StartUpReport { CountAndNotices, NoticesAsErrors };
+
+// Fills the lexicon with the built-in words and the entries of the lexicon
+// file `name` (zev.lex unless the command line names another), and reports
+// the entry count and a notice when the file did not fit.
+void init_lexicon(Lexicon& lexicon, FileSystem& fs, Console& console, const std::string& name = LEXICON_FILE_NAME,
+                  StartUpReport report = StartUpReport::CountAndNotices);
 
 }  // namespace dralvex
 

@@ -6,6 +6,13 @@
 
 namespace dralvex {
 
+namespace {
+
+// A name of the current folder is read as ./name; an absolute path as it is.
+std::string path_of(const std::string& name) { return !name.empty() && name[0] == '/' ? name : "./" + name; }
+
+}  // namespace
+
 bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
   line = up_to_nul(line);
   std::size_t quotes[4];
@@ -28,7 +35,7 @@ bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
 
 bool load_lexicon(Lexicon& lexicon, FileSystem& fs, const std::string& name) {
   std::string contents;
-  if (!read_whole_file(fs, "./" + name, contents)) return true;
+  if (!read_whole_file(fs, path_of(name), contents)) return true;
   std::string_view rest = contents;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
@@ -57,7 +64,7 @@ std::string format_lexicon(const Lexicon& lexicon) {
 }
 
 FileStatus save_lexicon(const Lexicon& lexicon, FileSystem& fs, const std::string& name) {
-  return fs.replace_atomically("./" + name, format_lexicon(lexicon));
+  return fs.replace_atomically(path_of(name), format_lexicon(lexicon));
 }
 
 }  // namespace dralvex

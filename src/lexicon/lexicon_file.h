@@ -28,6 +28,9 @@ struct ParsedLine {
 // False for a line that is no entry line.
 bool parse_lexicon_line(std::string_view line, ParsedLine& parsed);
 
+// A name is looked up in the current folder (./name) unless it is an
+// absolute path.
+//
 // Appends one entry per entry line of ./name, in file order, skipping other
 // lines silently. Returns false when the lexicon filled up before the file
 // ended; a file that cannot be opened adds nothing and returns true.
