@@ -83,6 +83,11 @@ FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string&
 }
 
 std::unique_ptr<InputFile> standard_input() {
+  // Redirected from a regular file, its size from here on is known.
+  struct stat info;
+  const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+  if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode) && at >= 0 && at <= info.st_size)
+    return std::make_unique<PosixInputFile>(STDIN_FILENO, true, info.st_size - at, false);
   return std::make_unique<PosixInputFile>(STDIN_FILENO, false, 0, false);
 }
 

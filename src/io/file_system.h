@@ -66,8 +66,9 @@ class FileSystem {
 // Reads a whole file into `contents` (left empty when it cannot be opened).
 FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string& contents);
 
-// The process's standard input (descriptor 0), read as it comes; it stays
-// open when the object goes.
+// The process's standard input (descriptor 0), read as it comes; redirected
+// from a regular file, it has that file's size from here on. It stays open
+// when the object goes.
 std::unique_ptr<InputFile> standard_input();
 
 // The operating system's files.
