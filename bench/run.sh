@@ -76,8 +76,8 @@ filter() {  # option text -> "wall rss"
 read -r a_wall _ < <(median3 filter -a "$work/big.txt")
 read -r j_wall _ < <(median3 filter -j "$work/big.txt")
 # Peak memory on 100 MiB of the same text: it must not grow with the input.
-for _ in $(seq $(( 100 * 1048576 / $(wc -c < "$work/big.txt") + 1 ))); do cat "$work/big.txt"; done |
-  head -c $(( 100 * 1048576 )) > "$work/huge.txt"
+for _ in $(seq $(( 100 * 1048576 / $(wc -c < "$work/big.txt") + 1 ))); do cat "$work/big.txt"; done > "$work/huge.txt"
+truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
 read -r a_huge a_rss < <(filter -a "$work/huge.txt")
 read -r j_huge j_rss < <(filter -j "$work/huge.txt")
 awk -v w="$words" -v t="$wall" -v at="$a_wall" -v jt="$j_wall" -v ah="$a_huge" -v ar="$a_rss" \
