@@ -138,7 +138,7 @@ TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
     std::string json;
     append_json_string(json, c.text);
     EXPECT_EQ(json, c.json);
-    EXPECT_NO_THROW(nlohmann::json::parse(json));
+    EXPECT_TRUE(nlohmann::json::accept(json));
   }
 }
 
