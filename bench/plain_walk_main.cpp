@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   dralvex::PosixFileSystem fs;
-  dralvex::Program program(std::cin, std::cout, fs);
+  const auto standard_input = dralvex::standard_input();
+  dralvex::Program program(std::cin, std::cout, std::cerr, *standard_input, fs);
   program.walk = dralvex::LexiconWalk::Plain;
   const std::vector<std::string> args(argv + 1, argv + argc);
   return dralvex::run_program(program, args);

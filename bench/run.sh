@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints, in one run: the in-process cost of a
-# word by lexicon size and walk, and the batch job (menu choice 2 over about
-# a million words, with a full lexicon) beside the time of merely writing
-# its output, and its peak memory. Where ../shared/data/corpus.txt is
+# word by lexicon size and walk, the batch job (menu choice 2 over about a
+# million words, with a full lexicon) beside the time of merely writing its
+# output, and its peak memory, then the filter modes -a and -j on the same
+# text and lexicon, and their peak memory on 100 MiB of text. Where ../shared/data/corpus.txt is
 # present, one more figure: the same job on that text.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -65,6 +66,25 @@ awk -v w="$words" -v t="$wall" -v r="$rss" -v lim="$replay" -v rec="$records" \
   printf "  speed-up over the plain walk:        %6.1f\n", (w / t) / (pw / pt)
   printf "  job time / output-writing time:      %6.2f\n", t / lim
   printf "  peak memory (maximum resident set):  %6.1f MiB\n", r / 1024
+}'
+
+# The filter modes on the same text and lexicon (-l the full lexicon file),
+# standard output to /dev/null.
+filter() {  # option text -> "wall rss"
+  "$build/bench/batch_job" time "$work" /dev/null /dev/null -- "$build/dralvex" -l "$build/data/full.lex" "$1" "$2"
+}
+read -r a_wall _ < <(median3 filter -a "$work/big.txt")
+read -r j_wall _ < <(median3 filter -j "$work/big.txt")
+# Peak memory on 100 MiB of the same text: it must not grow with the input.
+for _ in $(seq $(( 100 * 1048576 / $(wc -c < "$work/big.txt") + 1 ))); do cat "$work/big.txt"; done > "$work/huge.txt"
+truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
+read -r a_huge a_rss < <(filter -a "$work/huge.txt")
+read -r j_huge j_rss < <(filter -j "$work/huge.txt")
+awk -v w="$words" -v t="$wall" -v at="$a_wall" -v jt="$j_wall" -v ah="$a_huge" -v ar="$a_rss" \
+    -v jh="$j_huge" -v jr="$j_rss" 'BEGIN {
+  printf "  -a (result records):  %6.2f s  %10.0f words/s  %5.2f times the batch job\n", at, w / at, t / at
+  printf "  -j (JSON Lines):      %6.2f s  %10.0f words/s  %5.2f times the batch job\n", jt, w / jt, t / jt
+  printf "  on 100 MiB of text:   -a %.1f s, peak %.1f MiB;  -j %.1f s, peak %.1f MiB\n", ah, ar / 1024, jh, jr / 1024
 }'
 
 if [ -f "$corpus" ]; then

@@ -10,9 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "analysis/reading_sink.h"
+#include "analysis/word_analyzer.h"
 #include "console/program.h"
 #include "console/translation.h"
+#include "console/word_splitter.h"
 #include "io/memory_file_system.h"
 #include "io/text.h"
 #include "lexicon/lexicon_file.h"
@@ -89,7 +93,112 @@ class ConfinedFileSystem : public FileSystem {
   PosixFileSystem files_;
 };
 
+// The text a JSON string of the writer must parse to: the valid UTF-8
+// sequences of `bytes` as they are, each other byte as the character of
+// its value. Decodes code points, unlike the writer, which checks ranges.
+std::string as_json_text(std::string_view bytes) {
+  std::string text;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const std::size_t length =
+        lead < 0x80 ? 1 : lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    std::uint32_t point = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    bool valid = length > 0 && i + length <= bytes.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      point = (point << 6) | (next & 0x3F);
+    }
+    constexpr std::uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && point >= SMALLEST[length] && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+    if (valid) {
+      text.append(bytes.substr(i, length));
+      i += length;
+    } else {
+      text += static_cast<char>(0xC0 | (lead >> 6));
+      text += static_cast<char>(0x80 | (lead & 0x3F));
+      ++i;
+    }
+  }
+  return text;
+}
+
+// The tag a reading's kind shows, as its result line's label does.
+std::string tag_of(std::int32_t kind) {
+  constexpr const char* TAGS[] = {"N", "V", "P", "A", "#", "&", "!", "?", "C", "N"};
+  return kind >= KindNoun && kind <= NominalizedVerb ? TAGS[kind - 1] : "";
+}
+
+// Whether the parsed reading is the collected one, texts as JSON text.
+bool same_reading(const nlohmann::json& parsed, const ReadingCopy& reading) {
+  if (parsed.at("tag") != tag_of(reading.kind) || parsed.at("english") != as_json_text(reading.english) ||
+      parsed.at("warning") != reading.warning || parsed.at("morphemes").size() != reading.morphemes.size())
+    return false;
+  for (std::size_t i = 0; i < reading.morphemes.size(); ++i) {
+    const nlohmann::json& piece = parsed.at("morphemes")[i];
+    const MorphemeCopy& m = reading.morphemes[i];
+    if (piece.at("form") != as_json_text(m.form) || piece.at("role") != std::string(morpheme_role_name(m.role)) ||
+        piece.at("gloss") != as_json_text(m.gloss))
+      return false;
+    if (m.role == MorphemeRole::Stem && piece.at("category") != m.category) return false;
+    if (m.role == MorphemeRole::Prefix && piece.at("object") != as_json_text(m.object_gloss)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void json_lines(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return;
+  const std::size_t declared = data[0] | (std::size_t{data[1]} << 8);
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+  const std::string text(rest.substr(std::min(declared, rest.size())));
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = std::string(rest.substr(0, declared));
+
+  // The readings of each word, collected as the filter finds its words.
+  Lexicon lexicon;
+  LexiconFile file("./zev.lex", "zev.lex");
+  file.load(lexicon, fs);
+  AnalysisWorkspace ws;
+  std::vector<std::vector<ReadingCopy>> words;
+  CollectingSink collected;
+  Analysis analysis{lexicon, ws, collected, LexiconWalk::Indexed};
+  WordSplitter splitter(ws.current_word, WordSplitter::Source::File);
+  auto on_word = [&] {
+    collected.readings.clear();
+    analyze_word(analysis);
+    words.push_back(collected.readings);
+  };
+  splitter.feed(text, on_word);
+  splitter.finish(on_word);
+
+  std::istringstream keyboard;
+  std::ostringstream out, errors;
+  const auto input = memory_input(text);
+  Program program(keyboard, out, errors, *input, fs);
+  if (run_program(program, {"-j"}) != 0 || !errors.str().empty()) fault("-j failed");
+  std::istringstream lines(out.str());
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    if (count >= words.size()) fault("-j wrote more lines than there are words");
+    const std::vector<ReadingCopy>& readings = words[count];
+    const bool not_found = readings.size() == 1 && readings.front().kind == NotFound;
+    try {
+      const nlohmann::json word = nlohmann::json::parse(line);
+      if (word.at("word") != as_json_text(readings.front().word)) fault("a line names another word");
+      const nlohmann::json& parsed = word.at("readings");
+      if (parsed.size() != (not_found ? 0 : readings.size())) fault("a line has other readings than its word");
+      for (std::size_t i = 0; i < parsed.size(); ++i)
+        if (!same_reading(parsed[i], readings[i])) fault("a reading of -j differs from the analysis");
+    } catch (const nlohmann::json::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      fault("a line of -j is no JSON of the expected shape");
+    }
+  }
+  if (count != words.size()) fault("-j wrote fewer lines than there are words");
+}
 
 void analyze_text(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return;
@@ -134,9 +243,11 @@ void menu_session(const std::uint8_t* data, std::size_t size) {
   std::filesystem::current_path(folder);
   {
     ConfinedFileSystem fs;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string keyboard(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(keyboard);
     std::ostringstream out;
-    Program program(in, out, fs);
+    const auto standard_input = memory_input(keyboard);
+    Program program(in, out, out, *standard_input, fs);
     if (run_program(program, {}) != 0) fault("the session ended with a status other than 0");
   }
   std::filesystem::current_path(previous);

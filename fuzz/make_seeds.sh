@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the seed corpora from the end-to-end fixtures: the keyboard input of
 # every session for the menu session, the lexicon files for the lexicon
-# file, and each lexicon file with the session's words for the analyzer.
+# file, and each lexicon file with the session's words for the analyzer and
+# for -j.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runner="${1:-$top/build/tests/e2e_runner}"
@@ -9,7 +10,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 "$runner" --extract "$scratch" "$top"/tests/e2e/*.sessions
 seeds="$top/fuzz/seeds"
-rm -f "$seeds"/analyzer/* "$seeds"/lexicon_file/* "$seeds"/menu_session/*
+rm -f "$seeds"/analyzer/* "$seeds"/lexicon_file/* "$seeds"/menu_session/* "$seeds"/json_lines/*
 for input in "$scratch"/*.stdin; do
   [ -s "$input" ] && cp "$input" "$seeds/menu_session/$(basename "$input" .stdin)"
 done
@@ -24,3 +25,6 @@ for lexicon in "$scratch"/*.zev.lex; do
     > "$seeds/analyzer/$name"
 done
 printf '\x00\x00%s' "$words" > "$seeds/analyzer/builtin"
+# -j reads the same layout; its own seeds add bytes that are no UTF-8.
+cp "$seeds"/analyzer/* "$seeds/json_lines/"
+printf '\x00\x00%s\xc3\xa9 x\xffy\r\nSop\xe2\x82 paq.\x01jIH' "$words" > "$seeds/json_lines/bytes"

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,7 +11,10 @@ int main(int argc, char** argv) {
   // Unsynchronised streams are buffered; the console flushes before reads.
   std::ios::sync_with_stdio(false);
   dralvex::PosixFileSystem fs;
-  dralvex::Program program(std::cin, std::cout, fs);
+  const auto standard_input = dralvex::standard_input();
+  dralvex::Program program(std::cin, std::cout, std::cerr, *standard_input, fs);
+  // Progress belongs on a terminal, and only while the results go elsewhere.
+  program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
   const std::vector<std::string> args(argv + 1, argv + argc);
   return dralvex::run_program(program, args);
 }

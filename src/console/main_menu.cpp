@@ -2,7 +2,9 @@
 #include <string_view>
 
 #include "console/affix_charts.h"
+#include "console/command_line.h"
 #include "console/english_search.h"
+#include "console/filter_modes.h"
 #include "console/program.h"
 #include "console/prompts.h"
 #include "console/text_file_analysis.h"
@@ -24,27 +26,30 @@ constexpr std::string_view CREDIT_LINES =
     "\n\t\t  every reading of every word, with its English"
     "\n\t\t  free to use, share and extend";
 
-constexpr std::string_view MENU =
-    "\n\t\t\t Dralvex HIDjolev (m3.3)\n"
+constexpr std::string_view MENU_HEADING = "\n\t\t\t Dralvex HIDjolev (m3.3)\n";
+// Choices 1 to 6, and the start of choice 7, which names the lexicon file.
+constexpr std::string_view MENU_CHOICES =
     " 1. Translate tlhIngan to English.\n"
     " 2. Analyze a text file you specify.\n"
     " 3. Search for tlhIngan using English.\n"
     " 4. Affix charts.\n"
     " 5. View text file.\n"
     " 6. Add a word to the dictionary.\n"
-    " 7. save the dictionary to zev.lex.\n\n\n"
-    " Press 1-7 <enter> (or <Enter> to quit): \n";
+    " 7. save the dictionary to ";
+constexpr std::string_view MENU_PROMPT = " Press 1-7 <enter> (or <Enter> to quit): \n";
 
-void run_arguments(Program& p, const std::vector<std::string>& args) {
-  const std::string& mode = args[0];
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& argument = args[i];
-    if (mode == "-k") {
+std::string menu_choices(const std::string& lexicon_name) {
+  return std::string(MENU_CHOICES) + lexicon_name + ".\n";
+}
+
+void run_arguments(Program& p, Command mode, const std::vector<std::string>& operands) {
+  for (const std::string& argument : operands) {
+    if (mode == Command::Translate) {
       translate_words(p, argument);
-    } else if (mode == "-t") {
+    } else if (mode == Command::SearchWithHeaders) {
       p.console.write("\n>>> " + argument + " >>>\n");
       english_search(p, argument);
-    } else if (mode == "-e") {
+    } else if (mode == Command::Search) {
       if (argument.size() < 3) {
         p.console.write("\n\tghobe'! Word Lookup on 3 letter or greater words!\n");
         break;
@@ -62,8 +67,9 @@ void run_main_menu(Program& p) {
   console.write(TITLE);
   console.write(CREDIT_LINES);
   pause_briefly(1);
+  const std::string menu = std::string(MENU_HEADING) + menu_choices(p.lexicon_file.name()) + "\n\n" + std::string(MENU_PROMPT);
   for (;;) {
-    console.write(MENU);
+    console.write(menu);
     const int last_selection = read_selection(console);
     switch (last_selection) {
       case '1': translate_words(p, ASK_USER); break;
@@ -83,17 +89,57 @@ void run_main_menu(Program& p) {
   }
 }
 
+std::string help_text() {
+  return usage_text() + "\nWithout a mode, the main menu:\n" + menu_choices(LEXICON_FILE_NAME) +
+         " Enter quits.\n";
+}
+
+// A command line that cannot be used, told in the style of every message
+// of the program on standard error.
+int usage_error(Program& p, const std::string& message) {
+  p.console.flush();
+  p.console.write_error("dralvex: " + message + "; try 'dralvex --help'\n");
+  return EXIT_USAGE;
+}
+
 }  // namespace
 
 int run_program(Program& p, const std::vector<std::string>& args) {
-  init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
-  if (args.empty()) {
-    run_main_menu(p);
-  } else {
-    run_arguments(p, args);
+  const CommandLine command = parse_command_line(args);
+  if (command.error == CommandLine::Error::MissingFileName)
+    return usage_error(p, "option '" + command.offending + "' needs a file name");
+  if (!command.lexicon.empty()) p.lexicon_file = LexiconFile(command.lexicon, command.lexicon);
+  switch (command.mode) {
+    case Command::Help:
+      p.console.write(help_text());
+      break;
+    case Command::Version:
+      p.console.write("dralvex " DRALVEX_VERSION "\n");
+      break;
+    case Command::AnalyseText:
+    case Command::JsonLines:
+      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console, StartUpReport::NoticesAsErrors);
+      return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
+                        command.operands);
+    case Command::Menu:
+    case Command::UseLexicon:  // never a mode: -l alone leaves the menu
+      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
+      if (command.error == CommandLine::Error::UnknownOption) {
+        // The output stays what it always was: the title, no mode run.
+        run_arguments(p, command.mode, {});
+        return usage_error(p, "unknown option '" + command.offending + "'");
+      }
+      run_main_menu(p);
+      break;
+    case Command::Translate:
+    case Command::SearchWithHeaders:
+    case Command::Search:
+      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
+      run_arguments(p, command.mode, command.operands);
+      break;
   }
   p.console.flush();
-  return 0;
+  return EXIT_OK;
 }
 
 }  // namespace dralvex

@@ -24,22 +24,32 @@ namespace dralvex {
 inline constexpr std::string_view ASK_USER = "*NONE*";
 
 struct Program {
-  Program(std::istream& in, std::ostream& out, FileSystem& file_system)
-      : console(in, out), fs(file_system), log(fs, console) {}
+  // `in` is the keyboard of the menu and its dialogs; `standard_input` the
+  // same input read as a file, by the filter modes.
+  Program(std::istream& in, std::ostream& out, std::ostream& errors, InputFile& standard_input, FileSystem& file_system)
+      : console(in, out, errors), standard_input(standard_input), fs(file_system), log(fs, console) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Console console;
+  InputFile& standard_input;
   FileSystem& fs;
   Lexicon lexicon;
   LexiconFile lexicon_file{std::string("./") + LEXICON_FILE_NAME, LEXICON_FILE_NAME};
   AnalysisWorkspace workspace;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
+  bool show_progress = false;  // the filter modes draw a progress line on standard error
 };
 
-// Start-up, then the argument path (args are those after the program name)
-// or the main menu. Returns the exit status, always 0.
+// Exit statuses: an input that could not be read or output that could not
+// be written gives 1, a command line that cannot be used 2.
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_TROUBLE = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+// Reads the command line (args are those after the program name), then runs
+// the mode it names, or start-up and the main menu. Returns the exit status.
 int run_program(Program& program, const std::vector<std::string>& args);
 
 }  // namespace dralvex

@@ -31,6 +31,10 @@ ResultText format_result(const Reading& reading, std::string& buffer) {
   return {text, text.substr(0, text.size() - 1)};
 }
 
+std::string_view result_tag(std::int32_t kind) {
+  return kind >= KindNoun && kind <= NotFound ? LABELS[kind - 1].substr(1, 1) : std::string_view();
+}
+
 void ConsoleSink::take(const Reading& reading) { console_.write(format_result(reading, text_).console); }
 
 void ConsoleAndLogSink::take(const Reading& reading) {

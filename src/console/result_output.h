@@ -3,6 +3,7 @@
 #ifndef DRALVEX_CONSOLE_RESULT_OUTPUT_H_
 #define DRALVEX_CONSOLE_RESULT_OUTPUT_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct ResultText {
   std::string_view record;
 };
 ResultText format_result(const Reading& reading, std::string& buffer);
+
+// The sign of a kind's label: "N" for " N: ", ... "X" for " X: "; empty for
+// a kind outside 1 to 11, whose line is empty.
+std::string_view result_tag(std::int32_t kind);
 
 // Prints each reading on the console.
 class ConsoleSink : public ReadingSink {

@@ -9,15 +9,26 @@
 
 namespace dralvex {
 
-// Wraps the two console streams. Output is written byte for byte as built;
-// it may be buffered, but every read flushes it first, so a prompt is always
-// on the screen before the program waits for its answer.
+// Wraps the three console streams. Output is written byte for byte as
+// built; it may be buffered, but every read flushes it first, so a prompt is
+// always on the screen before the program waits for its answer.
 class Console {
  public:
-  Console(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+  Console(std::istream& in, std::ostream& out, std::ostream& errors) : in_(in), out_(out), errors_(errors) {}
+  // Standard error shares the output stream, as on a terminal.
+  Console(std::istream& in, std::ostream& out) : Console(in, out, out) {}
 
   void write(std::string_view text) { out_.write(text.data(), static_cast<std::streamsize>(text.size())); }
   void flush() { out_.flush(); }
+  // True once a write to standard output has failed (a full disk, a closed
+  // reader); what follows it is lost.
+  bool output_failed() const { return out_.fail(); }
+
+  // Standard error: messages and the progress line, shown at once.
+  void write_error(std::string_view text) {
+    errors_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    errors_.flush();
+  }
 
   // Reads one line up to LF; the LF, and a CR right before it, are dropped.
   // The text ends at its first NUL byte. Returns false, with `line` empty,
@@ -34,6 +45,7 @@ class Console {
 
   std::istream& in_;
   std::ostream& out_;
+  std::ostream& errors_;
 };
 
 }  // namespace dralvex

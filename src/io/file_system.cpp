@@ -17,8 +17,11 @@ class PosixInputFile : public InputFile {
  public:
   // A regular file is limited to its size at opening; other readable files
   // (pipes, devices) are read to their end.
-  PosixInputFile(int fd, bool limited, off_t size) : fd_(fd), limited_(limited), left_(size) {}
-  ~PosixInputFile() override { ::close(fd_); }
+  PosixInputFile(int fd, bool limited, off_t size, bool owned = true)
+      : fd_(fd), limited_(limited), owned_(owned), size_(size), left_(size) {}
+  ~PosixInputFile() override {
+    if (owned_) ::close(fd_);
+  }
 
   std::size_t read(char* buffer, std::size_t size) override {
     if (limited_) {
@@ -35,9 +38,13 @@ class PosixInputFile : public InputFile {
     }
   }
 
+  std::int64_t known_size() const override { return limited_ ? static_cast<std::int64_t>(size_) : -1; }
+
  private:
   int fd_;
   bool limited_;
+  bool owned_;
+  off_t size_;
   off_t left_;
 };
 
@@ -150,6 +157,15 @@ FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::strin
     return FileStatus{EIO};
   }
   return {};
+}
+
+std::unique_ptr<InputFile> standard_input() {
+  // Redirected from a regular file, its size from here on is known.
+  struct stat info;
+  const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+  if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode) && at >= 0 && at <= info.st_size)
+    return std::make_unique<PosixInputFile>(STDIN_FILENO, true, info.st_size - at, false);
+  return std::make_unique<PosixInputFile>(STDIN_FILENO, false, 0, false);
 }
 
 OpenResult<InputFile> PosixFileSystem::open_for_reading(const std::string& path) {

@@ -59,11 +59,15 @@ class InputFile {
  public:
   virtual ~InputFile() = default;
   // Reads up to `size` bytes into `buffer`; returns 0 at the end and after
-  // a failed read.
+  // a failed read. A pipe or terminal returns what it holds, without
+  // waiting for `size`.
   virtual std::size_t read(char* buffer, std::size_t size) = 0;
   // The errno of the read that failed; 0 while none has. A 0 from read()
   // with no error is the end of the file.
   int error() const { return error_; }
+  // The number of bytes a read to the end returns, when known at opening
+  // (a regular file); -1 otherwise.
+  virtual std::int64_t known_size() const { return -1; }
 
  protected:
   int error_ = 0;
@@ -120,6 +124,11 @@ FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string&
 // with EIO, `contents` left empty, when fewer bytes than the file's size
 // could be read: half a file is never taken for all of it.
 FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::string& contents, FileIdentity& identity);
+
+// The process's standard input (descriptor 0), read as it comes; redirected
+// from a regular file, it has that file's size from here on. It stays open
+// when the object goes.
+std::unique_ptr<InputFile> standard_input();
 
 // The operating system's files.
 class PosixFileSystem : public FileSystem {

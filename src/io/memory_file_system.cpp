@@ -21,6 +21,7 @@ class MemoryInputFile : public InputFile {
     at_ += n;
     return n;
   }
+  std::int64_t known_size() const override { return static_cast<std::int64_t>(bytes_.size()); }
 
  private:
   std::string bytes_;
@@ -36,6 +37,8 @@ FileIdentity identity_of(const std::string& path, const std::string& bytes) {
 }
 
 }  // namespace
+
+std::unique_ptr<InputFile> memory_input(std::string bytes) { return std::make_unique<MemoryInputFile>(std::move(bytes), 0); }
 
 // Appends through the file system, so its switches apply to every append.
 class MemoryAppendFile : public AppendFile {

@@ -16,6 +16,9 @@
 
 namespace dralvex {
 
+// A file that reads `bytes`: a test's standard input.
+std::unique_ptr<InputFile> memory_input(std::string bytes);
+
 class MemoryFileSystem : public FileSystem {
  public:
   // The operations that a fault switch can make fail. OpenForReading

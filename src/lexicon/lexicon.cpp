@@ -89,12 +89,14 @@ void Lexicon::collect_prefix_entries(std::string_view text, std::vector<int>& ou
   }
 }
 
-void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console) {
+void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console, StartUpReport report) {
   file.load(lexicon, fs);
+  const bool to_errors = report == StartUpReport::NoticesAsErrors;
+  auto notice = [&](const std::string& text) { to_errors ? console.write_error(text) : console.write(text); };
   if (file.state() == LexiconFile::State::Unreadable)
-    console.write("Cannot read " + file.name() + ": " + error_text(file.read_error()) + "; it will not be replaced.\n");
-  console.write("Vocabulary initialized at " + std::to_string(lexicon.size()) + " entries\n");
-  if (file.overflowed()) console.write(" The dictionary is full: the rest of " + file.name() + " was not loaded.\n");
+    notice("Cannot read " + file.name() + ": " + error_text(file.read_error()) + "; it will not be replaced.\n");
+  if (!to_errors) console.write("Vocabulary initialized at " + std::to_string(lexicon.size()) + " entries\n");
+  if (file.overflowed()) notice(" The dictionary is full: the rest of " + file.name() + " was not loaded.\n");
 }
 
 }  // namespace dralvex

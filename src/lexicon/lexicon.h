@@ -82,10 +82,16 @@ class Lexicon {
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
 };
 
+// How start-up reports: the menu and the -k, -t and -e modes print the entry
+// count and any notice on standard output; the filter modes, whose standard
+// output is their result, print only the notices, on standard error.
+enum class StartUpReport { CountAndNotices, NoticesAsErrors };
+
 // Fills the lexicon with the built-in words and the entries of `file`, and
-// prints the entry count, after a notice when the file exists but cannot be
+// reports the entry count, after a notice when the file exists but cannot be
 // read, and before one when it did not fit.
-void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console);
+void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console,
+                  StartUpReport report = StartUpReport::CountAndNotices);
 
 }  // namespace dralvex
 

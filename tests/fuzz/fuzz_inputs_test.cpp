@@ -41,6 +41,7 @@ void replay(const std::string& target, Target run) {
 TEST(FuzzInputs, Analyzer) { replay("analyzer", fuzz::analyze_text); }
 TEST(FuzzInputs, LexiconFile) { replay("lexicon_file", fuzz::lexicon_round_trip); }
 TEST(FuzzInputs, MenuSession) { replay("menu_session", fuzz::menu_session); }
+TEST(FuzzInputs, JsonLines) { replay("json_lines", fuzz::json_lines); }
 
 }  // namespace
 }  // namespace dralvex

@@ -51,6 +51,12 @@ std::string run_session(FileSystem& fs, const std::vector<std::string>& args, co
   return test.output();
 }
 
+RunResult run_command(FileSystem& fs, const std::vector<std::string>& args, const std::string& input) {
+  TestProgram test(fs, input);
+  const int status = run_program(test.program, args);
+  return {test.output(), test.errors(), status};
+}
+
 std::string run_session(const std::vector<std::string>& args, const std::string& input) {
   PosixFileSystem fs;
   return run_session(fs, args, input);

@@ -11,6 +11,7 @@
 #include "analysis/reading_sink.h"
 #include "console/program.h"
 #include "io/file_system.h"
+#include "io/memory_file_system.h"
 
 namespace dralvex::testing {
 
@@ -33,19 +34,32 @@ class TemporaryFolder {
   std::string previous_;
 };
 
-// A program whose keyboard is `input` and whose console is a string, on
-// the files of `fs`, or of the current folder.
+// A program whose keyboard and standard input are `input` and whose
+// standard output and error are strings, on the files of `fs`, or of the
+// current folder.
 struct TestProgram {
-  explicit TestProgram(FileSystem& fs, const std::string& input = "") : in(input), program(in, out, fs) {}
+  explicit TestProgram(FileSystem& fs, const std::string& input = "")
+      : in(input), standard_input(memory_input(input)), program(in, out, errors_out, *standard_input, fs) {}
   explicit TestProgram(const std::string& input = "") : TestProgram(current_folder, input) {}
 
   std::string output() const { return out.str(); }
+  std::string errors() const { return errors_out.str(); }
 
   PosixFileSystem current_folder;
   std::istringstream in;
+  std::unique_ptr<InputFile> standard_input;
   std::ostringstream out;
+  std::ostringstream errors_out;
   Program program;
 };
+
+// What a whole run printed, and its exit status.
+struct RunResult {
+  std::string output;
+  std::string errors;
+  int status;
+};
+RunResult run_command(FileSystem& fs, const std::vector<std::string>& args, const std::string& input = "");
 
 // Runs the whole program (start-up included) with the given arguments and
 // keyboard input on the files of `fs`; returns what it printed.

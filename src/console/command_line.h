@@ -1,0 +1,65 @@
+// The command line as data: every mode and option with its usage line, the
+// parser that reads the arguments by that table, and the help text it gives.
+#ifndef DRALVEX_CONSOLE_COMMAND_LINE_H_
+#define DRALVEX_CONSOLE_COMMAND_LINE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dralvex {
+
+enum class Command {
+  Menu,               // no mode: the main menu
+  Translate,          // -k TEXT...
+  SearchWithHeaders,  // -t TERM...
+  Search,             // -e TERM...
+  AnalyseText,        // -a [FILE...]
+  JsonLines,          // -j [FILE...]
+  Help,               // -h, --help
+  Version,            // --version
+  UseLexicon,         // -l FILE, an option before the mode
+};
+
+struct CommandSpec {
+  std::string_view names[2];  // the second is empty for most
+  std::string_view operands;  // as the usage shows them
+  Command command;
+  std::string_view summary;
+};
+
+// In the order of the help text. -l is the one option: it may stand before
+// a mode, or alone; every other entry is a mode, taken as the first argument.
+inline constexpr CommandSpec COMMANDS[] = {
+    {{"-k", ""}, "TEXT...", Command::Translate, "translate each TEXT as a line typed at menu choice 1"},
+    {{"-t", ""}, "TERM...", Command::SearchWithHeaders, "search the English glosses for each TERM, under a header"},
+    {{"-e", ""}, "TERM...", Command::Search, "the same without headers; stops at a TERM shorter than 3 bytes"},
+    {{"-a", ""}, "[FILE...]", Command::AnalyseText, "analyse each FILE (none or -: standard input): result records"},
+    {{"-j", ""}, "[FILE...]", Command::JsonLines, "the same as JSON Lines: one object a word, with its morphemes"},
+    {{"-h", "--help"}, "", Command::Help, "print this help"},
+    {{"--version", ""}, "", Command::Version, "print the version"},
+    {{"-l", ""}, "FILE", Command::UseLexicon, "use FILE as the lexicon instead of zev.lex, to read and to save"},
+};
+
+struct CommandLine {
+  enum class Error { None, UnknownOption, MissingFileName };
+
+  Command mode = Command::Menu;
+  std::string lexicon;                // the -l FILE; empty when not given
+  std::vector<std::string> operands;  // the arguments after the mode
+  Error error = Error::None;
+  std::string offending;  // the unknown first argument, or the option lacking its file
+};
+
+// Reads the arguments after the program name: an optional "-l FILE", then
+// a mode and its operands. A first argument that is no mode (a second -l
+// included) is UnknownOption; -l without a file name (or with an empty one)
+// is MissingFileName.
+CommandLine parse_command_line(const std::vector<std::string>& args);
+
+// The usage lines of COMMANDS, each mode and option on a line.
+std::string usage_text();
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_CONSOLE_COMMAND_LINE_H_

@@ -1,0 +1,155 @@
+#include "console/filter_modes.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "analysis/word_analyzer.h"
+#include "console/json_lines.h"
+#include "console/program.h"
+#include "console/progress_line.h"
+#include "console/result_output.h"
+#include "console/word_splitter.h"
+
+namespace dralvex {
+
+namespace {
+
+// Input is read, and output handed to the console, in blocks of this size:
+// memory stays the same whatever the size of the input.
+constexpr std::size_t BLOCK_SIZE = 65536;
+
+// Gathers output and writes it to the console a block at a time.
+class OutputBlocks {
+ public:
+  explicit OutputBlocks(Console& console) : console_(console) { text_.reserve(2 * BLOCK_SIZE); }
+
+  // Where the sinks append; spill() when a word is done.
+  std::string& text() { return text_; }
+  void spill_when_full() {
+    if (text_.size() >= BLOCK_SIZE) spill();
+  }
+  // Writes all that is gathered and flushes the console.
+  void flush() {
+    spill();
+    console_.flush();
+  }
+
+ private:
+  void spill() {
+    console_.write(text_);
+    text_.clear();
+  }
+
+  Console& console_;
+  std::string text_;
+};
+
+// What a filter writes about each word.
+class WordWriter : public ReadingSink {
+ public:
+  virtual void begin_word(std::string_view word) = 0;
+  virtual void end_word() = 0;
+  // After the last word of the last input.
+  virtual void finish() = 0;
+};
+
+// -a: each reading's record as the results log holds it, and one line feed
+// after the last when there was any.
+class RecordWriter : public WordWriter {
+ public:
+  explicit RecordWriter(std::string& out) : out_(out) {}
+  void begin_word(std::string_view) override {}
+  void take(const Reading& reading) override {
+    out_ += format_result(reading, record_).record;
+    wrote_ = true;
+  }
+  void end_word() override {}
+  void finish() override {
+    if (wrote_) out_ += '\n';
+  }
+
+ private:
+  std::string& out_;
+  std::string record_;
+  bool wrote_ = false;
+};
+
+class JsonWriter : public WordWriter {
+ public:
+  explicit JsonWriter(std::string& out) : lines_(out) {}
+  void begin_word(std::string_view word) override { lines_.begin_word(word); }
+  void take(const Reading& reading) override { lines_.take(reading); }
+  void end_word() override { lines_.end_word(); }
+  void finish() override {}
+
+ private:
+  JsonLinesSink lines_;
+};
+
+std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out);
+  return std::make_unique<RecordWriter>(out);
+}
+
+}  // namespace
+
+int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files) {
+  Console& console = p.console;
+  OutputBlocks out(console);
+  const std::unique_ptr<WordWriter> writer = make_writer(format, out.text());
+  Analysis analysis{p.lexicon, p.workspace, *writer, p.walk};
+  ProgressLine progress(console, p.show_progress);
+  std::uint64_t bytes = 0;
+  std::uint64_t words = 0;
+  auto on_word = [&] {
+    ++words;
+    writer->begin_word(p.workspace.current_word);
+    analyze_word(analysis);
+    writer->end_word();
+    out.spill_when_full();
+  };
+
+  int status = EXIT_OK;
+  const std::vector<std::string> names = files.empty() ? std::vector<std::string>{"-"} : files;
+  std::string block(BLOCK_SIZE, '\0');
+  for (const std::string& name : names) {
+    std::unique_ptr<InputFile> opened;
+    InputFile* file = &p.standard_input;
+    if (name != "-") {
+      OpenResult<InputFile> result = p.fs.open_for_reading(name);
+      if (!result.file) {
+        out.flush();
+        console.write_error("dralvex: cannot open " + name + ": " + std::strerror(result.error) + "\n");
+        status = EXIT_TROUBLE;
+        continue;
+      }
+      opened = std::move(result.file);
+      file = opened.get();
+    }
+    progress.add_input(file->known_size());
+    WordSplitter splitter(p.workspace.current_word, WordSplitter::Source::File);
+    for (;;) {
+      out.flush();  // the reader of a pipe gets each answer before the program waits
+      if (console.output_failed()) break;
+      const std::size_t n = file->read(block.data(), block.size());
+      if (n == 0) break;
+      bytes += n;
+      splitter.feed(std::string_view(block.data(), n), on_word);
+      progress.update(bytes, words);
+    }
+    splitter.finish(on_word);
+    if (console.output_failed()) break;
+  }
+  writer->finish();
+  out.flush();
+  progress.erase();
+  if (console.output_failed()) {
+    console.write_error("dralvex: cannot write standard output\n");
+    return EXIT_TROUBLE;
+  }
+  return status;
+}
+
+}  // namespace dralvex

@@ -1,0 +1,140 @@
+#include "console/json_lines.h"
+
+#include <charconv>
+
+#include "console/result_output.h"
+
+namespace dralvex {
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of `text` (a lead
+// byte 0x80 or above), or 0: no overlong forms, no surrogates, nothing
+// above U+10FFFF.
+std::size_t utf8_sequence(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+// Bytes that a JSON string holds as they are: printable ASCII but the quote
+// and the backslash.
+constexpr bool plain_byte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+void append_escaped_byte(std::string& out, unsigned char c) {
+  constexpr char HEX[] = "0123456789abcdef";
+  if (c == '"' || c == '\\') {
+    out += '\\';
+    out += static_cast<char>(c);
+    return;
+  }
+  const char escape[] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 0xF]};
+  out.append(escape, sizeof escape);
+}
+
+void append_key(std::string& out, std::string_view key) {
+  out += '"';
+  out += key;
+  out += "\":";
+}
+
+}  // namespace
+
+void append_json_string(std::string& out, std::string_view text) {
+  out += '"';
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = i;  // the common case: a run of plain bytes, copied at once
+    while (run < text.size() && plain_byte(static_cast<unsigned char>(text[run]))) ++run;
+    out.append(text.data() + i, run - i);
+    i = run;
+    if (i == text.size()) break;
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t sequence = c >= 0x80 ? utf8_sequence(text.substr(i)) : 0;
+    if (sequence > 0) {
+      out.append(text.data() + i, sequence);
+      i += sequence;
+    } else {
+      append_escaped_byte(out, c);
+      ++i;
+    }
+  }
+  out += '"';
+}
+
+void JsonLinesSink::begin_word(std::string_view word) {
+  out_ += '{';
+  append_key(out_, "word");
+  append_json_string(out_, word);
+  out_ += ',';
+  append_key(out_, "readings");
+  out_ += '[';
+  first_reading_ = true;
+}
+
+void JsonLinesSink::take(const Reading& reading) {
+  if (reading.kind == NotFound) return;
+  if (!first_reading_) out_ += ',';
+  first_reading_ = false;
+  out_ += '{';
+  append_key(out_, "tag");
+  append_json_string(out_, result_tag(reading.kind));
+  out_ += ',';
+  append_key(out_, "english");
+  append_json_string(out_, reading.english);
+  out_ += ',';
+  append_key(out_, "warning");
+  out_ += reading.warning ? "true" : "false";
+  out_ += ',';
+  append_key(out_, "morphemes");
+  out_ += '[';
+  bool first = true;
+  for (const Morpheme& m : reading.morphemes) {
+    if (!first) out_ += ',';
+    first = false;
+    out_ += '{';
+    append_key(out_, "form");
+    append_json_string(out_, m.form);
+    out_ += ',';
+    append_key(out_, "role");
+    append_json_string(out_, morpheme_role_name(m.role));
+    out_ += ',';
+    append_key(out_, "gloss");
+    append_json_string(out_, m.gloss);
+    if (m.role == MorphemeRole::Stem) {
+      out_ += ',';
+      append_key(out_, "category");
+      char digits[16];
+      const auto end = std::to_chars(digits, digits + sizeof digits, m.category).ptr;
+      out_.append(digits, static_cast<std::size_t>(end - digits));
+    } else if (m.role == MorphemeRole::Prefix) {
+      out_ += ',';
+      append_key(out_, "object");
+      append_json_string(out_, m.object_gloss);
+    }
+    out_ += '}';
+  }
+  out_ += "]}";
+}
+
+void JsonLinesSink::end_word() { out_ += "]}\n"; }
+
+}  // namespace dralvex

@@ -1,0 +1,271 @@
+// The filter modes -a and -j against menu choice 2, JSON Lines parsed by a
+// library, streaming and their failures.
+#include "console/filter_modes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/json_lines.h"
+#include "console/progress_line.h"
+#include "io/console_io.h"
+#include "io/memory_file_system.h"
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+using testing::run_command;
+
+std::string file_bytes(const std::string& path) {
+  PosixFileSystem disk;
+  std::string bytes;
+  EXPECT_TRUE(read_whole_file(disk, path, bytes)) << path;
+  return bytes;
+}
+
+// A memory folder with `text` as text.txt and, when given, a lexicon file.
+MemoryFileSystem folder_with(const std::string& text, const std::string& lexicon = "") {
+  MemoryFileSystem fs;
+  fs.files["text.txt"] = text;
+  if (!lexicon.empty()) fs.files["./zev.lex"] = lexicon;
+  return fs;
+}
+
+// What menu choice 2 appends to a fresh results file for `text`.
+std::string results_of_menu_choice_2(const std::string& text, const std::string& lexicon) {
+  MemoryFileSystem fs = folder_with(text, lexicon);
+  testing::run_session(fs, {}, "2\ntext.txt\nresults.txt\n\n\n");
+  return fs.files["results.txt"];
+}
+
+std::string filter_output(const std::string& option, const std::string& text, const std::string& lexicon) {
+  MemoryFileSystem fs = folder_with(text, lexicon);
+  const testing::RunResult run = run_command(fs, {option, "text.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(fs.files.count(RESULTS_LOG_NAME), 0u) << "-a and -j keep no results log";
+  return run.output;
+}
+
+// The texts to compare on: the project's text with the full lexicon, and
+// every fuzz seed as a text with the built-in words alone.
+struct Text {
+  std::string name;
+  std::string bytes;
+  std::string lexicon;
+};
+
+std::vector<Text> texts() {
+  std::vector<Text> all{{"data/text.txt", file_bytes(testing::data_file("text.txt")),
+                         file_bytes(testing::full_lexicon_file())}};
+  for (const auto& target : std::filesystem::directory_iterator(std::string(DRALVEX_FUZZ_INPUTS) + "/seeds"))
+    for (const auto& seed : std::filesystem::directory_iterator(target.path()))
+      all.push_back({seed.path().string(), file_bytes(seed.path().string()), ""});
+  return all;
+}
+
+TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
+  for (const Text& text : texts()) {
+    SCOPED_TRACE(text.name);
+    const std::string results = results_of_menu_choice_2(text.bytes, text.lexicon);
+    EXPECT_EQ(filter_output("-a", text.bytes, text.lexicon), results.empty() ? "" : results + "\n");
+  }
+}
+
+// The -a text of one word rebuilt from its JSON object.
+std::string records_of(const nlohmann::json& word) {
+  const std::string w = word.at("word");
+  if (word.at("readings").empty()) return "\n X: " + w + ": *** NOT FOUND ***\n";
+  std::string records;
+  for (const nlohmann::json& reading : word.at("readings")) {
+    if (reading.at("warning").get<bool>()) records += "\n Incorrect suffix ordering.\n";
+    records += "\n";
+    const std::string tag = reading.at("tag");
+    if (!tag.empty()) records += " " + tag + ": " + w + ": " + reading.at("english").get<std::string>();
+  }
+  return records;
+}
+
+TEST(JsonLines, EveryLineParsesItsFormsSpellTheWordAndItRebuildsTheRecords) {
+  const std::string text = file_bytes(testing::data_file("text.txt"));
+  const std::string lexicon = file_bytes(testing::full_lexicon_file());
+  std::istringstream lines(filter_output("-j", text, lexicon));
+  std::string rebuilt;
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    SCOPED_TRACE(line);
+    const nlohmann::json word = nlohmann::json::parse(line);
+    for (const nlohmann::json& reading : word.at("readings")) {
+      std::string spelled;
+      for (const nlohmann::json& m : reading.at("morphemes")) {
+        spelled += m.at("form").get<std::string>();
+        EXPECT_EQ(m.contains("category"), m.at("role") == "stem");
+      }
+      EXPECT_EQ(spelled, word.at("word"));
+    }
+    rebuilt += records_of(word);
+  }
+  EXPECT_GT(count, 4000u);
+  EXPECT_EQ(rebuilt + "\n", filter_output("-a", text, lexicon));
+}
+
+TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string json;
+  } cases[] = {
+      {"plain", "Qapla'", "\"Qapla'\""},
+      {"quote and backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"control bytes", std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},
+      {"two, three and four bytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
+      {"a lone continuation byte", "a\x80z", "\"a\\u0080z\""},
+      {"a lead byte without its continuation", "\xc3z", "\"\\u00c3z\""},
+      {"a sequence cut by the end", "\xe2\x82", "\"\\u00e2\\u0082\""},
+      {"an overlong form", "\xc0\xaf", "\"\\u00c0\\u00af\""},
+      {"a surrogate", "\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},
+      {"above U+10FFFF", "\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},
+      {"never a lead byte", "\xff\xfe", "\"\\u00ff\\u00fe\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string json;
+    append_json_string(json, c.text);
+    EXPECT_EQ(json, c.json);
+    EXPECT_TRUE(nlohmann::json::accept(json));
+  }
+}
+
+TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
+  // Category 9 is none of the eight: its reading has the empty tag.
+  MemoryFileSystem fs = folder_with("Qapla' ghIq\n", "\"ghIq\", \"then\", 9\n");
+  const testing::RunResult run = run_command(fs, {"-j", "text.txt"});
+  EXPECT_EQ(run.output,
+            "{\"word\":\"Qapla'\",\"readings\":[]}\n"
+            "{\"word\":\"ghIq\",\"readings\":[{\"tag\":\"\",\"english\":\"\",\"warning\":false,\"morphemes\":"
+            "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9}]}]}\n");
+}
+
+TEST(Filters, StartUpNoticesGoToStandardErrorAndNoCountLineIsPrinted) {
+  std::string lexicon = file_bytes(testing::full_lexicon_file()) + "\"Sop\", \"eat\", 2\n";
+  MemoryFileSystem fs = folder_with("Sop", "");
+  fs.files["big.lex"] = lexicon;
+  const testing::RunResult run = run_command(fs, {"-l", "big.lex", "-a", "text.txt"});
+  EXPECT_EQ(run.output, "\n V: Sop:   eat \n");
+  EXPECT_EQ(run.errors, " The dictionary is full: the rest of big.lex was not loaded.\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Filters, AFileThatCannotBeOpenedIsReportedAndTheNextOneIsRead) {
+  MemoryFileSystem fs = folder_with("Sop");
+  fs.fail(MemoryFileSystem::Operation::OpenForReading, "locked.txt", EACCES);
+  const testing::RunResult run = run_command(fs, {"-a", "missing.txt", "locked.txt", "text.txt"}, "paq");
+  EXPECT_EQ(run.output, "\n V: Sop:   eat \n");
+  EXPECT_EQ(run.errors,
+            "dralvex: cannot open missing.txt: No such file or directory\n"
+            "dralvex: cannot open locked.txt: Permission denied\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+// Standard input that records what the program had written at each read.
+class WatchedInput : public InputFile {
+ public:
+  WatchedInput(std::vector<std::string> pieces, const std::ostringstream& out) : pieces_(std::move(pieces)), out_(out) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    written_at_read.push_back(out_.str());
+    if (next_ == pieces_.size()) return 0;
+    const std::string& piece = pieces_[next_++];
+    EXPECT_LE(piece.size(), size);
+    piece.copy(buffer, piece.size());
+    return piece.size();
+  }
+
+  std::vector<std::string> written_at_read;
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+  const std::ostringstream& out_;
+};
+
+TEST(Filters, EachAnswerIsWrittenBeforeTheNextRead) {
+  MemoryFileSystem fs;
+  std::istringstream keyboard;
+  std::ostringstream out, errors;
+  WatchedInput input({"Sop\n", "pa", "q\n"}, out);
+  Program program(keyboard, out, errors, input, fs);
+  EXPECT_EQ(run_program(program, {"-j", "-"}), 0);
+  const std::string sop = "{\"word\":\"Sop\",\"readings\":[{\"tag\":\"V\",\"english\":\"  eat \",\"warning\":false,"
+                          "\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2}]}]}\n";
+  EXPECT_EQ(input.written_at_read, (std::vector<std::string>{"", sop, sop, out.str()}));
+  EXPECT_NE(out.str(), sop);
+}
+
+// An output stream whose every write fails, as on a full disk.
+class FullDisk : public std::streambuf {
+ protected:
+  int overflow(int) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Filters, OutputThatCannotBeWrittenStopsTheRunWithStatus1) {
+  MemoryFileSystem fs;
+  fs.files["text.txt"] = "Sop paq\n";
+  std::istringstream keyboard;
+  FullDisk full;
+  std::ostream out(&full);
+  std::ostringstream errors;
+  const auto input = memory_input("");
+  Program program(keyboard, out, errors, *input, fs);
+  EXPECT_EQ(run_program(program, {"-a", "text.txt", "text.txt"}), 1);
+  EXPECT_EQ(errors.str(), "dralvex: cannot write standard output\n");
+}
+
+TEST(ProgressLine, RedrawsAtMostTenTimesASecondAndIsErasedAtTheEnd) {
+  using std::chrono::milliseconds;
+  std::istringstream in;
+  std::ostringstream out, errors;
+  Console console(in, out, errors);
+  std::chrono::steady_clock::time_point now{};
+  ProgressLine line(console, true, [&now] { return now; });
+  line.add_input(2 * 1048576);
+  now += milliseconds(50);
+  line.update(1048576, 1000);
+  EXPECT_EQ(errors.str(), "");
+  now += milliseconds(950);
+  line.update(1048576, 1000);
+  EXPECT_EQ(errors.str(), "\rdralvex: 1.0 of 2.0 MiB, 1000 words, 1000 words/s");
+  errors.str("");
+  now += milliseconds(99);
+  line.update(2 * 1048576, 2000);
+  EXPECT_EQ(errors.str(), "");
+  line.add_input(-1);
+  now += milliseconds(1);
+  line.update(2 * 1048576, 2200);
+  EXPECT_EQ(errors.str(), "\rdralvex: 2.0 MiB, 2200 words, 2000 words/s" + std::string(7, ' '));
+  errors.str("");
+  line.erase();
+  EXPECT_EQ(errors.str(), "\r" + std::string(49, ' ') + "\r");  // the longer line drawn
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(ProgressLine, ADisabledLineWritesNothing) {
+  std::istringstream in;
+  std::ostringstream out, errors;
+  Console console(in, out, errors);
+  std::chrono::steady_clock::time_point now{};
+  ProgressLine line(console, false, [&now] { return now; });
+  now += std::chrono::seconds(5);
+  line.update(1, 1);
+  line.erase();
+  EXPECT_EQ(errors.str(), "");
+}
+
+}  // namespace
+}  // namespace dralvex
