@@ -50,10 +50,17 @@ void append_escaped_byte(std::string& out, unsigned char c) {
   out.append(escape, sizeof escape);
 }
 
-void append_key(std::string& out, std::string_view key) {
+// `"key":` after a comma unless it is the first member of its object.
+void append_key(std::string& out, std::string_view key, bool first = false) {
+  if (!first) out += ',';
   out += '"';
   out += key;
   out += "\":";
+}
+
+void append_text_member(std::string& out, std::string_view key, std::string_view text, bool first = false) {
+  append_key(out, key, first);
+  append_json_string(out, text);
 }
 
 }  // namespace
@@ -82,9 +89,7 @@ void append_json_string(std::string& out, std::string_view text) {
 
 void JsonLinesSink::begin_word(std::string_view word) {
   out_ += '{';
-  append_key(out_, "word");
-  append_json_string(out_, word);
-  out_ += ',';
+  append_text_member(out_, "word", word, true);
   append_key(out_, "readings");
   out_ += '[';
   first_reading_ = true;
@@ -95,15 +100,10 @@ void JsonLinesSink::take(const Reading& reading) {
   if (!first_reading_) out_ += ',';
   first_reading_ = false;
   out_ += '{';
-  append_key(out_, "tag");
-  append_json_string(out_, result_tag(reading.kind));
-  out_ += ',';
-  append_key(out_, "english");
-  append_json_string(out_, reading.english);
-  out_ += ',';
+  append_text_member(out_, "tag", result_tag(reading.kind), true);
+  append_text_member(out_, "english", reading.english);
   append_key(out_, "warning");
   out_ += reading.warning ? "true" : "false";
-  out_ += ',';
   append_key(out_, "morphemes");
   out_ += '[';
   bool first = true;
@@ -111,24 +111,16 @@ void JsonLinesSink::take(const Reading& reading) {
     if (!first) out_ += ',';
     first = false;
     out_ += '{';
-    append_key(out_, "form");
-    append_json_string(out_, m.form);
-    out_ += ',';
-    append_key(out_, "role");
-    append_json_string(out_, morpheme_role_name(m.role));
-    out_ += ',';
-    append_key(out_, "gloss");
-    append_json_string(out_, m.gloss);
+    append_text_member(out_, "form", m.form, true);
+    append_text_member(out_, "role", morpheme_role_name(m.role));
+    append_text_member(out_, "gloss", m.gloss);
     if (m.role == MorphemeRole::Stem) {
-      out_ += ',';
       append_key(out_, "category");
       char digits[16];
       const auto end = std::to_chars(digits, digits + sizeof digits, m.category).ptr;
       out_.append(digits, static_cast<std::size_t>(end - digits));
     } else if (m.role == MorphemeRole::Prefix) {
-      out_ += ',';
-      append_key(out_, "object");
-      append_json_string(out_, m.object_gloss);
+      append_text_member(out_, "object", m.object_gloss);
     }
     out_ += '}';
   }
