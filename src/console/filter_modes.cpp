@@ -62,7 +62,7 @@ class RecordWriter : public WordWriter {
   explicit RecordWriter(std::string& out) : out_(out) {}
   void begin_word(std::string_view) override {}
   void take(const Reading& reading) override {
-    out_ += format_result(reading, record_).record;
+    append_record(reading, out_);
     wrote_ = true;
   }
   void end_word() override {}
@@ -72,7 +72,6 @@ class RecordWriter : public WordWriter {
 
  private:
   std::string& out_;
-  std::string record_;
   bool wrote_ = false;
 };
 

@@ -15,17 +15,21 @@ constexpr std::string_view LABELS[] = {" N: ", " V: ", " P: ", " A: ", " #: ", "
 
 }  // namespace
 
+void append_record(const Reading& reading, std::string& out) {
+  if (reading.warning) out += ORDERING_WARNING;
+  out += '\n';
+  if (reading.kind >= KindNoun && reading.kind <= NotFound) {
+    out += LABELS[reading.kind - 1];
+    out += reading.word;
+    out += ": ";
+    out += reading.english;
+    if (reading.kind == NotFound) out += '\n';
+  }
+}
+
 ResultText format_result(const Reading& reading, std::string& buffer) {
   buffer.clear();
-  if (reading.warning) buffer += ORDERING_WARNING;
-  buffer += '\n';
-  if (reading.kind >= KindNoun && reading.kind <= NotFound) {
-    buffer += LABELS[reading.kind - 1];
-    buffer += reading.word;
-    buffer += ": ";
-    buffer += reading.english;
-    if (reading.kind == NotFound) buffer += '\n';
-  }
+  append_record(reading, buffer);
   buffer += '\n';
   const std::string_view text = buffer;
   return {text, text.substr(0, text.size() - 1)};
