@@ -78,20 +78,26 @@ class WordSplitter {
   // holding it; `word` is emptied after each call.
   template <typename OnWord>
   void feed(std::string_view bytes, OnWord&& on_word) {
-    for (const char c : bytes) {
-      switch (classes_[static_cast<unsigned char>(c)]) {
-        case ByteClass::Keep:
-          keep_word_char(c);
-          break;
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+      // Most bytes are letters: take each run of them at once.
+      const char* run = at;
+      while (run != end && class_of(*run) == ByteClass::Keep) ++run;
+      keep_word_chars(at, run);
+      if (run == end) return;
+      switch (class_of(*run)) {
         case ByteClass::End:
           end_word(on_word);
           break;
         case ByteClass::Cut:
           cut_ = true;
           break;
+        case ByteClass::Keep:
         case ByteClass::Drop:
           break;
       }
+      at = run + 1;
     }
   }
 
@@ -102,8 +108,11 @@ class WordSplitter {
   }
 
  private:
-  void keep_word_char(char c) {
-    if (!cut_) word_.push_back(c);
+  ByteClass class_of(char c) const { return classes_[static_cast<unsigned char>(c)]; }
+
+  // keep_word_char for a run of word bytes.
+  void keep_word_chars(const char* first, const char* last) {
+    if (!cut_) word_.append(first, static_cast<std::size_t>(last - first));
   }
 
   template <typename OnWord>
