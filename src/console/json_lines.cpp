@@ -1,5 +1,6 @@
 #include "console/json_lines.h"
 
+#include <array>
 #include <charconv>
 
 #include "console/result_output.h"
@@ -37,7 +38,12 @@ std::size_t utf8_sequence(std::string_view text) {
 
 // Bytes that a JSON string holds as they are: printable ASCII but the quote
 // and the backslash.
-constexpr bool plain_byte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+constexpr std::array<bool, 256> plain_bytes() {
+  std::array<bool, 256> plain{};
+  for (std::size_t c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}
+constexpr std::array<bool, 256> PLAIN_BYTES = plain_bytes();
 
 void append_escaped_byte(std::string& out, unsigned char c) {
   constexpr char HEX[] = "0123456789abcdef";
@@ -50,16 +56,10 @@ void append_escaped_byte(std::string& out, unsigned char c) {
   out.append(escape, sizeof escape);
 }
 
-// `"key":` after a comma unless it is the first member of its object.
-void append_key(std::string& out, std::string_view key, bool first = false) {
-  if (!first) out += ',';
-  out += '"';
-  out += key;
-  out += "\":";
-}
-
-void append_text_member(std::string& out, std::string_view key, std::string_view text, bool first = false) {
-  append_key(out, key, first);
+// Appends `member`, the text up to a member's value (`,"gloss":`), then
+// `text` as a JSON string.
+void append_text_member(std::string& out, std::string_view member, std::string_view text) {
+  out += member;
   append_json_string(out, text);
 }
 
@@ -70,7 +70,7 @@ void append_json_string(std::string& out, std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t run = i;  // the common case: a run of plain bytes, copied at once
-    while (run < text.size() && plain_byte(static_cast<unsigned char>(text[run]))) ++run;
+    while (run < text.size() && PLAIN_BYTES[static_cast<unsigned char>(text[run])]) ++run;
     out.append(text.data() + i, run - i);
     i = run;
     if (i == text.size()) break;
@@ -88,39 +88,30 @@ void append_json_string(std::string& out, std::string_view text) {
 }
 
 void JsonLinesSink::begin_word(std::string_view word) {
-  out_ += '{';
-  append_text_member(out_, "word", word, true);
-  append_key(out_, "readings");
-  out_ += '[';
+  append_text_member(out_, "{\"word\":", word);
+  out_ += ",\"readings\":[";
   first_reading_ = true;
 }
 
 void JsonLinesSink::take(const Reading& reading) {
   if (reading.kind == NotFound) return;
-  if (!first_reading_) out_ += ',';
+  append_text_member(out_, first_reading_ ? "{\"tag\":" : ",{\"tag\":", result_tag(reading.kind));
   first_reading_ = false;
-  out_ += '{';
-  append_text_member(out_, "tag", result_tag(reading.kind), true);
-  append_text_member(out_, "english", reading.english);
-  append_key(out_, "warning");
-  out_ += reading.warning ? "true" : "false";
-  append_key(out_, "morphemes");
-  out_ += '[';
+  append_text_member(out_, ",\"english\":", reading.english);
+  out_ += reading.warning ? ",\"warning\":true,\"morphemes\":[" : ",\"warning\":false,\"morphemes\":[";
   bool first = true;
   for (const Morpheme& m : reading.morphemes) {
-    if (!first) out_ += ',';
+    append_text_member(out_, first ? "{\"form\":" : ",{\"form\":", m.form);
     first = false;
-    out_ += '{';
-    append_text_member(out_, "form", m.form, true);
-    append_text_member(out_, "role", morpheme_role_name(m.role));
-    append_text_member(out_, "gloss", m.gloss);
+    append_text_member(out_, ",\"role\":", morpheme_role_name(m.role));
+    append_text_member(out_, ",\"gloss\":", m.gloss);
     if (m.role == MorphemeRole::Stem) {
-      append_key(out_, "category");
+      out_ += ",\"category\":";
       char digits[16];
       const auto end = std::to_chars(digits, digits + sizeof digits, m.category).ptr;
       out_.append(digits, static_cast<std::size_t>(end - digits));
     } else if (m.role == MorphemeRole::Prefix) {
-      append_text_member(out_, "object", m.object_gloss);
+      append_text_member(out_, ",\"object\":", m.object_gloss);
     }
     out_ += '}';
   }
