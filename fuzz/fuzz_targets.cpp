@@ -178,7 +178,9 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
   std::ostringstream out, errors;
   const auto input = memory_input(text);
   Program program(keyboard, out, errors, *input, fs);
-  if (run_program(program, {"-j"}) != 0 || !errors.str().empty()) fault("-j failed");
+  // A lexicon too big for the table is the one thing start-up may report.
+  const std::string notice = file.overflowed() ? " The dictionary is full: the rest of zev.lex was not loaded.\n" : "";
+  if (run_program(program, {"-j"}) != 0 || errors.str() != notice) fault("-j failed");
   std::istringstream lines(out.str());
   std::size_t count = 0;
   for (std::string line; std::getline(lines, line); ++count) {
