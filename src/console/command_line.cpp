@@ -6,18 +6,18 @@ namespace dralvex {
 
 namespace {
 
-const CommandSpec* find_command(std::string_view argument) {
-  for (const CommandSpec& spec : COMMANDS)
-    for (const std::string_view name : spec.names)
-      if (!name.empty() && name == argument) return &spec;
+const CommandRow* find_command(std::string_view argument) {
+  for (const CommandRow& row : COMMANDS)
+    for (const std::string_view name : row.names)
+      if (!name.empty() && name == argument) return &row;
   return nullptr;
 }
 
 // "-h, --help" or "-a [FILE...]": the names and operands of a usage line.
-std::string synopsis(const CommandSpec& spec) {
-  std::string text(spec.names[0]);
-  if (!spec.names[1].empty()) text += ", " + std::string(spec.names[1]);
-  if (!spec.operands.empty()) text += " " + std::string(spec.operands);
+std::string synopsis(const CommandRow& row) {
+  std::string text(row.names[0]);
+  if (!row.names[1].empty()) text += ", " + std::string(row.names[1]);
+  if (!row.operands.empty()) text += " " + std::string(row.operands);
   return text;
 }
 
@@ -26,8 +26,8 @@ std::string synopsis(const CommandSpec& spec) {
 CommandLine parse_command_line(const std::vector<std::string>& args) {
   CommandLine line;
   std::size_t at = 0;
-  const CommandSpec* spec = at < args.size() ? find_command(args[at]) : nullptr;
-  if (spec != nullptr && spec->command == Command::UseLexicon) {
+  const CommandRow* row = at < args.size() ? find_command(args[at]) : nullptr;
+  if (row != nullptr && row->command == Command::UseLexicon) {
     if (at + 1 >= args.size() || args[at + 1].empty()) {
       line.error = CommandLine::Error::MissingFileName;
       line.offending = args[at];
@@ -35,29 +35,29 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     }
     line.lexicon = args[at + 1];
     at += 2;
-    spec = at < args.size() ? find_command(args[at]) : nullptr;
+    row = at < args.size() ? find_command(args[at]) : nullptr;
   }
   if (at == args.size()) return line;
-  if (spec == nullptr || spec->command == Command::UseLexicon) {
+  if (row == nullptr || row->command == Command::UseLexicon) {
     line.error = CommandLine::Error::UnknownOption;
     line.offending = args[at];
     return line;
   }
-  line.mode = spec->command;
+  line.mode = row->command;
   line.operands.assign(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
   return line;
 }
 
 std::string usage_text() {
   std::size_t width = 0;
-  for (const CommandSpec& spec : COMMANDS) width = std::max(width, synopsis(spec).size());
+  for (const CommandRow& row : COMMANDS) width = std::max(width, synopsis(row).size());
   std::string text = "Usage: dralvex [-l FILE] [MODE [ARGUMENT...]]\n";
   auto section = [&](std::string_view title, bool options) {
     text += title;
-    for (const CommandSpec& spec : COMMANDS) {
-      if ((spec.command == Command::UseLexicon) != options) continue;
-      const std::string names = synopsis(spec);
-      text += "  " + names + std::string(width + 2 - names.size(), ' ') + std::string(spec.summary) + "\n";
+    for (const CommandRow& row : COMMANDS) {
+      if ((row.command == Command::UseLexicon) != options) continue;
+      const std::string names = synopsis(row);
+      text += "  " + names + std::string(width + 2 - names.size(), ' ') + std::string(row.summary) + "\n";
     }
   };
   section("\nModes (the first argument, after -l FILE when given):\n", false);

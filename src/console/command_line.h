@@ -21,7 +21,7 @@ enum class Command {
   UseLexicon,         // -l FILE, an option before the mode
 };
 
-struct CommandSpec {
+struct CommandRow {
   std::string_view names[2];  // the second is empty for most
   std::string_view operands;  // as the usage shows them
   Command command;
@@ -30,7 +30,7 @@ struct CommandSpec {
 
 // In the order of the help text. -l is the one option: it may stand before
 // a mode, or alone; every other entry is a mode, taken as the first argument.
-inline constexpr CommandSpec COMMANDS[] = {
+inline constexpr CommandRow COMMANDS[] = {
     {{"-k", ""}, "TEXT...", Command::Translate, "translate each TEXT as a line typed at menu choice 1"},
     {{"-t", ""}, "TERM...", Command::SearchWithHeaders, "search the English glosses for each TERM, under a header"},
     {{"-e", ""}, "TERM...", Command::Search, "the same without headers; stops at a TERM shorter than 3 bytes"},

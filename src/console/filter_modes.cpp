@@ -1,7 +1,6 @@
 #include "console/filter_modes.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -120,7 +119,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
       OpenResult<InputFile> result = p.fs.open_for_reading(name);
       if (!result.file) {
         out.flush();
-        console.write_error("dralvex: cannot open " + name + ": " + std::strerror(result.error) + "\n");
+        console.write_error("dralvex: cannot open " + name + ": " + error_text(result.error) + "\n");
         status = EXIT_TROUBLE;
         continue;
       }

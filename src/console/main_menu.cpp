@@ -67,7 +67,8 @@ void run_main_menu(Program& p) {
   console.write(TITLE);
   console.write(CREDIT_LINES);
   pause_briefly(1);
-  const std::string menu = std::string(MENU_HEADING) + menu_choices(p.lexicon_file.name()) + "\n\n" + std::string(MENU_PROMPT);
+  const std::string menu =
+      std::string(MENU_HEADING) + menu_choices(p.lexicon_file.name()) + "\n\n" + std::string(MENU_PROMPT);
   for (;;) {
     console.write(menu);
     const int last_selection = read_selection(console);

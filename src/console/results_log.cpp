@@ -1,7 +1,6 @@
 #include "console/results_log.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "io/console_io.h"
 #include "io/file_system.h"
@@ -18,7 +17,7 @@ bool ResultsLog::begin() {
                    " already exists: it may hold the results of an interrupted analysis. Move it away, then try "
                    "again.");
   } else if (!created.file) {
-    console_.write(std::string("\n Cannot create ") + RESULTS_LOG_NAME + ": " + std::strerror(created.error));
+    console_.write(std::string("\n Cannot create ") + RESULTS_LOG_NAME + ": " + error_text(created.error));
   }
   file_ = std::move(created.file);
   return file_ != nullptr;
@@ -27,7 +26,7 @@ bool ResultsLog::begin() {
 void ResultsLog::append(std::string_view record) {
   if (!file_) return;
   if (const FileStatus written = file_->append(record); !written) {
-    console_.write(std::string("\n Cannot write ") + RESULTS_LOG_NAME + ": " + std::strerror(written.error));
+    console_.write(std::string("\n Cannot write ") + RESULTS_LOG_NAME + ": " + error_text(written.error));
     failed_ = true;
     file_.reset();
   }

@@ -1,6 +1,5 @@
 #include "console/text_file_analysis.h"
 
-#include <cstring>
 #include <string>
 
 #include "analysis/word_analyzer.h"
@@ -64,7 +63,7 @@ std::string copy_failure(const CopyResult& copy, const std::string& results_name
     case Copy::CannotOpen:
       return "\n Cannot open " + results_name;
     case Copy::CannotWrite:
-      return "\n Cannot write " + results_name + ": " + std::strerror(copy.error);
+      return "\n Cannot write " + results_name + ": " + error_text(copy.error);
     case Copy::Done:
     case Copy::LogItself:
       break;
