@@ -178,6 +178,9 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
   std::ostringstream out, errors;
   const auto input = memory_input(text);
   Program program(keyboard, out, errors, *input, fs);
+  // A cache of output that holds a few words and is often emptied, so the
+  // bytes it gives back are checked against the analysis too.
+  program.output_cache_bytes = 2048;
   // A lexicon too big for the table is the one thing start-up may report.
   const std::string notice = file.overflowed() ? " The dictionary is full: the rest of zev.lex was not loaded.\n" : "";
   if (run_program(program, {"-j"}) != 0 || errors.str() != notice) fault("-j failed");

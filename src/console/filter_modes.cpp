@@ -6,6 +6,7 @@
 
 #include "analysis/word_analyzer.h"
 #include "console/json_lines.h"
+#include "console/output_cache.h"
 #include "console/program.h"
 #include "console/progress_line.h"
 #include "console/result_output.h"
@@ -45,33 +46,30 @@ class OutputBlocks {
   std::string text_;
 };
 
-// What a filter writes about each word.
+// What a filter writes about each word. What it writes of a word depends on
+// the word alone, so the bytes can be kept in an OutputCache.
 class WordWriter : public ReadingSink {
  public:
   virtual void begin_word(std::string_view word) = 0;
   virtual void end_word() = 0;
-  // After the last word of the last input.
-  virtual void finish() = 0;
+  // After the last word of the last input; `words` counts all of them.
+  virtual void finish(std::uint64_t words) = 0;
 };
 
 // -a: each reading's record as the results log holds it, and one line feed
-// after the last when there was any.
+// after the last when there was any (every word has a reading).
 class RecordWriter : public WordWriter {
  public:
   explicit RecordWriter(std::string& out) : out_(out) {}
   void begin_word(std::string_view) override {}
-  void take(const Reading& reading) override {
-    append_record(reading, out_);
-    wrote_ = true;
-  }
+  void take(const Reading& reading) override { append_record(reading, out_); }
   void end_word() override {}
-  void finish() override {
-    if (wrote_) out_ += '\n';
+  void finish(std::uint64_t words) override {
+    if (words != 0) out_ += '\n';
   }
 
  private:
   std::string& out_;
-  bool wrote_ = false;
 };
 
 class JsonWriter : public WordWriter {
@@ -80,7 +78,7 @@ class JsonWriter : public WordWriter {
   void begin_word(std::string_view word) override { lines_.begin_word(word); }
   void take(const Reading& reading) override { lines_.take(reading); }
   void end_word() override { lines_.end_word(); }
-  void finish() override {}
+  void finish(std::uint64_t) override {}
 
  private:
   JsonLinesSink lines_;
@@ -99,13 +97,22 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
   const std::unique_ptr<WordWriter> writer = make_writer(format, out.text());
   Analysis analysis{p.lexicon, p.workspace, *writer, p.walk};
   ProgressLine progress(console, p.show_progress);
+  OutputCache cache(p.output_cache_bytes);
   std::uint64_t bytes = 0;
   std::uint64_t words = 0;
   auto on_word = [&] {
     ++words;
-    writer->begin_word(p.workspace.current_word);
-    analyze_word(analysis);
-    writer->end_word();
+    const std::string_view word = p.workspace.current_word;
+    std::string& text = out.text();
+    if (const OutputCache::Found found = cache.find(word)) {
+      text += found.first;
+    } else {
+      const std::size_t start = text.size();
+      writer->begin_word(word);
+      analyze_word(analysis);
+      writer->end_word();
+      cache.store(word, std::string_view(text).substr(start));
+    }
     out.spill_when_full();
   };
 
@@ -140,7 +147,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     splitter.finish(on_word);
     if (console.output_failed()) break;
   }
-  writer->finish();
+  writer->finish(words);
   out.flush();
   progress.erase();
   if (console.output_failed()) {

@@ -11,6 +11,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/workspace.h"
+#include "console/output_cache.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
@@ -40,6 +41,9 @@ struct Program {
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
   bool show_progress = false;  // the filter modes draw a progress line on standard error
+  // The capacity of the cache of finished output that the filter modes and
+  // text-file analysis keep for each run; 0 for none.
+  std::size_t output_cache_bytes = OutputCache::DEFAULT_CAPACITY;
 };
 
 // Exit statuses: an input that could not be read or output that could not

@@ -1,6 +1,5 @@
 #include "console/result_output.h"
 
-#include "console/results_log.h"
 #include "io/console_io.h"
 
 namespace dralvex {
@@ -41,10 +40,16 @@ std::string_view result_tag(std::int32_t kind) {
 
 void ConsoleSink::take(const Reading& reading) { console_.write(format_result(reading, text_).console); }
 
-void ConsoleAndLogSink::take(const Reading& reading) {
-  const ResultText text = format_result(reading, text_);
-  console_.write(text.console);
-  log_.append(text.record);
+void WordTexts::take(const Reading& reading) {
+  const std::size_t start = records.size();
+  append_record(reading, records);
+  console.append(records, start, std::string::npos);
+  console += '\n';
+}
+
+void WordTexts::clear() {
+  console.clear();
+  records.clear();
 }
 
 }  // namespace dralvex

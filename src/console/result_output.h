@@ -12,7 +12,6 @@
 namespace dralvex {
 
 class Console;
-class ResultsLog;
 
 // The two texts of a reading, both views of the caller's buffer: on the
 // console, the ordering warning (when it has one), "\n", the result line and
@@ -43,16 +42,16 @@ class ConsoleSink : public ReadingSink {
   std::string text_;
 };
 
-// Prints each reading, then appends its record to the results log.
-class ConsoleAndLogSink : public ReadingSink {
+// Gathers the two texts of one word for a text-file analysis: each
+// reading's console text in `console` and its record in `records`.
+class WordTexts : public ReadingSink {
  public:
-  ConsoleAndLogSink(Console& console, ResultsLog& log) : console_(console), log_(log) {}
   void take(const Reading& reading) override;
+  // Empties both, for the next word.
+  void clear();
 
- private:
-  Console& console_;
-  ResultsLog& log_;
-  std::string text_;
+  std::string console;
+  std::string records;
 };
 
 }  // namespace dralvex

@@ -8,7 +8,8 @@
 namespace dralvex {
 
 bool ResultsLog::begin() {
-  close();
+  file_.reset();
+  block_.clear();
   failed_ = false;
   auto created = fs_.create_new(RESULTS_LOG_NAME);
   if (created.error == EEXIST) {
@@ -23,15 +24,28 @@ bool ResultsLog::begin() {
   return file_ != nullptr;
 }
 
-void ResultsLog::append(std::string_view record) {
+void ResultsLog::append(std::string_view records) {
   if (!file_) return;
-  if (const FileStatus written = file_->append(record); !written) {
+  if (!block_.empty() && block_.size() + records.size() > BLOCK_SIZE) write_block();
+  if (!file_) return;
+  block_ += records;
+  if (block_.size() >= BLOCK_SIZE) write_block();
+}
+
+void ResultsLog::write_block() {
+  if (block_.empty()) return;
+  const FileStatus written = file_->append(block_);
+  block_.clear();
+  if (!written) {
     console_.write(std::string("\n Cannot write ") + RESULTS_LOG_NAME + ": " + error_text(written.error));
     failed_ = true;
     file_.reset();
   }
 }
 
-void ResultsLog::close() { file_.reset(); }
+void ResultsLog::close() {
+  if (file_) write_block();
+  file_.reset();
+}
 
 }  // namespace dralvex

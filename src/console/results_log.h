@@ -3,6 +3,7 @@
 #ifndef DRALVEX_CONSOLE_RESULTS_LOG_H_
 #define DRALVEX_CONSOLE_RESULTS_LOG_H_
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,25 +18,36 @@ inline constexpr const char* RESULTS_LOG_NAME = "temp.tkd";
 
 // One analysis owns the log from begin() until it is copied or deleted:
 // the log is always created new, so nothing of another run is in it.
+//
+// Records are gathered and written in blocks of whole records, one write of
+// at most BLOCK_SIZE bytes each (a longer record alone is one write of its
+// own), so a log cut short by a crash still ends where a record ends.
 class ResultsLog {
  public:
+  static constexpr std::size_t BLOCK_SIZE = 65536;
+
   ResultsLog(FileSystem& fs, Console& console) : fs_(fs), console_(console) {}
 
   // Creates temp.tkd as a new file. When something has that name already,
   // or it cannot be created, says why on the console and returns false.
   bool begin();
-  // Appends one record whole. At the first failed write it says "Cannot
-  // write temp.tkd" with the reason, and drops that record and all later.
-  void append(std::string_view record);
+  // Appends records (one or more, whole). At the first failed write it says
+  // "Cannot write temp.tkd" with the reason, and drops that block and every
+  // record after it.
+  void append(std::string_view records);
   // True when a write failed since begin(): the log lacks records.
   bool failed() const { return failed_; }
-  // Closes the log, so it can be copied or deleted.
+  // Writes the records still gathered, then closes the log, so it can be
+  // copied or deleted.
   void close();
 
  private:
+  void write_block();
+
   FileSystem& fs_;
   Console& console_;
   std::unique_ptr<AppendFile> file_;
+  std::string block_;
   bool failed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/word_analyzer.h"
+#include "console/output_cache.h"
 #include "console/program.h"
 #include "console/prompts.h"
 #include "console/result_output.h"
@@ -14,9 +15,26 @@ namespace {
 
 constexpr std::size_t BLOCK_SIZE = 65536;
 
-void analyze_words(Analysis& a, InputFile& file) {
-  WordSplitter splitter(a.ws.current_word, WordSplitter::Source::File);
-  auto analyze = [&a] { analyze_word(a); };
+// Each word's console text and records, from the cache when the word came
+// before in this file.
+void analyze_words(Program& p, InputFile& file) {
+  WordTexts texts;
+  Analysis analysis{p.lexicon, p.workspace, texts, p.walk};
+  OutputCache cache(p.output_cache_bytes);
+  auto analyze = [&] {
+    const std::string_view word = p.workspace.current_word;
+    if (const OutputCache::Found found = cache.find(word)) {
+      p.console.write(found.first);
+      p.log.append(found.second);
+      return;
+    }
+    texts.clear();
+    analyze_word(analysis);
+    p.console.write(texts.console);
+    p.log.append(texts.records);
+    cache.store(word, texts.console, texts.records);
+  };
+  WordSplitter splitter(p.workspace.current_word, WordSplitter::Source::File);
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = file.read(block.data(), block.size())) splitter.feed({block.data(), n}, analyze);
   splitter.finish(analyze);
@@ -83,9 +101,7 @@ void analyze_text_file(Program& p) {
       press_any_key(console);
       return;
     }
-    ConsoleAndLogSink printed_and_logged(p.console, p.log);
-    Analysis analysis{p.lexicon, p.workspace, printed_and_logged, p.walk};
-    analyze_words(analysis, *file);
+    analyze_words(p, *file);
     p.log.close();
   }
 

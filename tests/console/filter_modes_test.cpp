@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/json_lines.h"
+#include "console/output_cache.h"
 #include "console/progress_line.h"
 #include "io/console_io.h"
 #include "io/memory_file_system.h"
@@ -75,6 +76,47 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
     SCOPED_TRACE(text.name);
     const std::string results = results_of_menu_choice_2(text.bytes, text.lexicon);
     EXPECT_EQ(filter_output("-a", text.bytes, text.lexicon), results.empty() ? "" : results + "\n");
+  }
+}
+
+// What -a, -j and menu choice 2 (its screens and the results file) make of
+// a text with a cache of finished output of `capacity` bytes.
+std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
+  MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
+  auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard) {
+    testing::TestProgram t(fs, keyboard);
+    t.program.output_cache_bytes = capacity;
+    const int status = run_program(t.program, args);
+    return std::to_string(status) + "\n" + t.output() + t.errors();
+  };
+  std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
+                                   run({}, "2\ntext.txt\nresults.txt\n\n\n")};
+  outputs.push_back(fs.files["results.txt"]);
+  return outputs;
+}
+
+// Where two long texts first differ, with a little of each from there; ""
+// when they are equal. Keeps failure messages short, unlike a whole diff.
+std::string first_difference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return "at byte " + std::to_string(at) + ": \"" + a.substr(at, 60) + "\" against \"" + b.substr(at, 60) + "\"";
+}
+
+// Every output is the same with a cache as without one, also with caches so
+// small that they are emptied again and again, or keep only the shortest
+// outputs. The texts come twice, so every word comes again.
+TEST(OutputCache, KeepsEveryOutputByteForByte) {
+  for (Text text : texts()) {
+    SCOPED_TRACE(text.name);
+    text.bytes += "\n" + text.bytes;
+    const std::vector<std::string> uncached = outputs_with_cache(text, 0);
+    for (const std::size_t capacity : {std::size_t{300}, std::size_t{4096}, std::size_t{65536}, OutputCache::DEFAULT_CAPACITY}) {
+      SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
+      const std::vector<std::string> cached = outputs_with_cache(text, capacity);
+      for (std::size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(first_difference(cached[i], uncached[i]), "") << i;
+    }
   }
 }
 

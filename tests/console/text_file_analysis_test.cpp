@@ -72,28 +72,24 @@ TEST(TextFileAnalysis, ALogThatCannotBeCreatedStopsBeforeAnyWord) {
   }
 }
 
-// The disk fills up after `room` bytes of the log: the failure is told after
-// the line whose record did not fit, the analysis goes on on the console,
-// and whatever the answer, nothing is appended and the log is deleted.
+// The disk fills up after `room` bytes of the log. The log is written in
+// blocks, so the failure is told once the block is written, here after the
+// last line (the lines of a longer text are told after the line that filled
+// a block); whatever the answer, nothing is appended and the log is deleted.
 TEST(TextFileAnalysis, AFullDiskInsideTheLogAppendsNothingAndDeletesIt) {
   const struct {
     std::size_t room;
-    std::size_t failing_record;
     const char* answer;
   } cases[] = {
-      {0, 0, "results.txt"}, {7, 0, ""}, {15, 1, "none"}, {30, 1, "results.txt"}, {45, 2, ""},
+      {0, "results.txt"}, {7, ""}, {15, "none"}, {30, "results.txt"}, {LOG.size() - 1, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "room " << c.room << ", answer \"" << c.answer << "\"");
     MemoryFileSystem fs = words_and_results();
     fs.limit_writes(c.room);
-    std::string lines;
-    for (std::size_t i = 0; i < RECORDS.size(); ++i) {
-      lines += RECORDS[i] + "\n";
-      if (i == c.failing_record) lines += "\n Cannot write temp.tkd: No space left on device";
-    }
     EXPECT_EQ(session(fs, "2\nwords.txt\n" + std::string(c.answer) + "\n\n\n"),
-              MENU + ASK_FILE + lines + results_prompt("words.txt") + PRESS + MENU + FAREWELL);
+              MENU + ASK_FILE + LINES + "\n Cannot write temp.tkd: No space left on device" +
+                  results_prompt("words.txt") + PRESS + MENU + FAREWELL);
     EXPECT_EQ(fs.files.count("temp.tkd"), 0u);
     EXPECT_EQ(fs.removed, std::vector<std::string>{"temp.tkd"});
     EXPECT_EQ(fs.files["results.txt"], EARLIER);

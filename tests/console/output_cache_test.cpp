@@ -1,0 +1,69 @@
+// The cache of finished output against a map that forgets nothing: what it
+// finds is what was stored, however often it had to start again.
+#include "console/output_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace dralvex {
+namespace {
+
+using Parts = std::pair<std::string, std::string>;
+
+Parts parts_of(const OutputCache::Found& found) { return {std::string(found.first), std::string(found.second)}; }
+
+// A word's made-up output, of a length that varies from word to word.
+Parts output_of(int i) {
+  return {"\n N: w" + std::to_string(i) + ": " + std::string(static_cast<std::size_t>(i % 53), 'e'),
+          std::string(static_cast<std::size_t>(i % 7), 'r')};
+}
+
+TEST(OutputCache, FindsWhatWasStoredUnderThatWordOnly) {
+  OutputCache cache;
+  EXPECT_FALSE(cache.find("Sop"));
+  cache.store("Sop", "\n V: Sop:   eat ", "log");
+  cache.store("So", "", "");
+  cache.store(std::string("Sop\0", 4), "nul");
+  EXPECT_EQ(parts_of(cache.find("Sop")), Parts("\n V: Sop:   eat ", "log"));
+  EXPECT_EQ(parts_of(cache.find("So")), Parts("", ""));
+  EXPECT_TRUE(cache.find("So"));
+  EXPECT_EQ(parts_of(cache.find(std::string("Sop\0", 4))), Parts("nul", ""));
+  EXPECT_FALSE(cache.find("Sopp"));
+  EXPECT_FALSE(cache.find("S"));
+}
+
+TEST(OutputCache, WhenFullItStartsAgainAndFindsNothingWrong) {
+  for (const std::size_t capacity : {std::size_t{0}, std::size_t{40}, std::size_t{1000}, std::size_t{70000},
+                                     std::size_t{600000}, OutputCache::DEFAULT_CAPACITY}) {
+    SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
+    OutputCache cache(capacity);
+    std::map<std::string, Parts> stored;
+    std::size_t found = 0;
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < 20000; ++i) {
+        const std::string word = "w" + std::to_string(i);
+        const OutputCache::Found hit = cache.find(word);
+        if (hit) {
+          ASSERT_EQ(parts_of(hit), stored.at(word)) << word;
+          ++found;
+          continue;
+        }
+        const Parts output = output_of(i);
+        cache.store(word, output.first, output.second);
+        stored[word] = output;
+        const bool fits = 12 + word.size() + output.first.size() + output.second.size() <= capacity;
+        ASSERT_EQ(bool(cache.find(word)), fits) << word;
+      }
+    }
+    // Rounds after the first find everything only where everything fits.
+    if (capacity == 0) EXPECT_EQ(found, 0u);
+    if (capacity == 1000) EXPECT_LT(found, 20000u);
+    if (capacity == OutputCache::DEFAULT_CAPACITY) EXPECT_EQ(found, 40000u);
+  }
+}
+
+}  // namespace
+}  // namespace dralvex
