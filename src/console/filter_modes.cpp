@@ -104,14 +104,15 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     ++words;
     const std::string_view word = p.workspace.current_word;
     std::string& text = out.text();
-    if (const OutputCache::Found found = cache.find(word)) {
+    const OutputCache::Found found = cache.find(word);
+    if (found) {
       text += found.first;
     } else {
       const std::size_t start = text.size();
       writer->begin_word(word);
       analyze_word(analysis);
       writer->end_word();
-      cache.store(word, std::string_view(text).substr(start));
+      cache.store(found, word, std::string_view(text).substr(start));
     }
     out.spill_when_full();
   };

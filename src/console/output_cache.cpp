@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace dralvex {
 
 namespace {
 
-constexpr std::size_t CHUNK_SIZE = 256 * 1024;
+// A place in the arena is its chunk's number, then 18 bits of offset.
+constexpr unsigned CHUNK_BITS = 18;
+constexpr std::size_t CHUNK_SIZE = std::size_t{1} << CHUNK_BITS;
 // An entry: the three sizes (word, first part, second part), then the bytes.
 constexpr std::size_t HEADER_SIZE = 3 * sizeof(std::uint32_t);
-constexpr std::size_t FIRST_SLOTS = 256;
+constexpr std::size_t FIRST_SLOTS = 4096;  // 32 KiB, taken at the first store
 // A place in the arena must fit the low half of a slot.
 constexpr std::size_t LARGEST_CAPACITY = std::size_t{1} << 30;
 
@@ -27,6 +28,31 @@ std::size_t power_of_two_at_least(std::size_t n) {
   return p;
 }
 
+// Words are short: they are read 8 bytes at a time, and a tail of 4 to 7
+// bytes as two 4-byte pieces that overlap, with the length mixed in first.
+std::uint32_t hash(std::string_view word) {
+  auto load = [](const char* at, auto value) {
+    std::memcpy(&value, at, sizeof value);
+    return static_cast<std::uint64_t>(value);
+  };
+  auto mix = [](std::uint64_t h) {
+    h *= 0xbf58476d1ce4e5b9u;
+    return h ^ (h >> 31);
+  };
+  const char* at = word.data();
+  std::size_t left = word.size();
+  std::uint64_t h = 0x9e3779b97f4a7c15u ^ left;
+  for (; left >= 8; at += 8, left -= 8) h = mix(h ^ load(at, std::uint64_t{}));
+  if (left >= 4) {
+    h = mix(h ^ (load(at, std::uint32_t{}) << 32 | load(at + left - 4, std::uint32_t{})));
+  } else if (left > 0) {
+    const auto byte = [at](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
+    h = mix(h ^ (byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1)));
+  }
+  h = mix(h ^ (h >> 29));
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
 }  // namespace
 
 OutputCache::OutputCache(std::size_t capacity) {
@@ -38,33 +64,28 @@ OutputCache::OutputCache(std::size_t capacity) {
   max_slots_ = std::max(FIRST_SLOTS, power_of_two_at_least(capacity / 32));
 }
 
-std::uint32_t OutputCache::hash(std::string_view word) {
-  const std::size_t h = std::hash<std::string_view>{}(word);
-  return static_cast<std::uint32_t>(h ^ (h >> 32));
-}
-
 const char* OutputCache::entry_at(std::uint32_t ref) const {
-  return chunks_[ref / chunk_size_].get() + ref % chunk_size_;
+  return chunks_[ref >> CHUNK_BITS].get() + (ref & (CHUNK_SIZE - 1));
 }
 
 OutputCache::Found OutputCache::find(std::string_view word) const {
-  if (slots_.empty()) return {};
   const std::uint32_t h = hash(word);
+  if (slots_.empty()) return {false, {}, {}, h};
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     const std::uint64_t slot = slots_[i];
-    if (slot == 0) return {};
+    if (slot == 0) return {false, {}, {}, h};
     if (static_cast<std::uint32_t>(slot >> 32) != h) continue;
     const char* entry = entry_at(static_cast<std::uint32_t>(slot) - 1);
     const std::uint32_t word_size = size_at(entry, 0);
     const char* bytes = entry + HEADER_SIZE;
     if (word_size != word.size() || std::memcmp(bytes, word.data(), word_size) != 0) continue;
     const std::uint32_t first_size = size_at(entry, 1);
-    return {true, {bytes + word_size, first_size}, {bytes + word_size + first_size, size_at(entry, 2)}};
+    return {true, {bytes + word_size, first_size}, {bytes + word_size + first_size, size_at(entry, 2)}, h};
   }
 }
 
-void OutputCache::store(std::string_view word, std::string_view first, std::string_view second) {
+void OutputCache::store(const Found& missed, std::string_view word, std::string_view first, std::string_view second) {
   const std::size_t size = HEADER_SIZE + word.size() + first.size() + second.size();
   if (size > chunk_size_) return;
   if (slots_.size() < FIRST_SLOTS) slots_.assign(FIRST_SLOTS, 0);
@@ -85,7 +106,7 @@ void OutputCache::store(std::string_view word, std::string_view first, std::stri
     // Not zeroed: pages of a chunk are touched only as entries fill them.
     if (chunk_ == chunks_.size()) chunks_.emplace_back(new char[chunk_size_]);
   }
-  const std::uint32_t ref = static_cast<std::uint32_t>(chunk_ * chunk_size_ + used_);
+  const std::uint32_t ref = static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | used_);
   char* entry = chunks_[chunk_].get() + used_;
   const std::uint32_t sizes[] = {static_cast<std::uint32_t>(word.size()), static_cast<std::uint32_t>(first.size()),
                                  static_cast<std::uint32_t>(second.size())};
@@ -97,7 +118,7 @@ void OutputCache::store(std::string_view word, std::string_view first, std::stri
   }
   used_ += size;
 
-  const std::uint32_t h = hash(word);
+  const std::uint32_t h = missed.hash;
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = h & mask;
   while (slots_[i] != 0) i = (i + 1) & mask;

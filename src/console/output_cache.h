@@ -46,16 +46,16 @@ class OutputCache {
     bool found = false;
     std::string_view first;
     std::string_view second;
+    std::uint32_t hash = 0;  // of the word, so that store() need not hash it again
     explicit operator bool() const { return found; }
   };
   Found find(std::string_view word) const;
 
-  // Keeps the bytes of `word`, which find() has just missed. An entry
-  // larger than a chunk of the arena is not kept.
-  void store(std::string_view word, std::string_view first, std::string_view second = {});
+  // Keeps the bytes of `word`, whose find() has just missed with `missed`.
+  // An entry larger than a chunk of the arena is not kept.
+  void store(const Found& missed, std::string_view word, std::string_view first, std::string_view second = {});
 
  private:
-  static std::uint32_t hash(std::string_view word);
   const char* entry_at(std::uint32_t ref) const;
   void grow_table();
   void clear();

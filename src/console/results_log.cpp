@@ -10,6 +10,7 @@ namespace dralvex {
 bool ResultsLog::begin() {
   file_.reset();
   block_.clear();
+  block_.reserve(BLOCK_SIZE);
   failed_ = false;
   auto created = fs_.create_new(RESULTS_LOG_NAME);
   if (created.error == EEXIST) {
@@ -24,28 +25,34 @@ bool ResultsLog::begin() {
   return file_ != nullptr;
 }
 
-void ResultsLog::append(std::string_view records) {
-  if (!file_) return;
-  if (!block_.empty() && block_.size() + records.size() > BLOCK_SIZE) write_block();
-  if (!file_) return;
-  block_ += records;
-  if (block_.size() >= BLOCK_SIZE) write_block();
+std::string cannot_write_log(int error) {
+  return std::string("\n Cannot write ") + RESULTS_LOG_NAME + ": " + error_text(error);
 }
 
-void ResultsLog::write_block() {
-  if (block_.empty()) return;
-  const FileStatus written = file_->append(block_);
+FileStatus ResultsLog::append(std::string_view records) {
+  if (!file_) return {};
+  if (!block_.empty() && block_.size() + records.size() > BLOCK_SIZE) {
+    if (const FileStatus written = write_block(); !written) return written;
+  }
+  block_ += records;
+  if (block_.size() >= BLOCK_SIZE) return write_block();
+  return {};
+}
+
+FileStatus ResultsLog::write_block() {
+  const FileStatus written = block_.empty() ? FileStatus{} : file_->append(block_);
   block_.clear();
   if (!written) {
-    console_.write(std::string("\n Cannot write ") + RESULTS_LOG_NAME + ": " + error_text(written.error));
     failed_ = true;
     file_.reset();
   }
+  return written;
 }
 
-void ResultsLog::close() {
-  if (file_) write_block();
+FileStatus ResultsLog::close() {
+  const FileStatus written = file_ ? write_block() : FileStatus{};
   file_.reset();
+  return written;
 }
 
 }  // namespace dralvex

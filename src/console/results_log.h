@@ -16,8 +16,13 @@ class Console;
 
 inline constexpr const char* RESULTS_LOG_NAME = "temp.tkd";
 
+// "\n Cannot write temp.tkd: " and the reason.
+std::string cannot_write_log(int error);
+
 // One analysis owns the log from begin() until it is copied or deleted:
-// the log is always created new, so nothing of another run is in it.
+// the log is always created new, so nothing of another run is in it. The
+// caller tells the user about a failed write (cannot_write_log), after the
+// lines shown so far.
 //
 // Records are gathered and written in blocks of whole records, one write of
 // at most BLOCK_SIZE bytes each (a longer record alone is one write of its
@@ -31,18 +36,18 @@ class ResultsLog {
   // Creates temp.tkd as a new file. When something has that name already,
   // or it cannot be created, says why on the console and returns false.
   bool begin();
-  // Appends records (one or more, whole). At the first failed write it says
-  // "Cannot write temp.tkd" with the reason, and drops that block and every
-  // record after it.
-  void append(std::string_view records);
+  // Appends records (one or more, whole). Returns the failure of a write
+  // that this call made; after the first failure the log is closed, and
+  // every later record is dropped (and success returned).
+  FileStatus append(std::string_view records);
   // True when a write failed since begin(): the log lacks records.
   bool failed() const { return failed_; }
   // Writes the records still gathered, then closes the log, so it can be
-  // copied or deleted.
-  void close();
+  // copied or deleted. Returns the failure of that write, as append() does.
+  FileStatus close();
 
  private:
-  void write_block();
+  FileStatus write_block();
 
   FileSystem& fs_;
   Console& console_;

@@ -16,28 +16,43 @@ namespace {
 constexpr std::size_t BLOCK_SIZE = 65536;
 
 // Each word's console text and records, from the cache when the word came
-// before in this file.
+// before in this file. The console text is gathered and shown a block at a
+// time; before a message about the log, all that came before it is shown.
 void analyze_words(Program& p, InputFile& file) {
   WordTexts texts;
   Analysis analysis{p.lexicon, p.workspace, texts, p.walk};
   OutputCache cache(p.output_cache_bytes);
+  std::string screen;
+  auto show = [&] {
+    p.console.write(screen);
+    screen.clear();
+  };
+  auto told = [&](const FileStatus written) {
+    if (written) return;
+    show();
+    p.console.write(cannot_write_log(written.error));
+  };
   auto analyze = [&] {
     const std::string_view word = p.workspace.current_word;
-    if (const OutputCache::Found found = cache.find(word)) {
-      p.console.write(found.first);
-      p.log.append(found.second);
-      return;
+    const OutputCache::Found found = cache.find(word);
+    if (found) {
+      screen += found.first;
+      told(p.log.append(found.second));
+    } else {
+      texts.clear();
+      analyze_word(analysis);
+      screen += texts.console;
+      told(p.log.append(texts.records));
+      cache.store(found, word, texts.console, texts.records);
     }
-    texts.clear();
-    analyze_word(analysis);
-    p.console.write(texts.console);
-    p.log.append(texts.records);
-    cache.store(word, texts.console, texts.records);
+    if (screen.size() >= BLOCK_SIZE) show();
   };
   WordSplitter splitter(p.workspace.current_word, WordSplitter::Source::File);
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = file.read(block.data(), block.size())) splitter.feed({block.data(), n}, analyze);
   splitter.finish(analyze);
+  show();
+  told(p.log.close());
 }
 
 // How appending the log to the results file ended; all but Done and
@@ -51,9 +66,12 @@ struct CopyResult {
 
 // Appends the whole log to the results file. When a write fails, the
 // results file is cut back to the length it had, so a retry adds the
-// results once.
+// results once. A results file that does not exist yet, in the log's own
+// folder, is the log under a second name: the same bytes and permissions as
+// a copy would have, without reading or writing them again.
 CopyResult copy_log(Program& p, const std::string& results_name) {
   if (p.fs.same_file(results_name, RESULTS_LOG_NAME)) return {Copy::LogItself};
+  if (results_name.find('/') == std::string::npos && p.fs.link_new(RESULTS_LOG_NAME, results_name)) return {Copy::Done};
   auto log = p.fs.open_for_reading(RESULTS_LOG_NAME).file;
   if (!log) return {Copy::CannotOpenLog};
   auto results = p.fs.open_for_appending(results_name).file;
@@ -102,7 +120,6 @@ void analyze_text_file(Program& p) {
       return;
     }
     analyze_words(p, *file);
-    p.log.close();
   }
 
   console.write("\n Type in file name to append results to,");

@@ -250,6 +250,12 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
   return {identity_of(written), 0};
 }
 
+FileStatus PosixFileSystem::link_new(const std::string& from, const std::string& to) {
+  // link() never replaces a name and never follows a link at `to`.
+  if (::link(from.c_str(), to.c_str()) != 0) return last_error();
+  return {};
+}
+
 FileStatus PosixFileSystem::remove_file(const std::string& path) {
   if (::unlink(path.c_str()) != 0) return last_error();
   return {};

@@ -133,6 +133,16 @@ ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, std:
   return {identity_of(path, target), 0};
 }
 
+FileStatus MemoryFileSystem::link_new(const std::string& from, const std::string& to) {
+  if (const int error = fault(Operation::Link, from)) return FileStatus{error};
+  const auto found = files.find(from);
+  if (found == files.end()) return FileStatus{ENOENT};
+  if (files.count(to) != 0) return FileStatus{EEXIST};
+  const std::string bytes = found->second;
+  files[to] = bytes;
+  return {};
+}
+
 FileStatus MemoryFileSystem::remove_file(const std::string& path) {
   if (const int error = fault(Operation::Remove, path)) return FileStatus{error};
   if (files.erase(path) == 0) return FileStatus{ENOENT};

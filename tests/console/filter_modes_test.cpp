@@ -95,15 +95,6 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
   return outputs;
 }
 
-// Where two long texts first differ, with a little of each from there; ""
-// when they are equal. Keeps failure messages short, unlike a whole diff.
-std::string first_difference(const std::string& a, const std::string& b) {
-  if (a == b) return "";
-  std::size_t at = 0;
-  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-  return "at byte " + std::to_string(at) + ": \"" + a.substr(at, 60) + "\" against \"" + b.substr(at, 60) + "\"";
-}
-
 // Every output is the same with a cache as without one, also with caches so
 // small that they are emptied again and again, or keep only the shortest
 // outputs. The texts come twice, so every word comes again.
@@ -115,7 +106,7 @@ TEST(OutputCache, KeepsEveryOutputByteForByte) {
     for (const std::size_t capacity : {std::size_t{300}, std::size_t{4096}, std::size_t{65536}, OutputCache::DEFAULT_CAPACITY}) {
       SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
       const std::vector<std::string> cached = outputs_with_cache(text, capacity);
-      for (std::size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(first_difference(cached[i], uncached[i]), "") << i;
+      for (std::size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(testing::first_difference(cached[i], uncached[i]), "") << i;
     }
   }
 }

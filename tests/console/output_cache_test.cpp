@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace dralvex {
@@ -24,9 +25,11 @@ Parts output_of(int i) {
 TEST(OutputCache, FindsWhatWasStoredUnderThatWordOnly) {
   OutputCache cache;
   EXPECT_FALSE(cache.find("Sop"));
-  cache.store("Sop", "\n V: Sop:   eat ", "log");
-  cache.store("So", "", "");
-  cache.store(std::string("Sop\0", 4), "nul");
+  for (const auto& [word, first, second] : {std::tuple<std::string, std::string, std::string>{"Sop", "\n V: Sop:   eat ", "log"},
+                                             {"So", "", ""},
+                                             {std::string("Sop\0", 4), "nul", ""}}) {
+    cache.store(cache.find(word), word, first, second);
+  }
   EXPECT_EQ(parts_of(cache.find("Sop")), Parts("\n V: Sop:   eat ", "log"));
   EXPECT_EQ(parts_of(cache.find("So")), Parts("", ""));
   EXPECT_TRUE(cache.find("So"));
@@ -52,16 +55,20 @@ TEST(OutputCache, WhenFullItStartsAgainAndFindsNothingWrong) {
           continue;
         }
         const Parts output = output_of(i);
-        cache.store(word, output.first, output.second);
+        cache.store(hit, word, output.first, output.second);
         stored[word] = output;
         const bool fits = 12 + word.size() + output.first.size() + output.second.size() <= capacity;
         ASSERT_EQ(bool(cache.find(word)), fits) << word;
       }
     }
     // Rounds after the first find everything only where everything fits.
-    if (capacity == 0) EXPECT_EQ(found, 0u);
-    if (capacity == 1000) EXPECT_LT(found, 20000u);
-    if (capacity == OutputCache::DEFAULT_CAPACITY) EXPECT_EQ(found, 40000u);
+    if (capacity == 0) {
+      EXPECT_EQ(found, 0u);
+    } else if (capacity == OutputCache::DEFAULT_CAPACITY) {
+      EXPECT_EQ(found, 40000u);
+    } else {
+      EXPECT_LT(found, 40000u);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -123,28 +124,28 @@ TEST_F(ResultsLogTest, WritesBlocksOfWholeRecords) {
   EXPECT_EQ(take_console(), "");
 }
 
-// The first failed write is told once; the records after it are dropped.
-TEST_F(ResultsLogTest, AFailedWriteIsToldOnceAndDropsTheRest) {
+// The first failed write is returned once; the records after it are dropped.
+TEST_F(ResultsLogTest, AFailedWriteIsReturnedOnceAndDropsTheRest) {
   const std::string record = "\n N: paq:  book";
   ASSERT_TRUE(log_.begin());
   fs_.limit_writes(ResultsLog::BLOCK_SIZE + 20);
-  std::size_t appended = 0;
-  while (appended < 3 * ResultsLog::BLOCK_SIZE) {
-    log_.append(record);
-    appended += record.size();
+  std::vector<int> failures;
+  for (std::size_t appended = 0; appended < 3 * ResultsLog::BLOCK_SIZE; appended += record.size()) {
+    if (const FileStatus written = log_.append(record); !written) failures.push_back(written.error);
   }
-  log_.close();
-  EXPECT_EQ(take_console(), "\n Cannot write temp.tkd: No space left on device");
+  if (const FileStatus written = log_.close(); !written) failures.push_back(written.error);
+  EXPECT_EQ(failures, std::vector<int>{ENOSPC});
   EXPECT_TRUE(log_.failed());
   EXPECT_EQ(fs_.files["temp.tkd"].size(), ResultsLog::BLOCK_SIZE + 20);
+  EXPECT_EQ(cannot_write_log(ENOSPC), "\n Cannot write temp.tkd: No space left on device");
 
   // The next analysis starts with a log of its own.
   ASSERT_TRUE(fs_.remove_file("temp.tkd"));
   fs_.limit_writes(1000);
   ASSERT_TRUE(log_.begin());
   EXPECT_FALSE(log_.failed());
-  log_.append(record);
-  log_.close();
+  EXPECT_TRUE(log_.append(record));
+  EXPECT_TRUE(log_.close());
   EXPECT_EQ(fs_.files["temp.tkd"], record);
   EXPECT_EQ(take_console(), "");
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/results_log.h"
 #include "io/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
@@ -97,6 +98,36 @@ TEST(TextFileAnalysis, AFullDiskInsideTheLogAppendsNothingAndDeletesIt) {
   }
 }
 
+// In a text whose log takes more than a block, the failure is told after
+// the lines of the word whose records no longer fit the first block, and
+// the lines of the words after it follow.
+TEST(TextFileAnalysis, AFullDiskIsToldAfterTheWordThatFilledTheBlock) {
+  constexpr std::size_t REPEATS = 2000;
+  MemoryFileSystem fs = words_and_results();
+  std::string text;
+  for (std::size_t i = 0; i < REPEATS; ++i) text += WORDS;
+  fs.files["words.txt"] = text;
+  fs.limit_writes(0);
+  std::string lines;
+  std::size_t gathered = 0;
+  bool told = false;
+  for (std::size_t i = 0; i < REPEATS * RECORDS.size(); ++i) {
+    const std::string& record = RECORDS[i % RECORDS.size()];
+    lines += record + "\n";
+    if (!told && gathered + record.size() > ResultsLog::BLOCK_SIZE) {
+      lines += "\n Cannot write temp.tkd: No space left on device";
+      told = true;
+    }
+    gathered += record.size();
+  }
+  ASSERT_TRUE(told);
+  EXPECT_EQ(first_difference(session(fs, "2\nwords.txt\n\n\n\n"),
+                             MENU + ASK_FILE + lines + results_prompt("words.txt") + PRESS + MENU + FAREWELL),
+            "");
+  EXPECT_EQ(fs.files.count("temp.tkd"), 0u);
+  EXPECT_TRUE(fs.files["words.txt"] == text);
+}
+
 // A copy that fails leaves the results file as it was and keeps the log,
 // which holds every result: a full disk at several offsets into the copy,
 // other failed writes, and files that cannot be opened.
@@ -140,6 +171,48 @@ TEST(TextFileAnalysis, AFailedCopyLeavesTheResultsFileAsItWasAndKeepsTheLog) {
     EXPECT_EQ(fs.files[c.results_name], before);
     EXPECT_EQ(fs.files["temp.tkd"], LOG);
     EXPECT_TRUE(fs.removed.empty());
+  }
+}
+
+// A results file that does not exist yet, beside the log, gets the log's
+// bytes as a second name of the log: nothing is opened for appending. Where
+// that cannot be done, or the file is in another folder, the log is copied.
+TEST(TextFileAnalysis, ANewResultsFileBesideTheLogIsTheLogUnderASecondName) {
+  const struct {
+    const char* name;
+    const char* results_name;
+    std::function<void(MemoryFileSystem&)> setup;
+    std::string message;  // after " Appending results to ...": Done or the failure
+  } cases[] = {
+      {"linked", "new.txt", [](MemoryFileSystem&) {}, "\n Done!"},
+      {"linked, so never opened", "new.txt",
+       [](MemoryFileSystem& fs) { fs.fail(Operation::OpenForAppending, "new.txt", EACCES); }, "\n Done!"},
+      {"copied where it cannot be linked", "new.txt",
+       [](MemoryFileSystem& fs) { fs.fail(Operation::Link, "temp.tkd", EXDEV); }, "\n Done!"},
+      {"copied, and the copy fails", "new.txt",
+       [](MemoryFileSystem& fs) {
+         fs.fail(Operation::Link, "temp.tkd", EXDEV);
+         fs.fail(Operation::OpenForAppending, "new.txt", EACCES);
+       },
+       "\n Cannot open new.txt"},
+      {"in another folder, copied", "sub/new.txt",
+       [](MemoryFileSystem& fs) { fs.fail(Operation::OpenForAppending, "sub/new.txt", EACCES); },
+       "\n Cannot open sub/new.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem fs = words_and_results();
+    c.setup(fs);
+    EXPECT_EQ(session(fs, "2\nwords.txt\n" + std::string(c.results_name) + "\n\n\n"),
+              MENU + ASK_FILE + LINES + results_prompt("words.txt") + " Appending results to " + c.results_name +
+                  "..." + c.message + PRESS + MENU + FAREWELL);
+    const bool done = c.message == "\n Done!";
+    EXPECT_EQ(fs.files.count(c.results_name), done ? 1u : 0u);
+    if (done) {
+      EXPECT_EQ(fs.files[c.results_name], LOG);
+    }
+    EXPECT_EQ(fs.files.count("temp.tkd"), done ? 0u : 1u);
+    EXPECT_EQ(fs.files["results.txt"], EARLIER);
   }
 }
 
