@@ -6,14 +6,17 @@
 // the bench checks.
 //
 //   floor LEXICON_FILE TEXT_FILE
+//   floor --distinct TEXT_FILE
+//     prints the distinct words of the text, each once, one a line, in the
+//     order they first come: a text in which no word repeats.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "analysis/word_analyzer.h"
 #include "console/result_output.h"
@@ -42,51 +45,79 @@ class Records : public dralvex::ReadingSink {
   std::string out;
 };
 
+// Output gathered and written in blocks.
+class Blocks {
+ public:
+  Blocks() { text_.reserve(2 * BLOCK_SIZE); }
+  void add(std::string_view bytes) {
+    text_ += bytes;
+    if (text_.size() >= BLOCK_SIZE) flush();
+  }
+  void flush() {
+    ok_ = ok_ && write_all(text_);
+    text_.clear();
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  std::string text_;
+  bool ok_ = true;
+};
+
+// Calls on_word() for each word of the file, `word` holding it.
+template <typename OnWord>
+void split_file(int fd, std::string& word, OnWord on_word) {
+  dralvex::WordSplitter splitter(word, dralvex::WordSplitter::Source::File);
+  std::string block(BLOCK_SIZE, '\0');
+  for (ssize_t n; (n = ::read(fd, block.data(), block.size())) > 0;)
+    splitter.feed(std::string_view(block.data(), static_cast<std::size_t>(n)), on_word);
+  splitter.finish(on_word);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: floor LEXICON_FILE TEXT_FILE\n");
+    std::fprintf(stderr, "usage: floor LEXICON_FILE TEXT_FILE\n       floor --distinct TEXT_FILE\n");
     return 2;
   }
-  dralvex::PosixFileSystem fs;
-  dralvex::Lexicon lexicon;
-  dralvex::LexiconFile(argv[1], argv[1]).load(lexicon, fs);
+  const bool distinct = std::string_view(argv[1]) == "--distinct";
   const int text = ::open(argv[2], O_RDONLY);
   if (text < 0) {
     std::perror(argv[2]);
     return 1;
   }
-
+  Blocks out;
   dralvex::AnalysisWorkspace ws;
-  Records records;
-  dralvex::Analysis analysis{lexicon, ws, records, dralvex::LexiconWalk::Indexed};
-  std::unordered_map<std::string, std::string> finished;
-  std::string out;
-  out.reserve(2 * BLOCK_SIZE);
-  bool ok = true;
-  std::size_t words = 0;
-  auto on_word = [&] {
-    ++words;
-    auto found = finished.find(ws.current_word);
-    if (found == finished.end()) {
-      records.out.clear();
-      dralvex::analyze_word(analysis);
-      found = finished.emplace(ws.current_word, records.out).first;
-    }
-    out += found->second;
-    if (out.size() >= BLOCK_SIZE) {
-      ok = ok && write_all(out);
-      out.clear();
-    }
-  };
-  dralvex::WordSplitter splitter(ws.current_word, dralvex::WordSplitter::Source::File);
-  std::string block(BLOCK_SIZE, '\0');
-  for (ssize_t n; (n = ::read(text, block.data(), block.size())) > 0;)
-    splitter.feed(std::string_view(block.data(), static_cast<std::size_t>(n)), on_word);
-  splitter.finish(on_word);
-  if (words != 0) out += '\n';
-  ok = ok && write_all(out);
+  if (distinct) {
+    std::unordered_set<std::string> seen;
+    split_file(text, ws.current_word, [&] {
+      if (seen.insert(ws.current_word).second) {
+        out.add(ws.current_word);
+        out.add("\n");
+      }
+    });
+  } else {
+    dralvex::PosixFileSystem fs;
+    dralvex::Lexicon lexicon;
+    dralvex::LexiconFile(argv[1], argv[1]).load(lexicon, fs);
+    Records records;
+    dralvex::Analysis analysis{lexicon, ws, records, dralvex::LexiconWalk::Indexed};
+    std::unordered_map<std::string, std::string> finished;
+    std::size_t words = 0;
+    split_file(text, ws.current_word, [&] {
+      ++words;
+      auto found = finished.find(ws.current_word);
+      if (found == finished.end()) {
+        records.out.clear();
+        dralvex::analyze_word(analysis);
+        found = finished.emplace(ws.current_word, records.out).first;
+      }
+      out.add(found->second);
+    });
+    if (words != 0) out.add("\n");
+  }
+  out.flush();
   ::close(text);
-  return ok ? 0 : 1;
+  return out.ok() ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 #include "console/output_cache.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace dralvex {
 
@@ -12,7 +11,7 @@ constexpr unsigned CHUNK_BITS = 18;
 constexpr std::size_t CHUNK_SIZE = std::size_t{1} << CHUNK_BITS;
 // An entry: the three sizes (word, first part, second part), then the bytes.
 constexpr std::size_t HEADER_SIZE = 3 * sizeof(std::uint32_t);
-constexpr std::size_t FIRST_SLOTS = 4096;  // 32 KiB, taken at the first store
+constexpr std::size_t FIRST_SLOTS = 4096;  // 32 KiB, taken at the first entry
 // A place in the arena must fit the low half of a slot.
 constexpr std::size_t LARGEST_CAPACITY = std::size_t{1} << 30;
 
@@ -28,71 +27,48 @@ std::size_t power_of_two_at_least(std::size_t n) {
   return p;
 }
 
-// Words are short: they are read 8 bytes at a time, and a tail of 4 to 7
-// bytes as two 4-byte pieces that overlap, with the length mixed in first.
-std::uint32_t hash(std::string_view word) {
-  auto load = [](const char* at, auto value) {
-    std::memcpy(&value, at, sizeof value);
-    return static_cast<std::uint64_t>(value);
-  };
-  auto mix = [](std::uint64_t h) {
-    h *= 0xbf58476d1ce4e5b9u;
-    return h ^ (h >> 31);
-  };
-  const char* at = word.data();
-  std::size_t left = word.size();
-  std::uint64_t h = 0x9e3779b97f4a7c15u ^ left;
-  for (; left >= 8; at += 8, left -= 8) h = mix(h ^ load(at, std::uint64_t{}));
-  if (left >= 4) {
-    h = mix(h ^ (load(at, std::uint32_t{}) << 32 | load(at + left - 4, std::uint32_t{})));
-  } else if (left > 0) {
-    const auto byte = [at](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
-    h = mix(h ^ (byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1)));
-  }
-  h = mix(h ^ (h >> 29));
-  return static_cast<std::uint32_t>(h ^ (h >> 32));
-}
-
 }  // namespace
 
 OutputCache::OutputCache(std::size_t capacity) {
   capacity = std::min(capacity, LARGEST_CAPACITY);
   chunk_size_ = std::min(capacity, CHUNK_SIZE);
   max_chunks_ = chunk_size_ == 0 ? 0 : capacity / chunk_size_;
-  // Entries are rarely under 32 bytes; the table is kept at most half full
-  // while it may grow, three quarters once it may not.
+  // Entries are rarely under 64 bytes; the table is kept at most half full,
+  // so a miss seldom probes more than one or two slots.
   max_slots_ = std::max(FIRST_SLOTS, power_of_two_at_least(capacity / 32));
+  if (capacity != 0) seen_.assign(SEEN_BITS / 64, 0);
 }
 
 const char* OutputCache::entry_at(std::uint32_t ref) const {
   return chunks_[ref >> CHUNK_BITS].get() + (ref & (CHUNK_SIZE - 1));
 }
 
-OutputCache::Found OutputCache::find(std::string_view word) const {
-  const std::uint32_t h = hash(word);
-  if (slots_.empty()) return {false, {}, {}, h};
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const std::uint64_t slot = slots_[i];
-    if (slot == 0) return {false, {}, {}, h};
-    if (static_cast<std::uint32_t>(slot >> 32) != h) continue;
-    const char* entry = entry_at(static_cast<std::uint32_t>(slot) - 1);
-    const std::uint32_t word_size = size_at(entry, 0);
-    const char* bytes = entry + HEADER_SIZE;
-    if (word_size != word.size() || std::memcmp(bytes, word.data(), word_size) != 0) continue;
-    const std::uint32_t first_size = size_at(entry, 1);
-    return {true, {bytes + word_size, first_size}, {bytes + word_size + first_size, size_at(entry, 2)}, h};
-  }
+bool OutputCache::holds(std::uint64_t slot, std::string_view word, Found& found) const {
+  const char* entry = entry_at(static_cast<std::uint32_t>(slot) - 1);
+  const std::uint32_t word_size = size_at(entry, 0);
+  const char* bytes = entry + HEADER_SIZE;
+  if (word_size != word.size() || std::memcmp(bytes, word.data(), word_size) != 0) return false;
+  const std::uint32_t first_size = size_at(entry, 1);
+  found.found = true;
+  found.first = {bytes + word_size, first_size};
+  found.second = {bytes + word_size + first_size, size_at(entry, 2)};
+  return true;
 }
 
-void OutputCache::store(const Found& missed, std::string_view word, std::string_view first, std::string_view second) {
+// Half the marks set: they say less and less, so they start again.
+void OutputCache::forget_seen() {
+  std::fill(seen_.begin(), seen_.end(), 0);
+  seen_count_ = 0;
+}
+
+void OutputCache::keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second) {
   const std::size_t size = HEADER_SIZE + word.size() + first.size() + second.size();
   if (size > chunk_size_) return;
   if (slots_.size() < FIRST_SLOTS) slots_.assign(FIRST_SLOTS, 0);
   if (2 * (entries_ + 1) > slots_.size()) {
     if (slots_.size() < max_slots_) {
       grow_table();
-    } else if (4 * (entries_ + 1) > 3 * slots_.size()) {
+    } else {
       clear();
     }
   }
@@ -118,11 +94,10 @@ void OutputCache::store(const Found& missed, std::string_view word, std::string_
   }
   used_ += size;
 
-  const std::uint32_t h = missed.hash;
   const std::size_t mask = slots_.size() - 1;
-  std::size_t i = h & mask;
+  std::size_t i = hash & mask;
   while (slots_[i] != 0) i = (i + 1) & mask;
-  slots_[i] = (std::uint64_t{h} << 32) | (std::uint64_t{ref} + 1);
+  slots_[i] = (std::uint64_t{hash} << 32) | (std::uint64_t{ref} + 1);
   ++entries_;
 }
 

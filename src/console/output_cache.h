@@ -12,16 +12,20 @@
 // cleaned, so the word as handed on is the whole key. A format whose bytes
 // depend on more than that must not use it.
 //
-// Storage is an arena of chunks, taken only as entries arrive, and an open
-// hash table that starts small and doubles; neither grows past what the
-// capacity allows. When full, everything is dropped and filling starts
-// again: the words a text repeats most come back at once, and memory stays
-// flat. A miss costs one probe; storing it, one copy of its bytes.
+// A word is kept from the second time it is stored on: the first time it
+// is only marked as seen (a bit in a small table), so the many words that a
+// text has only once cost no copy and take no room. Storage is an arena of
+// chunks, taken only as entries arrive, and an open hash table that starts
+// small and doubles; neither grows past what the capacity allows. When
+// full, everything is dropped and filling starts again: the words a text
+// repeats most come back at once, and memory stays flat. A miss costs a
+// hash and a probe or two.
 #ifndef DRALVEX_CONSOLE_OUTPUT_CACHE_H_
 #define DRALVEX_CONSOLE_OUTPUT_CACHE_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -49,13 +53,71 @@ class OutputCache {
     std::uint32_t hash = 0;  // of the word, so that store() need not hash it again
     explicit operator bool() const { return found; }
   };
-  Found find(std::string_view word) const;
+  // Inline, as is the first step of store(): they run for every word.
+  Found find(std::string_view word) const {
+    Found found;
+    found.hash = hash(word);
+    if (slots_.empty()) return found;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = found.hash & mask;; i = (i + 1) & mask) {
+      const std::uint64_t slot = slots_[i];
+      if (slot == 0) return found;
+      if (static_cast<std::uint32_t>(slot >> 32) == found.hash && holds(slot, word, found)) return found;
+    }
+  }
 
-  // Keeps the bytes of `word`, whose find() has just missed with `missed`.
-  // An entry larger than a chunk of the arena is not kept.
-  void store(const Found& missed, std::string_view word, std::string_view first, std::string_view second = {});
+  // Keeps the bytes of `word`, whose find() has just missed with `missed`,
+  // if the word was stored before (see above). An entry larger than a chunk
+  // of the arena is not kept.
+  void store(const Found& missed, std::string_view word, std::string_view first, std::string_view second = {}) {
+    if (!seen_.empty() && seen_before(missed.hash)) keep(missed.hash, word, first, second);
+  }
 
  private:
+  // Words are short: they are read 8 bytes at a time, and a tail of 4 to 7
+  // bytes as two 4-byte pieces that overlap, with the length mixed in first.
+  static std::uint32_t hash(std::string_view word) {
+    const char* at = word.data();
+    std::size_t left = word.size();
+    std::uint64_t h = 0x9e3779b97f4a7c15u ^ left;
+    for (; left >= 8; at += 8, left -= 8) h = mix(h ^ load<std::uint64_t>(at));
+    if (left >= 4) {
+      h = mix(h ^ (load<std::uint32_t>(at) << 32 | load<std::uint32_t>(at + left - 4)));
+    } else if (left > 0) {
+      const auto byte = [at](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
+      h = mix(h ^ (byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1)));
+    }
+    h = mix(h ^ (h >> 29));
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+  template <typename T>
+  static std::uint64_t load(const char* at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
+  static std::uint64_t mix(std::uint64_t h) {
+    h *= 0xbf58476d1ce4e5b9u;
+    return h ^ (h >> 31);
+  }
+
+  // The marks: whether a word of this hash was stored before; marks it.
+  bool seen_before(std::uint32_t hash) {
+    const std::uint32_t bit = hash >> (32 - SEEN_BITS_LOG);
+    std::uint64_t& marks = seen_[bit >> 6];
+    const std::uint64_t mark = std::uint64_t{1} << (bit & 63);
+    if ((marks & mark) != 0) return true;
+    marks |= mark;
+    if (++seen_count_ > SEEN_BITS / 2) forget_seen();
+    return false;
+  }
+  static constexpr unsigned SEEN_BITS_LOG = 16;  // 8 KiB of marks
+  static constexpr std::size_t SEEN_BITS = std::size_t{1} << SEEN_BITS_LOG;
+
+  // Whether the entry of `slot` is that of `word`; if so, fills `found`.
+  bool holds(std::uint64_t slot, std::string_view word, Found& found) const;
+  void keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second);
+  void forget_seen();
   const char* entry_at(std::uint32_t ref) const;
   void grow_table();
   void clear();
@@ -70,6 +132,8 @@ class OutputCache {
   std::vector<std::uint64_t> slots_;
   std::size_t max_slots_;
   std::size_t entries_ = 0;
+  std::vector<std::uint64_t> seen_;  // a mark for each value of the hash's top bits
+  std::size_t seen_count_ = 0;
 };
 
 }  // namespace dralvex

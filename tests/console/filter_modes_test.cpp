@@ -97,11 +97,11 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
 
 // Every output is the same with a cache as without one, also with caches so
 // small that they are emptied again and again, or keep only the shortest
-// outputs. The texts come twice, so every word comes again.
+// outputs. The texts come three times, so every word is kept and found.
 TEST(OutputCache, KeepsEveryOutputByteForByte) {
   for (Text text : texts()) {
     SCOPED_TRACE(text.name);
-    text.bytes += "\n" + text.bytes;
+    text.bytes += "\n" + text.bytes + "\n" + text.bytes;
     const std::vector<std::string> uncached = outputs_with_cache(text, 0);
     for (const std::size_t capacity : {std::size_t{300}, std::size_t{4096}, std::size_t{65536}, OutputCache::DEFAULT_CAPACITY}) {
       SCOPED_TRACE(::testing::Message() << "capacity " << capacity);

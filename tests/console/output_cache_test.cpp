@@ -22,12 +22,14 @@ Parts output_of(int i) {
           std::string(static_cast<std::size_t>(i % 7), 'r')};
 }
 
+// A word is kept the second time it is stored.
 TEST(OutputCache, FindsWhatWasStoredUnderThatWordOnly) {
   OutputCache cache;
-  EXPECT_FALSE(cache.find("Sop"));
-  for (const auto& [word, first, second] : {std::tuple<std::string, std::string, std::string>{"Sop", "\n V: Sop:   eat ", "log"},
-                                             {"So", "", ""},
-                                             {std::string("Sop\0", 4), "nul", ""}}) {
+  const std::tuple<std::string, std::string, std::string> entries[] = {
+      {"Sop", "\n V: Sop:   eat ", "log"}, {"So", "", ""}, {std::string("Sop\0", 4), "nul", ""}};
+  for (const auto& [word, first, second] : entries) {
+    cache.store(cache.find(word), word, first, second);
+    EXPECT_FALSE(cache.find(word)) << word << ": seen once";
     cache.store(cache.find(word), word, first, second);
   }
   EXPECT_EQ(parts_of(cache.find("Sop")), Parts("\n V: Sop:   eat ", "log"));
@@ -38,36 +40,38 @@ TEST(OutputCache, FindsWhatWasStoredUnderThatWordOnly) {
   EXPECT_FALSE(cache.find("S"));
 }
 
+// Three rounds over the same 20000 words: the first marks them, the second
+// stores them, the third finds them all where they all fit.
 TEST(OutputCache, WhenFullItStartsAgainAndFindsNothingWrong) {
+  constexpr int WORDS = 20000;
   for (const std::size_t capacity : {std::size_t{0}, std::size_t{40}, std::size_t{1000}, std::size_t{70000},
                                      std::size_t{600000}, OutputCache::DEFAULT_CAPACITY}) {
     SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
     OutputCache cache(capacity);
     std::map<std::string, Parts> stored;
-    std::size_t found = 0;
+    int found_in_last_round = 0;
     for (int round = 0; round < 3; ++round) {
-      for (int i = 0; i < 20000; ++i) {
+      for (int i = 0; i < WORDS; ++i) {
         const std::string word = "w" + std::to_string(i);
         const OutputCache::Found hit = cache.find(word);
         if (hit) {
           ASSERT_EQ(parts_of(hit), stored.at(word)) << word;
-          ++found;
+          if (round == 2) ++found_in_last_round;
           continue;
         }
         const Parts output = output_of(i);
         cache.store(hit, word, output.first, output.second);
         stored[word] = output;
         const bool fits = 12 + word.size() + output.first.size() + output.second.size() <= capacity;
-        ASSERT_EQ(bool(cache.find(word)), fits) << word;
+        if (round > 0) {
+          ASSERT_EQ(bool(cache.find(word)), fits) << word;
+        }
       }
     }
-    // Rounds after the first find everything only where everything fits.
-    if (capacity == 0) {
-      EXPECT_EQ(found, 0u);
-    } else if (capacity == OutputCache::DEFAULT_CAPACITY) {
-      EXPECT_EQ(found, 40000u);
+    if (capacity == OutputCache::DEFAULT_CAPACITY) {
+      EXPECT_EQ(found_in_last_round, WORDS);
     } else {
-      EXPECT_LT(found, 40000u);
+      EXPECT_LT(found_in_last_round, WORDS);
     }
   }
 }
