@@ -1,6 +1,7 @@
 #include "analysis/word_analyzer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "analysis/affix_parsers.h"
 #include "analysis/affix_tables.h"
@@ -96,10 +97,14 @@ void stem_candidates(const Analysis& a, std::string_view text, std::size_t prefi
     for (int i = 0; i < a.lexicon.size(); ++i) out.push_back(i);
     return;
   }
-  a.lexicon.collect_prefix_entries(text, out);
-  if (prefix_length != 0) a.lexicon.collect_prefix_entries(tail_from(text, prefix_length), out);
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+  // Both lists come sorted from the index: their union is their merge.
+  const Lexicon::EntryList own = a.lexicon.prefix_entries(text);
+  if (prefix_length == 0) {
+    out.assign(own.begin(), own.end());
+    return;
+  }
+  const Lexicon::EntryList behind = a.lexicon.prefix_entries(tail_from(text, prefix_length));
+  std::set_union(own.begin(), own.end(), behind.begin(), behind.end(), std::back_inserter(out));
 }
 
 void analyze_word(Analysis& a) {

@@ -54,25 +54,35 @@ class Lexicon {
   // Appends a copy of the texts; false (and nothing stored) when full.
   bool append(std::string_view word, std::string_view gloss, std::int32_t category);
 
-  // Appends to `out`, in no particular order, the index of every entry
-  // whose word is a prefix of `text` (the empty word included).
-  void collect_prefix_entries(std::string_view text, std::vector<int>& out) const;
+  // Entry indexes in increasing order: a view into the index, valid until
+  // the next append.
+  struct EntryList {
+    const int* first = nullptr;
+    std::size_t count = 0;
+    const int* begin() const { return first; }
+    const int* end() const { return first + count; }
+  };
+  // Every entry whose word is a prefix of `text` (the empty word included),
+  // in increasing index order, found by one walk down the tree.
+  EntryList prefix_entries(std::string_view text) const;
 
  private:
   // A node of the radix tree: the edge from its parent spells `label`, and
-  // `entries` are the entries whose word ends here.
+  // `through` holds, in increasing order, the entries whose word ends here
+  // or at a node above: the answer for any text that reaches this node.
   struct Child {
     char first;  // the first byte of the child's label, distinct among siblings
     int node;
   };
   struct WordNode {
     std::string_view label;
-    std::vector<int> entries;
+    std::vector<int> through;
     std::vector<Child> children;
   };
 
   void add_row(std::string_view word, std::string_view gloss, std::int32_t category);
   void index_word(std::string_view word, int entry);
+  void add_through(std::size_t node, int entry);
   int child_starting_with(std::size_t node, char first) const;
   void add_child(std::size_t node, char first, int child);
 
