@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "io/memory_file_system.h"
+#include "console/lexicon_saving.h"
+#include "console/start_up.h"
 #include "lexicon/lexicon.h"
+#include "support/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
 
