@@ -48,6 +48,16 @@ struct Part {
   std::string_view object() const { return prefix ? prefix->object_gloss : std::string_view(); }
   void nouns(std::string& out) const { append_reversed(first, last, is_noun_suffix, out); }
   void verbs(std::string& out) const { append_reversed(first, last, is_verb_suffix, out); }
+  // subject " " verb suffixes " " stem " " object
+  void verb_phrase(std::string& out) const {
+    out += subject();
+    out += ' ';
+    verbs(out);
+    out += ' ';
+    out += gloss;
+    out += ' ';
+    out += object();
+  }
 };
 
 // A number word: the stem's gloss, or the tens' English after "maH"; a
@@ -127,13 +137,7 @@ void render_english(std::int32_t kind, std::string_view word, MorphemeList piece
       english += whole.gloss;
       break;
     case KindVerb:
-      english += whole.subject();
-      english += ' ';
-      whole.verbs(english);
-      english += ' ';
-      english += whole.gloss;
-      english += ' ';
-      english += whole.object();
+      whole.verb_phrase(english);
       break;
     case KindPronoun:
       if (any(whole.first, whole.last, is_verb_suffix)) {
@@ -164,13 +168,7 @@ void render_english(std::int32_t kind, std::string_view word, MorphemeList piece
     case NominalizedVerb:
       whole.nouns(english);
       english += ' ';
-      english += whole.subject();
-      english += ' ';
-      whole.verbs(english);
-      english += ' ';
-      english += whole.gloss;
-      english += ' ';
-      english += whole.object();
+      whole.verb_phrase(english);
       break;
     case NotFound:
       english += NOT_FOUND_TEXT;
