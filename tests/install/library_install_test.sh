@@ -2,13 +2,15 @@
 # Installs the build into a temporary prefix, then builds the program of
 # docs/library.md against it, once with pkg-config and once with
 # find_package(dralvex), and checks that each prints the output the page
-# shows.
-#   library_install_test.sh BUILD_FOLDER SOURCE_FOLDER C++_COMPILER [FLAGS]
+# shows. Given the interpreter the Python module was built for, imports the
+# installed module too.
+#   library_install_test.sh BUILD_FOLDER SOURCE_FOLDER C++_COMPILER [FLAGS [PYTHON]]
 set -eu
 build=$1
 source=$2
 cxx=$3
 flags=${4:-}
+python=${5:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/dralvex-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
@@ -52,3 +54,13 @@ cmake -S "$work/cmake" -B "$work/cmake/build" -DCMAKE_PREFIX_PATH="$prefix" -DCM
   -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build "$work/cmake/build" >/dev/null
 check find_package "$work/cmake/build/gloss"
+
+[ -n "$python" ] || exit 0
+module=$(find "$prefix" -name 'dralvex*.so' -path '*-packages/*')
+[ -n "$module" ] || { echo "no Python module installed in a package folder of the prefix"; exit 1; }
+PYTHONPATH=$(dirname "$module") "$python" -c "
+import dralvex
+assert dralvex.__file__.startswith('$prefix'), dralvex.__file__
+assert [r.english for r in dralvex.Analyzer().analyze(\"QaHwI'\")] == ['my help', ' one/thing which is/does help, aid ']
+print('python: imported from', dralvex.__file__[len('$prefix'):])
+"
