@@ -33,7 +33,7 @@ struct ParsedLine {
 bool parse_lexicon_line(std::string_view line, ParsedLine& parsed);
 
 // What the program knows about its lexicon file during a run: where it is
-// and what messages call it, how start-up found it, the lines that did not
+// and what messages call it, whether start-up could read it, the lines that did not
 // become entries, and the file's identity when this run last read or wrote
 // it, so that a save never overwrites what someone else wrote since.
 class LexiconFile {
