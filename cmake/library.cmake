@@ -34,6 +34,7 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/analyzer.h
   analysis/lexicon_walk.h
   analysis/reading_sink.h
+  lexicon/builtin_vocabulary.h
   lexicon/lexicon.h
   lexicon/lexicon_entry.h
   lexicon/load_result.h)

@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/builtin_vocabulary.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
 
-constexpr int BUILTIN_WORD_COUNT = 88;
-constexpr int LEXICON_CAPACITY = 5088;
+// The built-in words and 5000 more.
+constexpr int LEXICON_CAPACITY = BUILTIN_WORD_COUNT + 5000;
 
 // The table: the built-in words from construction on, then the entries
 // appended. Entries are only appended; an entry's index is its identity.
