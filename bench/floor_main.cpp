@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "analysis/word_analyzer.h"
+#include "analysis/analyzer.h"
 #include "console/result_output.h"
 #include "console/word_splitter.h"
 #include "io/file_system.h"
@@ -64,10 +64,10 @@ class Blocks {
   bool ok_ = true;
 };
 
-// Calls on_word() for each word of the file, `word` holding it.
+// Calls on_word(word) for each word of the file.
 template <typename OnWord>
-void split_file(int fd, std::string& word, OnWord on_word) {
-  dralvex::WordSplitter splitter(word, dralvex::WordSplitter::Source::File);
+void split_file(int fd, OnWord on_word) {
+  dralvex::WordSplitter splitter(dralvex::WordSplitter::Source::File);
   std::string block(BLOCK_SIZE, '\0');
   for (ssize_t n; (n = ::read(fd, block.data(), block.size())) > 0;)
     splitter.feed(std::string_view(block.data(), static_cast<std::size_t>(n)), on_word);
@@ -88,12 +88,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   Blocks out;
-  dralvex::AnalysisWorkspace ws;
   if (distinct) {
     std::unordered_set<std::string> seen;
-    split_file(text, ws.current_word, [&] {
-      if (seen.insert(ws.current_word).second) {
-        out.add(ws.current_word);
+    split_file(text, [&](std::string_view word) {
+      if (seen.emplace(word).second) {
+        out.add(word);
         out.add("\n");
       }
     });
@@ -101,17 +100,19 @@ int main(int argc, char** argv) {
     dralvex::PosixFileSystem fs;
     dralvex::Lexicon lexicon;
     dralvex::LexiconFile(argv[1], argv[1]).load(lexicon, fs);
+    dralvex::Analyzer analyzer(lexicon);
     Records records;
-    dralvex::Analysis analysis{lexicon, ws, records, dralvex::LexiconWalk::Indexed};
     std::unordered_map<std::string, std::string> finished;
+    std::string key;
     std::size_t words = 0;
-    split_file(text, ws.current_word, [&] {
+    split_file(text, [&](std::string_view word) {
       ++words;
-      auto found = finished.find(ws.current_word);
+      key.assign(word);
+      auto found = finished.find(key);
       if (found == finished.end()) {
         records.out.clear();
-        dralvex::analyze_word(analysis);
-        found = finished.emplace(ws.current_word, records.out).first;
+        analyzer.analyze(word, records);
+        found = finished.emplace(key, records.out).first;
       }
       out.add(found->second);
     });

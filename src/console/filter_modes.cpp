@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "analysis/word_analyzer.h"
+#include "analysis/analyzer.h"
 #include "console/json_lines.h"
 #include "console/output_cache.h"
 #include "console/program.h"
@@ -95,14 +95,13 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
   Console& console = p.console;
   OutputBlocks out(console);
   const std::unique_ptr<WordWriter> writer = make_writer(format, out.text());
-  Analysis analysis{p.lexicon, p.workspace, *writer, p.walk};
+  Analyzer analyzer(p.lexicon, p.walk);
   ProgressLine progress(console, p.show_progress);
   OutputCache cache(p.output_cache_bytes);
   std::uint64_t bytes = 0;
   std::uint64_t words = 0;
-  auto on_word = [&] {
+  auto on_word = [&](std::string_view word) {
     ++words;
-    const std::string_view word = p.workspace.current_word;
     std::string& text = out.text();
     const OutputCache::Found found = cache.find(word);
     if (found) {
@@ -110,7 +109,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     } else {
       const std::size_t start = text.size();
       writer->begin_word(word);
-      analyze_word(analysis);
+      analyzer.analyze(word, *writer);
       writer->end_word();
       cache.store(found, word, std::string_view(text).substr(start));
     }
@@ -135,7 +134,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
       file = opened.get();
     }
     progress.add_input(file->known_size());
-    WordSplitter splitter(p.workspace.current_word, WordSplitter::Source::File);
+    WordSplitter splitter(WordSplitter::Source::File);
     for (;;) {
       out.flush();  // the reader of a pipe gets each answer before the program waits
       if (console.output_failed()) break;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/word_analyzer.h"
+#include "analysis/analyzer.h"
 #include "console/output_cache.h"
 #include "console/program.h"
 #include "console/prompts.h"
@@ -19,8 +19,8 @@ constexpr std::size_t BLOCK_SIZE = 65536;
 // before in this file. The console text is gathered and shown a block at a
 // time; before a message about the log, all that came before it is shown.
 void analyze_words(Program& p, InputFile& file) {
+  Analyzer analyzer(p.lexicon, p.walk);
   WordTexts texts;
-  Analysis analysis{p.lexicon, p.workspace, texts, p.walk};
   OutputCache cache(p.output_cache_bytes);
   std::string screen;
   auto show = [&] {
@@ -32,22 +32,21 @@ void analyze_words(Program& p, InputFile& file) {
     show();
     p.console.write(cannot_write_log(written.error));
   };
-  auto analyze = [&] {
-    const std::string_view word = p.workspace.current_word;
+  auto analyze = [&](std::string_view word) {
     const OutputCache::Found found = cache.find(word);
     if (found) {
       screen += found.first;
       told(p.log.append(found.second));
     } else {
       texts.clear();
-      analyze_word(analysis);
+      analyzer.analyze(word, texts);
       screen += texts.console;
       told(p.log.append(texts.records));
       cache.store(found, word, texts.console, texts.records);
     }
     if (screen.size() >= BLOCK_SIZE) show();
   };
-  WordSplitter splitter(p.workspace.current_word, WordSplitter::Source::File);
+  WordSplitter splitter(WordSplitter::Source::File);
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = file.read(block.data(), block.size())) splitter.feed({block.data(), n}, analyze);
   splitter.finish(analyze);
