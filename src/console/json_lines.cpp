@@ -56,24 +56,19 @@ void append_escaped_byte(std::string& out, unsigned char c) {
   out.append(escape, sizeof escape);
 }
 
-// Appends `member`, the text up to a member's value (`,"gloss":`), then
-// `text` as a JSON string.
-void append_text_member(std::string& out, std::string_view member, std::string_view text) {
-  out += member;
-  append_json_string(out, text);
-}
-
-}  // namespace
-
-void append_json_string(std::string& out, std::string_view text) {
+// Appends `text` as a JSON string (see append_json_string). True when every
+// byte is a plain one, so that every part of the text is plain too.
+bool append_json_text(std::string& out, std::string_view text) {
   out += '"';
   std::size_t i = 0;
+  bool plain = true;
   while (i < text.size()) {
     std::size_t run = i;  // the common case: a run of plain bytes, copied at once
     while (run < text.size() && PLAIN_BYTES[static_cast<unsigned char>(text[run])]) ++run;
     out.append(text.data() + i, run - i);
     i = run;
     if (i == text.size()) break;
+    plain = false;
     const auto c = static_cast<unsigned char>(text[i]);
     const std::size_t sequence = c >= 0x80 ? utf8_sequence(text.substr(i)) : 0;
     if (sequence > 0) {
@@ -85,34 +80,89 @@ void append_json_string(std::string& out, std::string_view text) {
     }
   }
   out += '"';
+  return plain;
+}
+
+// Appends `member`, the text up to a member's value (`,"gloss":`), then
+// `text` as a JSON string.
+void append_text_member(std::string& out, std::string_view member, std::string_view text) {
+  out += member;
+  append_json_text(out, text);
+}
+
+}  // namespace
+
+void append_json_string(std::string& out, std::string_view text) { append_json_text(out, text); }
+
+// Kinds outside 1 to 11 share the first slot: their tag is empty.
+constexpr std::int32_t TAGGED_KINDS = NotFound + 1;
+
+JsonLinesSink::JsonLinesSink(std::string& out) : out_(out) {
+  for (std::int32_t kind = 0; kind < TAGGED_KINDS; ++kind) {
+    std::string& member = tag_members_.emplace_back();
+    append_text_member(member, "{\"tag\":", result_tag(kind));
+    member += ",\"english\":";
+  }
+  for (const std::string_view role : MORPHEME_ROLE_NAMES) {
+    std::string& member = role_members_.emplace_back();
+    append_text_member(member, ",\"role\":", role);
+    member += ",\"gloss\":";
+  }
+}
+
+const std::string& JsonLinesSink::stem_members(const Morpheme& stem) {
+  const auto entry = static_cast<std::size_t>(stem.entry);
+  if (entry >= stems_.size()) stems_.resize(entry + 1);
+  StemMembers& members = stems_[entry];
+  // The same view of the same lexicon text, so the same bytes.
+  const bool made = !members.json.empty() && members.gloss.data() == stem.gloss.data() &&
+                    members.gloss.size() == stem.gloss.size() && members.category == stem.category;
+  if (!made) {
+    members.gloss = stem.gloss;
+    members.category = stem.category;
+    members.json = role_members_[static_cast<std::size_t>(MorphemeRole::Stem)];
+    append_json_string(members.json, stem.gloss);
+    members.json += ",\"category\":";
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, stem.category).ptr;
+    members.json.append(digits, static_cast<std::size_t>(end - digits));
+    members.json += '}';
+  }
+  return members.json;
 }
 
 void JsonLinesSink::begin_word(std::string_view word) {
-  append_text_member(out_, "{\"word\":", word);
+  out_ += "{\"word\":";
+  word_plain_ = append_json_text(out_, word);
   out_ += ",\"readings\":[";
   first_reading_ = true;
 }
 
 void JsonLinesSink::take(const Reading& reading) {
   if (reading.kind == NotFound) return;
-  append_text_member(out_, first_reading_ ? "{\"tag\":" : ",{\"tag\":", result_tag(reading.kind));
+  if (!first_reading_) out_ += ',';
   first_reading_ = false;
-  append_text_member(out_, ",\"english\":", reading.english);
+  out_ += tag_members_[reading.kind > 0 && reading.kind < TAGGED_KINDS ? static_cast<std::size_t>(reading.kind) : 0];
+  append_json_string(out_, reading.english);
   out_ += reading.warning ? ",\"warning\":true,\"morphemes\":[" : ",\"warning\":false,\"morphemes\":[";
   bool first = true;
   for (const Morpheme& m : reading.morphemes) {
-    append_text_member(out_, first ? "{\"form\":" : ",{\"form\":", m.form);
+    out_ += first ? "{\"form\":" : ",{\"form\":";
     first = false;
-    append_text_member(out_, ",\"role\":", morpheme_role_name(m.role));
-    append_text_member(out_, ",\"gloss\":", m.gloss);
-    if (m.role == MorphemeRole::Stem) {
-      out_ += ",\"category\":";
-      char digits[16];
-      const auto end = std::to_chars(digits, digits + sizeof digits, m.category).ptr;
-      out_.append(digits, static_cast<std::size_t>(end - digits));
-    } else if (m.role == MorphemeRole::Prefix) {
-      append_text_member(out_, ",\"object\":", m.object_gloss);
+    if (word_plain_) {
+      out_ += '"';
+      out_ += m.form;
+      out_ += '"';
+    } else {
+      append_json_string(out_, m.form);
     }
+    if (m.role == MorphemeRole::Stem) {
+      out_ += stem_members(m);
+      continue;
+    }
+    out_ += role_members_[static_cast<std::size_t>(m.role)];
+    append_json_string(out_, m.gloss);
+    if (m.role == MorphemeRole::Prefix) append_text_member(out_, ",\"object\":", m.object_gloss);
     out_ += '}';
   }
   out_ += "]}";

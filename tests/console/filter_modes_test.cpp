@@ -185,6 +185,22 @@ TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
             "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9}]}]}\n");
 }
 
+// A stem's gloss is escaped once for its entry and used for every word that
+// has it; the forms of a word with a byte to escape are escaped each.
+TEST(JsonLines, EscapedGlossesAndFormsComeOutTheSameEveryTime) {
+  MemoryFileSystem fs = folder_with("S\x01p S\x01p Sopbe'\n", "\"S\x01p\", \"e\\at\", 2\n");
+  testing::TestProgram t(fs);
+  t.program.output_cache_bytes = 0;
+  ASSERT_EQ(run_program(t.program, {"-j", "text.txt"}), 0);
+  const std::string odd = "{\"word\":\"S\\u0001p\",\"readings\":[{\"tag\":\"V\",\"english\":\"  e\\\\at \","
+                          "\"warning\":false,\"morphemes\":[{\"form\":\"S\\u0001p\",\"role\":\"stem\","
+                          "\"gloss\":\"e\\\\at\",\"category\":2}]}]}\n";
+  EXPECT_EQ(t.output(), odd + odd +
+                            "{\"word\":\"Sopbe'\",\"readings\":[{\"tag\":\"V\",\"english\":\" not eat \","
+                            "\"warning\":false,\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":"
+                            "\"eat\",\"category\":2},{\"form\":\"be'\",\"role\":\"rover\",\"gloss\":\"not\"}]}]}\n");
+}
+
 TEST(Filters, StartUpNoticesGoToStandardErrorAndNoCountLineIsPrinted) {
   std::string lexicon = file_bytes(testing::full_lexicon_file()) + "\"Sop\", \"eat\", 2\n";
   MemoryFileSystem fs = folder_with("Sop", "");
