@@ -5,7 +5,7 @@
 # full lexicon, taking turns, each with its words per second and its ratio
 # to -a; the batch job beside the plain walk and the time of merely writing
 # its output; -a and -j on a text in which no word repeats; their peak
-# memory on 100 MiB of text. Where ../shared/data/corpus.txt is present, one
+# memory on 100 MiB of text, and on 100 MiB of words the cache cannot hold. Where ../shared/data/corpus.txt is present, one
 # more figure: the batch job on that text.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -133,8 +133,24 @@ for _ in $(seq $(( 100 * 1048576 / $(wc -c < "$work/big.txt") + 1 ))); do cat "$
 truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
 read -r a_huge a_rss < <(filter -a "$work/huge.txt")
 read -r j_huge j_rss < <(filter -j "$work/huge.txt")
-awk -v ah="$a_huge" -v ar="$a_rss" -v jh="$j_huge" -v jr="$j_rss" 'BEGIN {
+# And on 100 MiB of words that the cache cannot hold: 2 MiB of made-up
+# words, repeated, so the cache fills up and starts again all the time.
+awk 'BEGIN {
+  srand(1); letters = "abcDeghHIjlmnopqQrStuvwy'"'"'"; size = 0
+  while (size < 2 * 1048576) {
+    n = 3 + int(rand() * 10); w = ""
+    for (i = 0; i < n; i++) w = w substr(letters, 1 + int(rand() * 25), 1)
+    printf "%s ", w; size += n + 1
+  }
+}' > "$work/made_up.txt"
+for _ in $(seq 50); do cat "$work/made_up.txt"; done > "$work/huge.txt"
+truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
+read -r a_full a_full_rss < <(filter -a "$work/huge.txt")
+read -r j_full j_full_rss < <(filter -j "$work/huge.txt")
+awk -v ah="$a_huge" -v ar="$a_rss" -v jh="$j_huge" -v jr="$j_rss" \
+    -v af="$a_full" -v afr="$a_full_rss" -v jf="$j_full" -v jfr="$j_full_rss" 'BEGIN {
   printf "\n== On 100 MiB of text:   -a %.2f s, peak %.1f MiB;  -j %.2f s, peak %.1f MiB\n", ah, ar / 1024, jh, jr / 1024
+  printf "   of made-up words, the cache always full: -a %.2f s, peak %.1f MiB;  -j %.2f s, peak %.1f MiB\n", af, afr / 1024, jf, jfr / 1024
 }'
 
 if [ -f "$corpus" ]; then
