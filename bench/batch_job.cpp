@@ -7,9 +7,8 @@
 //     writes the bytes of a finished job the way the job must, and nothing
 //     more: CONSOLE to /dev/null in blocks of 64 KiB, the records of RESULTS
 //     into DIR/replay.log in blocks of whole records of at most 64 KiB, then
-//     that log given to the new DIR/replay.results (a second name of it, or
-//     a copy where the folder cannot link) and its own name removed. Prints
-//     "wall_seconds records".
+//     that log renamed to the new DIR/replay.results (or copied there where
+//     it cannot be). Prints "wall_seconds records".
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -119,7 +118,7 @@ int replay(char** argv) {
   }
   write_all(log, results_left);
   close(log);
-  if (link(log_path.c_str(), results_path.c_str()) != 0) {
+  if (renameat2(AT_FDCWD, log_path.c_str(), AT_FDCWD, results_path.c_str(), RENAME_NOREPLACE) != 0) {
     const int from = open(log_path.c_str(), O_RDONLY);
     const int to = open(results_path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
     std::vector<char> block(BLOCK);
@@ -127,8 +126,8 @@ int replay(char** argv) {
       write_all(to, std::string_view(block.data(), static_cast<std::size_t>(n)));
     close(from);
     close(to);
+    unlink(log_path.c_str());
   }
-  unlink(log_path.c_str());
   std::printf("%.3f %zu\n", seconds_since(start), records.size());
   return 0;
 }

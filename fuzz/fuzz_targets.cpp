@@ -76,8 +76,8 @@ class ConfinedFileSystem : public FileSystem {
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
     return files_.replace_atomically(confine(path), bytes);
   }
-  FileStatus link_new(const std::string& from, const std::string& to) override {
-    return files_.link_new(confine(from), confine(to));
+  FileStatus move_new(const std::string& from, const std::string& to) override {
+    return files_.move_new(confine(from), confine(to));
   }
   FileStatus remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
   bool same_file(const std::string& a, const std::string& b) override {

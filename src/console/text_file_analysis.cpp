@@ -54,9 +54,9 @@ void analyze_words(Program& p, InputFile& file) {
   told(p.log.close());
 }
 
-// How appending the log to the results file ended; all but Done and
+// How appending the log to the results file ended; all but Done, Moved and
 // LogItself keep temp.tkd, the only copy of the results then.
-enum class Copy { Done, LogItself, CannotOpenLog, CannotOpen, CannotWrite };
+enum class Copy { Done, Moved, LogItself, CannotOpenLog, CannotOpen, CannotWrite };
 
 struct CopyResult {
   Copy outcome;
@@ -66,11 +66,12 @@ struct CopyResult {
 // Appends the whole log to the results file. When a write fails, the
 // results file is cut back to the length it had, so a retry adds the
 // results once. A results file that does not exist yet, in the log's own
-// folder, is the log under a second name: the same bytes and permissions as
-// a copy would have, without reading or writing them again.
+// folder, is the log renamed: the same bytes and permissions as a copy
+// would have, without reading or writing them again, and in one step, so
+// the results are under one name or the other at every moment.
 CopyResult copy_log(Program& p, const std::string& results_name) {
   if (p.fs.same_file(results_name, RESULTS_LOG_NAME)) return {Copy::LogItself};
-  if (results_name.find('/') == std::string::npos && p.fs.link_new(RESULTS_LOG_NAME, results_name)) return {Copy::Done};
+  if (results_name.find('/') == std::string::npos && p.fs.move_new(RESULTS_LOG_NAME, results_name)) return {Copy::Moved};
   auto log = p.fs.open_for_reading(RESULTS_LOG_NAME).file;
   if (!log) return {Copy::CannotOpenLog};
   auto results = p.fs.open_for_appending(results_name).file;
@@ -100,6 +101,7 @@ std::string copy_failure(const CopyResult& copy, const std::string& results_name
     case Copy::CannotWrite:
       return "\n Cannot write " + results_name + ": " + error_text(copy.error);
     case Copy::Done:
+    case Copy::Moved:
     case Copy::LogItself:
       break;
   }
@@ -145,7 +147,7 @@ void analyze_text_file(Program& p) {
       press_any_key(console);
       return;
     }
-    keep_log = copy.outcome == Copy::LogItself;
+    keep_log = copy.outcome == Copy::LogItself || copy.outcome == Copy::Moved;
   }
   if (!keep_log) p.fs.remove_file(RESULTS_LOG_NAME);
   console.write("\n Done!");

@@ -250,9 +250,8 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
   return {identity_of(written), 0};
 }
 
-FileStatus PosixFileSystem::link_new(const std::string& from, const std::string& to) {
-  // link() never replaces a name and never follows a link at `to`.
-  if (::link(from.c_str(), to.c_str()) != 0) return last_error();
+FileStatus PosixFileSystem::move_new(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) return last_error();
   return {};
 }
 

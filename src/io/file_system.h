@@ -111,11 +111,12 @@ class FileSystem {
   // one's permissions; a first one gets those of any new file. On any
   // failure the old file stays whole and the temporary file is removed.
   virtual ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) = 0;
-  // Gives the file `from` the name `to` as well, without copying a byte;
-  // `to` must not exist (EEXIST when anything has that name, a dangling
-  // link included). Fails where the system cannot do that (another file
-  // system, one without hard links).
-  virtual FileStatus link_new(const std::string& from, const std::string& to) = 0;
+  // Renames the file `from` to `to`, which must not exist (EEXIST when
+  // anything has that name, a dangling link included), in one step: the
+  // file has one name or the other, never both and never neither. Fails
+  // where the system cannot do that (another file system, one that cannot
+  // refuse to replace).
+  virtual FileStatus move_new(const std::string& from, const std::string& to) = 0;
   // Deletes a file (never a folder); fails when nothing was deleted.
   virtual FileStatus remove_file(const std::string& path) = 0;
   // True when both names exist and name the same file.
@@ -144,7 +145,7 @@ class PosixFileSystem : public FileSystem {
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
   OpenResult<AppendFile> create_new(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
-  FileStatus link_new(const std::string& from, const std::string& to) override;
+  FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
 };

@@ -174,24 +174,24 @@ TEST(TextFileAnalysis, AFailedCopyLeavesTheResultsFileAsItWasAndKeepsTheLog) {
   }
 }
 
-// A results file that does not exist yet, beside the log, gets the log's
-// bytes as a second name of the log: nothing is opened for appending. Where
-// that cannot be done, or the file is in another folder, the log is copied.
-TEST(TextFileAnalysis, ANewResultsFileBesideTheLogIsTheLogUnderASecondName) {
+// A results file that does not exist yet, beside the log, is the log
+// renamed: nothing is opened for appending. Where that cannot be done, or
+// the file is in another folder, the log is copied.
+TEST(TextFileAnalysis, ANewResultsFileBesideTheLogIsTheLogRenamed) {
   const struct {
     const char* name;
     const char* results_name;
     std::function<void(MemoryFileSystem&)> setup;
     std::string message;  // after " Appending results to ...": Done or the failure
   } cases[] = {
-      {"linked", "new.txt", [](MemoryFileSystem&) {}, "\n Done!"},
-      {"linked, so never opened", "new.txt",
+      {"renamed", "new.txt", [](MemoryFileSystem&) {}, "\n Done!"},
+      {"renamed, so never opened", "new.txt",
        [](MemoryFileSystem& fs) { fs.fail(Operation::OpenForAppending, "new.txt", EACCES); }, "\n Done!"},
-      {"copied where it cannot be linked", "new.txt",
-       [](MemoryFileSystem& fs) { fs.fail(Operation::Link, "temp.tkd", EXDEV); }, "\n Done!"},
+      {"copied where it cannot be renamed", "new.txt",
+       [](MemoryFileSystem& fs) { fs.fail(Operation::Move, "temp.tkd", EXDEV); }, "\n Done!"},
       {"copied, and the copy fails", "new.txt",
        [](MemoryFileSystem& fs) {
-         fs.fail(Operation::Link, "temp.tkd", EXDEV);
+         fs.fail(Operation::Move, "temp.tkd", EXDEV);
          fs.fail(Operation::OpenForAppending, "new.txt", EACCES);
        },
        "\n Cannot open new.txt"},

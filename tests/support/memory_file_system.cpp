@@ -133,13 +133,14 @@ ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, std:
   return {identity_of(path, target), 0};
 }
 
-FileStatus MemoryFileSystem::link_new(const std::string& from, const std::string& to) {
-  if (const int error = fault(Operation::Link, from)) return FileStatus{error};
+FileStatus MemoryFileSystem::move_new(const std::string& from, const std::string& to) {
+  if (const int error = fault(Operation::Move, from)) return FileStatus{error};
   const auto found = files.find(from);
   if (found == files.end()) return FileStatus{ENOENT};
   if (files.count(to) != 0) return FileStatus{EEXIST};
-  const std::string bytes = found->second;
-  files[to] = bytes;
+  std::string bytes = std::move(found->second);
+  files.erase(found);
+  files[to] = std::move(bytes);
   return {};
 }
 

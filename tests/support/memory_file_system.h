@@ -24,10 +24,10 @@ class MemoryFileSystem : public FileSystem {
   // The operations that a fault switch can make fail. OpenForReading
   // covers both ways of opening; Read makes the first read of the file
   // fail with the errno, as after a read error. Replace fails a replacement before
-  // anything is written, Rename at its last step; Link fails a link_new()
+  // anything is written, Rename at its last step; Move fails a move_new()
   // from the path.
   enum class Operation {
-    OpenForReading, Read, Identify, OpenForAppending, CreateNew, Append, Replace, Rename, Link, Remove
+    OpenForReading, Read, Identify, OpenForAppending, CreateNew, Append, Replace, Rename, Move, Remove
   };
 
   // Paths are taken as they are: "./zev.lex" and "zev.lex" are two files.
@@ -58,8 +58,7 @@ class MemoryFileSystem : public FileSystem {
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
   OpenResult<AppendFile> create_new(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
-  // A link here is a copy: the two names do not share later changes.
-  FileStatus link_new(const std::string& from, const std::string& to) override;
+  FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
 
