@@ -138,7 +138,7 @@ void analyze_text_file(Program& p) {
     press_any_key(console);
     return;
   }
-  bool keep_log = false;
+  bool remove_log = true;  // after "none" too
   if (results_name != "none") {
     console.write(" Appending results to " + results_name + "...");
     const CopyResult copy = copy_log(p, results_name);
@@ -147,9 +147,9 @@ void analyze_text_file(Program& p) {
       press_any_key(console);
       return;
     }
-    keep_log = copy.outcome == Copy::LogItself || copy.outcome == Copy::Moved;
+    remove_log = copy.outcome == Copy::Done;  // a moved log is gone already
   }
-  if (!keep_log) p.fs.remove_file(RESULTS_LOG_NAME);
+  if (remove_log) p.fs.remove_file(RESULTS_LOG_NAME);
   console.write("\n Done!");
   press_any_key(console);
 }
