@@ -12,9 +12,11 @@
 // cleaned, so the word as handed on is the whole key. A format whose bytes
 // depend on more than that must not use it.
 //
-// A word is kept from the second time it is stored on: the first time it
-// is only marked as seen (a bit in a small table), so the many words that a
-// text has only once cost no copy and take no room. Storage is an arena of
+// Every word stored is marked as seen (a bit in a small table). While hits
+// are rare (under one lookup in eight over the last HIT_WINDOW), a word is
+// kept only from the second time it is stored on, so a text whose words do
+// not repeat pays no copy for them; otherwise a word is kept at once, as
+// real text repeats itself. Storage is an arena of
 // chunks, taken only as entries arrive, and an open hash table that starts
 // small and doubles; neither grows past what the capacity allows. When
 // full, everything is dropped and filling starts again: the words a text
@@ -54,7 +56,8 @@ class OutputCache {
     explicit operator bool() const { return found; }
   };
   // Inline, as is the first step of store(): they run for every word.
-  Found find(std::string_view word) const {
+  Found find(std::string_view word) {
+    ++lookups_;
     Found found;
     found.hash = hash(word);
     if (slots_.empty()) return found;
@@ -62,16 +65,27 @@ class OutputCache {
     for (std::size_t i = found.hash & mask;; i = (i + 1) & mask) {
       const std::uint64_t slot = slots_[i];
       if (slot == 0) return found;
-      if (static_cast<std::uint32_t>(slot >> 32) == found.hash && holds(slot, word, found)) return found;
+      if (static_cast<std::uint32_t>(slot >> 32) == found.hash && holds(slot, word, found)) {
+        ++hits_;
+        return found;
+      }
     }
   }
 
-  // Keeps the bytes of `word`, whose find() has just missed with `missed`,
-  // if the word was stored before (see above). An entry larger than a chunk
-  // of the arena is not kept.
+  // Keeps the bytes of `word`, whose find() has just missed with `missed`
+  // (while hits are rare, only if the word was stored before; see above).
+  // An entry larger than a chunk of the arena is not kept.
   void store(const Found& missed, std::string_view word, std::string_view first, std::string_view second = {}) {
-    if (!seen_.empty() && seen_before(missed.hash)) keep(missed.hash, word, first, second);
+    if (seen_.empty()) return;
+    if (lookups_ >= HIT_WINDOW) {
+      hits_rare_ = 8 * hits_ < lookups_;
+      lookups_ = hits_ = 0;
+    }
+    if (seen_before(missed.hash) || !hits_rare_) keep(missed.hash, word, first, second);
   }
+
+  // The number of lookups over which hits are counted.
+  static constexpr std::uint32_t HIT_WINDOW = 4096;
 
  private:
   // Words are short: they are read 8 bytes at a time, and a tail of 4 to 7
@@ -134,6 +148,9 @@ class OutputCache {
   std::size_t entries_ = 0;
   std::vector<std::uint64_t> seen_;  // a mark for each value of the hash's top bits
   std::size_t seen_count_ = 0;
+  std::uint32_t lookups_ = 0;  // in the current window
+  std::uint32_t hits_ = 0;
+  bool hits_rare_ = false;  // in the last window
 };
 
 }  // namespace dralvex

@@ -22,16 +22,11 @@ Parts output_of(int i) {
           std::string(static_cast<std::size_t>(i % 7), 'r')};
 }
 
-// A word is kept the second time it is stored.
 TEST(OutputCache, FindsWhatWasStoredUnderThatWordOnly) {
   OutputCache cache;
   const std::tuple<std::string, std::string, std::string> entries[] = {
       {"Sop", "\n V: Sop:   eat ", "log"}, {"So", "", ""}, {std::string("Sop\0", 4), "nul", ""}};
-  for (const auto& [word, first, second] : entries) {
-    cache.store(cache.find(word), word, first, second);
-    EXPECT_FALSE(cache.find(word)) << word << ": seen once";
-    cache.store(cache.find(word), word, first, second);
-  }
+  for (const auto& [word, first, second] : entries) cache.store(cache.find(word), word, first, second);
   EXPECT_EQ(parts_of(cache.find("Sop")), Parts("\n V: Sop:   eat ", "log"));
   EXPECT_EQ(parts_of(cache.find("So")), Parts("", ""));
   EXPECT_TRUE(cache.find("So"));
@@ -40,8 +35,23 @@ TEST(OutputCache, FindsWhatWasStoredUnderThatWordOnly) {
   EXPECT_FALSE(cache.find("S"));
 }
 
-// Three rounds over the same 20000 words: the first marks them, the second
-// stores them, the third finds them all where they all fit.
+// Storing costs a copy: while hits are rare a word is kept only the second
+// time it is stored; once they are common again, at once.
+TEST(OutputCache, WhileHitsAreRareAWordIsKeptTheSecondTimeItIsStored) {
+  OutputCache cache;
+  auto store = [&cache](const std::string& word) { cache.store(cache.find(word), word, "bytes of " + word); };
+  for (std::uint32_t i = 0; i <= OutputCache::HIT_WINDOW; ++i) store("once" + std::to_string(i));
+  store("twice");
+  EXPECT_FALSE(cache.find("twice"));
+  store("twice");
+  EXPECT_EQ(parts_of(cache.find("twice")), Parts("bytes of twice", ""));
+  for (std::uint32_t i = 0; i <= OutputCache::HIT_WINDOW; ++i) EXPECT_TRUE(cache.find("twice"));
+  store("at once");
+  EXPECT_EQ(parts_of(cache.find("at once")), Parts("bytes of at once", ""));
+}
+
+// Three rounds over the same 20000 words: by the third, every word has
+// been stored twice at least, so all are found where all fit.
 TEST(OutputCache, WhenFullItStartsAgainAndFindsNothingWrong) {
   constexpr int WORDS = 20000;
   for (const std::size_t capacity : {std::size_t{0}, std::size_t{40}, std::size_t{1000}, std::size_t{70000},
