@@ -21,15 +21,21 @@ void translate_words(Program& p, std::string_view text) {
   Analysis analysis{p.lexicon, ws, printed, p.walk};
   const bool ask = text == ASK_USER;
   if (!ask) text = up_to_nul(text);
-  std::string line;
   for (;;) {
     reset_workspace(ws);
     if (ask) {
       p.console.write("\n Type in word in tlhIngan");
       p.console.write(" (or Enter to return): ");
-      p.console.read_line(line);
-      if (line.empty()) return;
-      split_line(analysis, line);
+      // The line is split as it is read: no line is held whole.
+      WordSplitter splitter(ws.current_word, WordSplitter::Source::Line);
+      auto analyze = [&analysis] { analyze_word(analysis); };
+      bool empty = true;
+      p.console.read_line([&](std::string_view piece) {
+        empty = false;
+        splitter.feed(piece, analyze);
+      });
+      if (empty) return;
+      splitter.finish(analyze);
     } else {
       split_line(analysis, text);
       return;

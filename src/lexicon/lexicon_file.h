@@ -33,9 +33,10 @@ struct ParsedLine {
 bool parse_lexicon_line(std::string_view line, ParsedLine& parsed);
 
 // What the program knows about its lexicon file during a run: where it is
-// and what messages call it, how start-up found it, the lines that did not
-// become entries, and the file's identity when this run last read or wrote
-// it, so that a save never overwrites what someone else wrote since.
+// and what messages call it, how start-up found it, its bytes as read, the
+// entries this run added, and the file's identity when this run last read
+// or wrote it, so that a save never overwrites what someone else wrote
+// since.
 class LexiconFile {
  public:
   enum class State { Absent, Read, Unreadable };
@@ -44,24 +45,24 @@ class LexiconFile {
   LexiconFile(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
+  const std::string& path() const { return path_; }
   State state() const { return state_; }
   // Why the file could not be read (an errno value or NOT_REGULAR_FILE).
   int read_error() const { return read_error_; }
   // True when the lexicon filled up before the file's last entry.
   bool overflowed() const { return overflowed_; }
-  // The lines, as read, that did not become entries, in file order and
-  // without their line ends: the lines that are no entry line, and every
-  // line from the first entry that did not fit.
-  const std::vector<std::string>& kept_lines() const { return kept_lines_; }
 
-  // Start-up: appends the file's entries to `lexicon` and keeps its other
-  // lines. LF, CR LF and a lone CR each end a line. Only a regular file is
+  // Start-up: appends the file's entries to `lexicon` and keeps the file's
+  // bytes. LF, CR LF and a lone CR each end a line. Only a regular file is
   // read; a missing one is Absent, any other failure makes it Unreadable
   // and adds nothing. Prints nothing.
   void load(Lexicon& lexicon, FileSystem& fs);
 
-  // The bytes a save writes: every entry after the built-in ones, one line
-  // each, then each kept line followed by a line feed.
+  // The bytes a save writes: the file's bytes exactly as read (or last
+  // saved), then each entry added since as `"word", "gloss", category` and
+  // the file's last line end (LF when it has none); one is put before the
+  // first added entry when the file did not end with one. The program never
+  // changes or removes an entry, so nothing of the file is lost.
   std::string format(const Lexicon& lexicon) const;
 
   enum class Outcome { Saved, NotRead, Changed, Failed };
@@ -71,7 +72,9 @@ class LexiconFile {
   };
   // Replaces the file with format() when it was read (or absent) at
   // start-up and is as this run last saw it: gone, newly there or changed
-  // means Changed, and nothing is written. A save remembers the new file.
+  // means Changed, and nothing is written. The check and the replacement
+  // are made under the file system's lock, so of two programs saving at
+  // once, the second finds the file changed. A save remembers the new file.
   SaveResult save(const Lexicon& lexicon, FileSystem& fs);
 
  private:
@@ -80,7 +83,8 @@ class LexiconFile {
   State state_ = State::Absent;
   int read_error_ = 0;
   bool overflowed_ = false;
-  std::vector<std::string> kept_lines_;
+  std::string bytes_;     // as read, or as last saved
+  int saved_count_ = 0;   // the lexicon's size when bytes_ were read or saved
   std::optional<FileIdentity> identity_;  // none: the file is not there
 };
 
@@ -89,7 +93,8 @@ class LexiconFile {
 void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 // The add-word snapshot: writes file.format() to ./temp.lex, with no check,
-// and says so when that fails.
+// and says so when that fails. Nothing is written when ./temp.lex is the
+// lexicon file itself, which only a save may replace.
 void save_snapshot(const LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 }  // namespace dralvex

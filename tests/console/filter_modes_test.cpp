@@ -224,7 +224,7 @@ TEST(Filters, OutputThatCannotBeWrittenStopsTheRunWithStatus1) {
   const auto input = memory_input("");
   Program program(keyboard, out, errors, *input, fs);
   EXPECT_EQ(run_program(program, {"-a", "text.txt", "text.txt"}), 1);
-  EXPECT_EQ(errors.str(), "dralvex: cannot write standard output\n");
+  EXPECT_EQ(errors.str(), "dralvex: cannot write to standard output: Input/output error\n");
 }
 
 TEST(ProgressLine, RedrawsAtMostTenTimesASecondAndIsErasedAtTheEnd) {
@@ -233,7 +233,7 @@ TEST(ProgressLine, RedrawsAtMostTenTimesASecondAndIsErasedAtTheEnd) {
   std::ostringstream out, errors;
   Console console(in, out, errors);
   std::chrono::steady_clock::time_point now{};
-  ProgressLine line(console, true, [&now] { return now; });
+  ProgressLine line(console, true, 0, [&now] { return now; });
   line.add_input(2 * 1048576);
   now += milliseconds(50);
   line.update(1048576, 1000);
@@ -260,7 +260,7 @@ TEST(ProgressLine, ADisabledLineWritesNothing) {
   std::ostringstream out, errors;
   Console console(in, out, errors);
   std::chrono::steady_clock::time_point now{};
-  ProgressLine line(console, false, [&now] { return now; });
+  ProgressLine line(console, false, 0, [&now] { return now; });
   now += std::chrono::seconds(5);
   line.update(1, 1);
   line.erase();
