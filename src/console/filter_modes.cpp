@@ -98,7 +98,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
   OutputBlocks out(console);
   const std::unique_ptr<WordWriter> writer = make_writer(format, out.text());
   Analysis analysis{p.lexicon, p.workspace, *writer, p.walk};
-  ProgressLine progress(console, p.show_progress, p.terminal_width);
+  ProgressLine progress(console, p.show_progress, p.terminal_width, p.progress_clock);
   auto report = [&](const std::string& message) {
     out.flush();
     progress.erase();  // a message never follows the line on its row

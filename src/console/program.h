@@ -11,6 +11,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/workspace.h"
+#include "console/progress_line.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
@@ -41,6 +42,7 @@ struct Program {
   LexiconWalk walk = LexiconWalk::Indexed;
   bool show_progress = false;  // the filter modes draw a progress line on standard error
   int terminal_width = 0;      // of standard error's terminal, in columns; 0 when not known
+  ProgressLine::Clock progress_clock = &std::chrono::steady_clock::now;
 };
 
 // Exit statuses: an input that could not be read or output that could not
