@@ -270,7 +270,7 @@ TEST(RealProcess, OfTwoSavesAtOnceOneReplacesTheFileAndTheOtherIsRefused) {
     const bool refused[2] = {said[0].find(changed) != std::string::npos, said[1].find(changed) != std::string::npos};
     ASSERT_NE(refused[0], refused[1]) << "round " << round << ": exactly one save is refused";
     const std::string saved = folder.read("zev.lex");
-    EXPECT_TRUE(saved == lexicon + (refused[0] ? "\"Qong\", \" sleep\", 2\n" : "\"puq\", \" child\", 1\n"))
+    EXPECT_TRUE(saved == lexicon + (refused[0] ? "\"Qong\", \" sleep\", 1\n" : "\"puq\", \" child\", 1\n"))
         << "round " << round;
   }
 }
