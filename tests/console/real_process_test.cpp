@@ -112,6 +112,18 @@ off_t size_of(const std::string& name) {
 
 constexpr std::size_t MIB = std::size_t{1} << 20;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DRALVEX_TESTS_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(DRALVEX_TESTS_UNDER_ASAN)
+// AddressSanitizer's own runtime and shadow memory come on top.
+constexpr long PEAK_BOUND_KB = 64 * 1000;
+#else
+constexpr long PEAK_BOUND_KB = 16 * 1000;
+#endif
+
 // One long line without a blank, fed through a pipe as it is made, to each
 // mode that reads one; menu choice 2 reads it from a file. The peak stays
 // under 16 MB, and four times the line adds next to nothing: memory does
@@ -156,7 +168,7 @@ TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
       remove("temp.tkd");
     }
     RecordProperty(mode.name, std::to_string(peaks[0]) + " kB for 16 MiB, " + std::to_string(peaks[1]) + " kB for 64 MiB");
-    EXPECT_LT(peaks[1], 16 * 1000) << mode.name << ": peak in kB";
+    EXPECT_LT(peaks[1], PEAK_BOUND_KB) << mode.name << ": peak in kB";
     EXPECT_LT(peaks[1] - peaks[0], 2 * 1024) << mode.name << ": " << peaks[0] << " kB, then " << peaks[1] << " kB";
   }
 }
