@@ -68,7 +68,7 @@ inline constexpr std::size_t MAX_WORD_BYTES = 4096;
 // The UTF-8 byte-order mark, skipped at the start of a file.
 inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-// Collects words in `word` (current_word) from text given in pieces. A
+// Collects words from text given in pieces. A
 // blank, tab, line feed, vertical tab, form feed or full stop ends a word;
 // a byte that is no word byte is dropped, so the bytes around it join up. A
 // word is handed on only when it has two or more bytes. In a file a
@@ -79,13 +79,11 @@ class WordSplitter {
  public:
   enum class Source { Line, File };
 
-  WordSplitter(std::string& word, Source source)
-      : word_(word), classes_(source == Source::File ? FILE_BYTES : LINE_BYTES), at_start_(source == Source::File) {
-    word_.clear();
-  }
+  explicit WordSplitter(Source source)
+      : classes_(source == Source::File ? FILE_BYTES : LINE_BYTES), at_start_(source == Source::File) {}
 
-  // Calls on_word() for every word that ends inside `bytes`, with `word`
-  // holding it; `word` is emptied after each call.
+  // Calls on_word(word), a std::string_view valid during the call, for
+  // every word that ends inside `bytes`.
   template <typename OnWord>
   void feed(std::string_view bytes, OnWord&& on_word) {
     if (at_start_) bytes = skip_byte_order_mark(bytes, on_word);
@@ -152,12 +150,12 @@ class WordSplitter {
 
   template <typename OnWord>
   void end_word(OnWord& on_word) {
-    if (word_.size() > 1) on_word();
+    if (word_.size() > 1) on_word(std::string_view(word_));
     word_.clear();
     cut_ = false;
   }
 
-  std::string& word_;
+  std::string word_;  // the word so far; its buffer is reused from word to word
   const ByteClasses& classes_;
   bool cut_ = false;
   bool at_start_;             // a byte-order mark may still come

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "io/file_system.h"
+#include "lexicon/load_result.h"
 
 namespace dralvex {
 
-class Console;
 class Lexicon;
 
 inline constexpr const char* LEXICON_FILE_NAME = "zev.lex";
@@ -39,24 +39,17 @@ bool parse_lexicon_line(std::string_view line, ParsedLine& parsed);
 // since.
 class LexiconFile {
  public:
-  enum class State { Absent, Read, Unreadable };
-
   // `path` is what is opened; `name` is what every message says.
   LexiconFile(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
-  State state() const { return state_; }
-  // Why the file could not be read (an errno value or NOT_REGULAR_FILE).
-  int read_error() const { return read_error_; }
-  // True when the lexicon filled up before the file's last entry.
-  bool overflowed() const { return overflowed_; }
 
   // Start-up: appends the file's entries to `lexicon` and keeps the file's
   // bytes. LF, CR LF and a lone CR each end a line. Only a regular file is
   // read; a missing one is Absent, any other failure makes it Unreadable
-  // and adds nothing. Prints nothing.
-  void load(Lexicon& lexicon, FileSystem& fs);
+  // and adds nothing. Prints nothing: the result tells how it went.
+  LoadResult load(Lexicon& lexicon, FileSystem& fs);
 
   // The bytes a save writes: the file's bytes exactly as read (or last
   // saved), then each entry added since as `"word", "gloss", category` and
@@ -77,25 +70,19 @@ class LexiconFile {
   // once, the second finds the file changed. A save remembers the new file.
   SaveResult save(const Lexicon& lexicon, FileSystem& fs);
 
+  // The add-word snapshot: writes format() to ./temp.lex, with no check.
+  // Nothing is written when ./temp.lex is the lexicon file itself, which
+  // only a save may replace.
+  ReplaceResult write_snapshot(const Lexicon& lexicon, FileSystem& fs) const;
+
  private:
   std::string path_;
   std::string name_;
-  State state_ = State::Absent;
-  int read_error_ = 0;
-  bool overflowed_ = false;
-  std::string bytes_;     // as read, or as last saved
-  int saved_count_ = 0;   // the lexicon's size when bytes_ were read or saved
+  bool unreadable_ = false;  // start-up could not read the file, so it is never replaced
+  std::string bytes_;        // as read, or as last saved
+  int saved_count_ = 0;      // the lexicon's size when bytes_ were read or saved
   std::optional<FileIdentity> identity_;  // none: the file is not there
 };
-
-// Menu choice 7: saves `file` and says why when it was not replaced; a
-// save that works is silent.
-void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
-
-// The add-word snapshot: writes file.format() to ./temp.lex, with no check,
-// and says so when that fails. Nothing is written when ./temp.lex is the
-// lexicon file itself, which only a save may replace.
-void save_snapshot(const LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 }  // namespace dralvex
 
