@@ -27,7 +27,7 @@ class MemoryFileSystem : public FileSystem {
   // anything is written, Rename at its last step; Move fails a move_new()
   // from the path.
   enum class Operation {
-    OpenForReading, Read, Identify, OpenForAppending, CreateNew, Append, Replace, Rename, Move, Remove
+    OpenForReading, Read, Identify, OpenForAppending, CreateNew, Lock, Append, Replace, Rename, Move, Remove
   };
 
   // Paths are taken as they are: "./zev.lex" and "zev.lex" are two files.
@@ -57,6 +57,8 @@ class MemoryFileSystem : public FileSystem {
   FileStatus identify(const std::string& path, FileIdentity& identity) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
   OpenResult<AppendFile> create_new(const std::string& path) override;
+  // A lock that excludes nothing: one program runs here.
+  OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
