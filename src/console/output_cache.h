@@ -8,20 +8,21 @@
 // text and the log record of each reading), and for the JSON Lines of -j:
 // none of them shows the word's place in the text, a count, or anything of
 // the words around it; the progress line and the messages about files and
-// writes go elsewhere, and the splitter hands the word on already cut and
-// cleaned, so the word as handed on is the whole key. A format whose bytes
-// depend on more than that must not use it.
+// writes go elsewhere (-a's last line feed is written once, after all
+// words); the splitter hands the word on already cleaned (a byte-order mark
+// at the start of an input skipped, a long word cut to its first bytes), so
+// the word as handed on is the whole key. A format whose bytes depend on
+// more than that (a sentence's numbering, say) must not use it.
 //
 // Every word stored is marked as seen (a bit in a small table). While hits
 // are rare (under one lookup in eight over the last HIT_WINDOW), a word is
 // kept only from the second time it is stored on, so a text whose words do
 // not repeat pays no copy for them; otherwise a word is kept at once, as
-// real text repeats itself. Storage is an arena of
-// chunks, taken only as entries arrive, and an open hash table that starts
-// small and doubles; neither grows past what the capacity allows. When
-// full, everything is dropped and filling starts again: the words a text
-// repeats most come back at once, and memory stays flat. A miss costs a
-// hash and a probe or two.
+// real text repeats itself. Storage is an arena of chunks, taken only as
+// entries arrive, and an open hash table that starts small and doubles;
+// neither grows past what the capacity allows. When full, everything is
+// dropped and filling starts again: the words a text repeats most come back
+// at once, and memory stays flat. A miss costs a hash and a probe or two.
 #ifndef DRALVEX_CONSOLE_OUTPUT_CACHE_H_
 #define DRALVEX_CONSOLE_OUTPUT_CACHE_H_
 
