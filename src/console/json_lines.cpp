@@ -3,15 +3,11 @@
 #include <array>
 #include <charconv>
 
+#include "analysis/word_grammar.h"
 #include "console/result_output.h"
 
 namespace dralvex {
 
-namespace {
-
-// The length of the valid UTF-8 sequence at the start of `text` (a lead
-// byte 0x80 or above), or 0: no overlong forms, no surrogates, nothing
-// above U+10FFFF.
 std::size_t utf8_sequence(std::string_view text) {
   const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
@@ -35,6 +31,8 @@ std::size_t utf8_sequence(std::string_view text) {
     if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
   return length;
 }
+
+namespace {
 
 // Bytes that a JSON string holds as they are: printable ASCII but the quote
 // and the backslash.
@@ -87,37 +85,54 @@ void append_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void JsonLinesSink::begin_word(std::string_view word) {
-  append_text_member(out_, "{\"word\":", word);
-  out_ += ",\"readings\":[";
-  first_reading_ = true;
+namespace {
+
+void append_number(std::string& out, std::string_view member, int value) {
+  out += member;
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-void JsonLinesSink::take(const Reading& reading) {
-  if (reading.kind == NotFound) return;
-  append_text_member(out_, first_reading_ ? "{\"tag\":" : ",{\"tag\":", result_tag(reading.kind));
-  first_reading_ = false;
-  append_text_member(out_, ",\"english\":", reading.english);
-  out_ += reading.warning ? ",\"warning\":true,\"morphemes\":[" : ",\"warning\":false,\"morphemes\":[";
-  bool first = true;
+void append_reading(std::string& out, const WordGrammar& grammar, std::size_t i) {
+  const Reading reading = grammar.reading(i);
+  append_text_member(out, "{\"tag\":", result_tag(reading.kind));
+  append_text_member(out, ",\"english\":", reading.english);
+  out += reading.warning ? ",\"warning\":true,\"morphemes\":[" : ",\"warning\":false,\"morphemes\":[";
+  std::size_t n = 0;
   for (const Morpheme& m : reading.morphemes) {
-    append_text_member(out_, first ? "{\"form\":" : ",{\"form\":", m.form);
-    first = false;
-    append_text_member(out_, ",\"role\":", morpheme_role_name(m.role));
-    append_text_member(out_, ",\"gloss\":", m.gloss);
+    append_text_member(out, n == 0 ? "{\"form\":" : ",{\"form\":", m.form);
+    append_text_member(out, ",\"role\":", morpheme_role_name(m.role));
+    append_text_member(out, ",\"gloss\":", m.gloss);
     if (m.role == MorphemeRole::Stem) {
-      out_ += ",\"category\":";
-      char digits[16];
-      const auto end = std::to_chars(digits, digits + sizeof digits, m.category).ptr;
-      out_.append(digits, static_cast<std::size_t>(end - digits));
+      append_number(out, ",\"category\":", m.category);
     } else if (m.role == MorphemeRole::Prefix) {
-      append_text_member(out_, ",\"object\":", m.object_gloss);
+      append_text_member(out, ",\"object\":", m.object_gloss);
     }
-    out_ += '}';
+    append_text_member(out, ",\"label\":", grammar.label(i, n++));
+    out += '}';
   }
-  out_ += "]}";
+  const ReadingGrammar& g = grammar.grammar(i);
+  append_text_member(out, "],\"lemma\":", g.lemma);
+  append_text_member(out, ",\"pos\":", g.pos());
+  out += g.compound ? ",\"compound\":true" : ",\"compound\":false";
+  append_text_member(out, ",\"segments\":", g.segments);
+  append_text_member(out, ",\"gloss\":", g.gloss);
+  append_text_member(out, ",\"readable\":", g.readable);
+  append_number(out, ",\"rank\":", g.rank);
+  out += '}';
 }
 
-void JsonLinesSink::end_word() { out_ += "]}\n"; }
+}  // namespace
+
+void append_json_word(std::string& out, std::string_view word, const WordGrammar& grammar) {
+  append_text_member(out, "{\"word\":", word);
+  out += ",\"readings\":[";
+  for (std::size_t i = 0; i < grammar.size(); ++i) {
+    if (i > 0) out += ',';
+    append_reading(out, grammar, i);
+  }
+  out += "]}\n";
+}
 
 }  // namespace dralvex
