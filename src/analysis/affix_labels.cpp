@@ -6,10 +6,13 @@ namespace dralvex {
 
 namespace {
 
+// Affixes are a few bytes long: the first byte and the length rule out
+// almost every row before the bytes are compared.
 template <std::size_t N>
 std::string_view find_label(const AffixLabel (&labels)[N], std::string_view form) {
+  if (form.empty()) return {};
   for (const AffixLabel& row : labels)
-    if (row.affix == form) return row.label;
+    if (row.affix.size() == form.size() && row.affix[0] == form[0] && row.affix == form) return row.label;
   return {};
 }
 

@@ -24,7 +24,11 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // A gloss's first sense: up to its first comma or semicolon, trimmed.
-std::string_view first_sense(std::string_view gloss) { return trimmed(gloss.substr(0, gloss.find_first_of(",;"))); }
+std::string_view first_sense(std::string_view gloss) {
+  std::size_t end = 0;
+  while (end < gloss.size() && gloss[end] != ',' && gloss[end] != ';') ++end;
+  return trimmed(gloss.substr(0, end));
+}
 
 // Writes into room made large enough beforehand.
 struct Writer {
@@ -430,10 +434,10 @@ void WordGrammar::take(const Reading& reading) {
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
       while (last + 1 < count && is_number_part(m[last + 1])) ++last;
     std::uint64_t value = 1, part;
-    bool numeric = true;
+    bool numeric = last > i;
     for (std::size_t j = i; j <= last && numeric; ++j)
       numeric = number_value(m[j].gloss, part) && !__builtin_mul_overflow(value, part, &value);
-    if (last > i && numeric) {
+    if (numeric) {
       put_number(value, w);
     } else {
       for (std::size_t j = i; j <= last; ++j) {
