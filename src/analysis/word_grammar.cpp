@@ -47,7 +47,7 @@ struct Writer {
 // `text` as one element of a gloss line: each run of blanks or hyphens
 // becomes ".". A text that needs no change is returned as it is.
 std::string_view dotted(std::string_view text, Writer& w) {
-  if (std::none_of(text.begin(), text.end(), [](char c) { return is_space(c) || c == '-'; })) return text;
+  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '-' || is_space(c); })) return text;
   const char* start = w.at;
   bool gap = false;
   for (const char c : text) {
@@ -173,17 +173,24 @@ class Spacer {
 
   // `separate` false continues the previous piece.
   void piece(std::string_view text, bool separate = true) {
-    if (separate) gap_ = true;
+    // Locals, as the bytes written could alias the members.
+    bool gap = gap_ || separate;
+    bool any = any_;
+    char* at = w_.at;
     for (const char c : text) {
-      if (is_space(c)) {
-        gap_ = true;
-        continue;
+      // Most bytes are above the blank: one test for them.
+      if (static_cast<unsigned char>(c) > ' ' || !is_space(c)) {
+        if (gap && any) *at++ = ' ';
+        gap = false;
+        any = true;
+        *at++ = c;
+      } else {
+        gap = true;
       }
-      if (gap_ && any_) w_.put(' ');
-      gap_ = false;
-      any_ = true;
-      w_.put(c);
     }
+    w_.at = at;
+    gap_ = gap;
+    any_ = any;
   }
   std::string_view text() const { return w_.since(start_); }
 
@@ -382,14 +389,9 @@ void WordGrammar::take(const Reading& reading) {
   char* const start = text_.room(bound);
   Writer w{start};
 
-  Entry& e = entries_.emplace_back();
-  e.kind = reading.kind;
-  e.warning = reading.warning;
-  e.first_morpheme = first;
-  e.morpheme_count = count;
   const char* at = w.at;
   w.put(reading.english);
-  e.english = w.since(at);
+  const std::string_view english = w.since(at);
 
   Half halves[2];
   const std::size_t half_count = split_halves(m, count, halves);
@@ -410,7 +412,7 @@ void WordGrammar::take(const Reading& reading) {
   }
   const std::string_view* labels = labels_.data() + first;
 
-  ReadingGrammar& g = e.grammar;
+  ReadingGrammar g;
   g.compound = reading.kind == Compound;
   g.category = category_of(m, halves, half_count, reading.kind);
   g.agreement = {};
@@ -456,8 +458,10 @@ void WordGrammar::take(const Reading& reading) {
     w.put(m[i].form);
   }
   g.lemma = w.since(at);
-  g.readable = put_readable(m, halves, half_count, reading.kind, e.english, w);
+  g.readable = put_readable(m, halves, half_count, reading.kind, english, w);
+  g.rank = 0;
   text_.commit(start, w.at);
+  entries_.push_back({reading.kind, reading.warning, english, first, count, g});
 }
 
 void WordGrammar::finish() {

@@ -81,8 +81,7 @@ class RecordWriter : public WordWriter {
 // -j and tsv: a word's readings are gathered, ranked, then written.
 class GrammarWriter : public WordWriter {
  public:
-  using Append = void (*)(std::string& out, std::string_view word, const WordGrammar& grammar);
-  GrammarWriter(std::string& out, Append append) : out_(out), append_(append) {}
+  explicit GrammarWriter(std::string& out) : out_(out) {}
   void begin_word(std::string_view word) override {
     word_ = word;
     grammar_.clear();
@@ -90,20 +89,42 @@ class GrammarWriter : public WordWriter {
   void take(const Reading& reading) override { grammar_.take(reading); }
   void end_word() override {
     grammar_.finish();
-    append_(out_, word_, grammar_);
+    write(out_, word_, grammar_);
   }
   void finish() override {}
 
  private:
+  virtual void write(std::string& out, std::string_view word, const WordGrammar& grammar) = 0;
+
   std::string& out_;
-  Append append_;
   std::string_view word_;  // the splitter's word, which stays put until end_word()
   WordGrammar grammar_;
 };
 
+class JsonWriter : public GrammarWriter {
+ public:
+  using GrammarWriter::GrammarWriter;
+
+ private:
+  void write(std::string& out, std::string_view word, const WordGrammar& grammar) override {
+    lines_.append_word(out, word, grammar);
+  }
+  JsonLines lines_;
+};
+
+class TsvWriter : public GrammarWriter {
+ public:
+  using GrammarWriter::GrammarWriter;
+
+ private:
+  void write(std::string& out, std::string_view word, const WordGrammar& grammar) override {
+    append_tsv_word(out, word, grammar);
+  }
+};
+
 std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<GrammarWriter>(out, append_json_word);
-  if (format == FilterFormat::Tsv) return std::make_unique<GrammarWriter>(out, append_tsv_word);
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out);
+  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out);
   return std::make_unique<RecordWriter>(out);
 }
 

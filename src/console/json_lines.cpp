@@ -1,7 +1,10 @@
 #include "console/json_lines.h"
 
 #include <array>
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "analysis/word_grammar.h"
 #include "console/result_output.h"
@@ -43,96 +46,202 @@ constexpr std::array<bool, 256> plain_bytes() {
 }
 constexpr std::array<bool, 256> PLAIN_BYTES = plain_bytes();
 
-void append_escaped_byte(std::string& out, unsigned char c) {
+char* put_escaped_byte(char* at, unsigned char c) {
   constexpr char HEX[] = "0123456789abcdef";
   if (c == '"' || c == '\\') {
-    out += '\\';
-    out += static_cast<char>(c);
-    return;
+    *at++ = '\\';
+    *at++ = static_cast<char>(c);
+    return at;
   }
   const char escape[] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 0xF]};
-  out.append(escape, sizeof escape);
+  std::memcpy(at, escape, sizeof escape);
+  return at + sizeof escape;
 }
 
-// Appends `member`, the text up to a member's value (`,"gloss":`), then
-// `text` as a JSON string.
-void append_text_member(std::string& out, std::string_view member, std::string_view text) {
-  out += member;
-  append_json_string(out, text);
+// Bytes that a JSON string holds as they are, eight at a time: true when
+// some byte of `x` is a control byte, a quote, a backslash or 0x80 or above
+// (or, rarely, when none is: the bytes are then looked at one by one).
+bool has_special_byte(std::uint64_t x) {
+  constexpr std::uint64_t ONES = 0x0101010101010101, HIGHS = 0x8080808080808080;
+  auto has_zero = [](std::uint64_t v) { return (v - ONES) & ~v & HIGHS; };
+  return ((x & HIGHS) | has_zero(x ^ (ONES * '"')) | has_zero(x ^ (ONES * '\\')) | ((x - ONES * 0x20) & ~x & HIGHS)) !=
+         0;
+}
+
+// Writes `text` as a JSON string at `at`, which has room for 6 bytes a
+// byte and the quotes; returns the end.
+char* put_json_string(char* at, std::string_view text) {
+  const char* s = text.data();
+  const std::size_t n = text.size();
+  *at++ = '"';
+  std::size_t i = 0;
+  while (i < n) {
+    for (std::uint64_t x; i + 8 <= n; i += 8, at += 8) {
+      std::memcpy(&x, s + i, 8);
+      if (has_special_byte(x)) break;
+      std::memcpy(at, &x, 8);
+    }
+    while (i < n && PLAIN_BYTES[static_cast<unsigned char>(s[i])]) *at++ = s[i++];
+    if (i == n) break;
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t sequence = c >= 0x80 ? utf8_sequence(text.substr(i)) : 0;
+    if (sequence > 0) {
+      std::memcpy(at, s + i, sequence);
+      at += sequence;
+      i += sequence;
+    } else {
+      at = put_escaped_byte(at, c);
+      ++i;
+    }
+  }
+  *at++ = '"';
+  return at;
 }
 
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t run = i;  // the common case: a run of plain bytes, copied at once
-    while (run < text.size() && PLAIN_BYTES[static_cast<unsigned char>(text[run])]) ++run;
-    out.append(text.data() + i, run - i);
-    i = run;
-    if (i == text.size()) break;
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t sequence = c >= 0x80 ? utf8_sequence(text.substr(i)) : 0;
-    if (sequence > 0) {
-      out.append(text.data() + i, sequence);
-      i += sequence;
-    } else {
-      append_escaped_byte(out, c);
-      ++i;
-    }
-  }
-  out += '"';
+  const std::size_t start = out.size();
+  out.resize(start + 6 * text.size() + 2);
+  out.resize(static_cast<std::size_t>(put_json_string(&out[start], text) - out.data()));
 }
 
 namespace {
 
-void append_number(std::string& out, std::string_view member, int value) {
-  out += member;
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, static_cast<std::size_t>(end - digits));
+// A JSON line written through a cursor into room made for the whole
+// reading at once.
+class JsonCursor {
+ public:
+  explicit JsonCursor(std::string& buffer) : buffer_(buffer), at_(buffer.data()) {}
+
+  // Makes room for `size` more bytes.
+  void reserve(std::size_t size) {
+    const std::size_t used = length();
+    if (buffer_.size() - used >= size) return;
+    buffer_.resize(std::max(2 * buffer_.size(), used + size));
+    at_ = buffer_.data() + used;
+  }
+  std::size_t length() const { return static_cast<std::size_t>(at_ - buffer_.data()); }
+
+  template <std::size_t N>
+  void put(const char (&constant)[N]) {
+    std::memcpy(at_, constant, N - 1);
+    at_ += N - 1;
+  }
+  void put(std::string_view text) {
+    if (text.empty()) return;
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void put_string(std::string_view text) { at_ = put_json_string(at_, text); }
+  // A text known to hold only bytes that a JSON string keeps as they are.
+  void put_plain_string(std::string_view text) {
+    *at_++ = '"';
+    put(text);
+    *at_++ = '"';
+  }
+  void put_number(int value) { at_ = std::to_chars(at_, at_ + 12, value).ptr; }
+
+ private:
+  std::string& buffer_;
+  char* at_;
+};
+
+// Every text of reading `i` escaped, and every member, fits in this.
+std::size_t reading_bound(const WordGrammar& grammar, std::size_t i) {
+  const Reading reading = grammar.reading(i);
+  const ReadingGrammar& g = grammar.grammar(i);
+  std::size_t texts = reading.english.size() + g.lemma.size() + g.segments.size() + g.gloss.size() + g.readable.size();
+  std::size_t n = 0;
+  for (const Morpheme& m : reading.morphemes)
+    texts += m.form.size() + m.gloss.size() + m.object_gloss.size() + grammar.label(i, n++).size();
+  return 6 * texts + 100 * n + 256;
 }
 
-void append_reading(std::string& out, const WordGrammar& grammar, std::size_t i) {
+bool is_plain(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return PLAIN_BYTES[static_cast<unsigned char>(c)]; });
+}
+
+// `plain_word`: the word needs no escape, so neither do its forms, nor the
+// lemma and segments, which are made of them.
+void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, bool plain_word) {
+  auto put_word_part = [&](std::string_view text) {
+    if (plain_word) {
+      out.put_plain_string(text);
+    } else {
+      out.put_string(text);
+    }
+  };
   const Reading reading = grammar.reading(i);
-  append_text_member(out, "{\"tag\":", result_tag(reading.kind));
-  append_text_member(out, ",\"english\":", reading.english);
-  out += reading.warning ? ",\"warning\":true,\"morphemes\":[" : ",\"warning\":false,\"morphemes\":[";
+  out.reserve(reading_bound(grammar, i));
+  out.put("{\"tag\":\"");
+  out.put(result_tag(reading.kind));  // a letter, a sign or nothing
+  out.put("\",\"english\":");
+  out.put_string(reading.english);
+  if (reading.warning) {
+    out.put(",\"warning\":true,\"morphemes\":[");
+  } else {
+    out.put(",\"warning\":false,\"morphemes\":[");
+  }
   std::size_t n = 0;
   for (const Morpheme& m : reading.morphemes) {
-    append_text_member(out, n == 0 ? "{\"form\":" : ",{\"form\":", m.form);
-    append_text_member(out, ",\"role\":", morpheme_role_name(m.role));
-    append_text_member(out, ",\"gloss\":", m.gloss);
+    if (n > 0) out.put(",");
+    out.put("{\"form\":");
+    put_word_part(m.form);
+    out.put(",\"role\":\"");
+    out.put(morpheme_role_name(m.role));  // lower-case letters and blanks
+    out.put("\",\"gloss\":");
+    out.put_string(m.gloss);
     if (m.role == MorphemeRole::Stem) {
-      append_number(out, ",\"category\":", m.category);
+      out.put(",\"category\":");
+      out.put_number(m.category);
     } else if (m.role == MorphemeRole::Prefix) {
-      append_text_member(out, ",\"object\":", m.object_gloss);
+      out.put(",\"object\":");
+      out.put_string(m.object_gloss);
     }
-    append_text_member(out, ",\"label\":", grammar.label(i, n++));
-    out += '}';
+    out.put(",\"label\":");
+    out.put_string(grammar.label(i, n++));
+    out.put("}");
   }
   const ReadingGrammar& g = grammar.grammar(i);
-  append_text_member(out, "],\"lemma\":", g.lemma);
-  append_text_member(out, ",\"pos\":", g.pos());
-  out += g.compound ? ",\"compound\":true" : ",\"compound\":false";
-  append_text_member(out, ",\"segments\":", g.segments);
-  append_text_member(out, ",\"gloss\":", g.gloss);
-  append_text_member(out, ",\"readable\":", g.readable);
-  append_number(out, ",\"rank\":", g.rank);
-  out += '}';
+  out.put("],\"lemma\":");
+  put_word_part(g.lemma);
+  out.put(",\"pos\":\"");
+  out.put(g.pos());  // lower-case letters
+  if (g.compound) {
+    out.put("\",\"compound\":true,\"segments\":");
+  } else {
+    out.put("\",\"compound\":false,\"segments\":");
+  }
+  put_word_part(g.segments);
+  out.put(",\"gloss\":");
+  out.put_string(g.gloss);
+  out.put(",\"readable\":");
+  out.put_string(g.readable);
+  out.put(",\"rank\":");
+  out.put_number(g.rank);
+  out.put("}");
 }
 
 }  // namespace
 
-void append_json_word(std::string& out, std::string_view word, const WordGrammar& grammar) {
-  append_text_member(out, "{\"word\":", word);
-  out += ",\"readings\":[";
+void JsonLines::append_word(std::string& out, std::string_view word, const WordGrammar& grammar) {
+  JsonCursor line(buffer_);
+  line.reserve(6 * word.size() + 32);
+  line.put("{\"word\":");
+  line.put_string(word);
+  line.put(",\"readings\":[");
+  const bool plain_word = is_plain(word);
   for (std::size_t i = 0; i < grammar.size(); ++i) {
-    if (i > 0) out += ',';
-    append_reading(out, grammar, i);
+    if (i > 0) {
+      line.reserve(1);
+      line.put(",");
+    }
+    put_reading(line, grammar, i, plain_word);
   }
-  out += "]}\n";
+  line.reserve(3);
+  line.put("]}\n");
+  out.append(buffer_.data(), line.length());
 }
 
 }  // namespace dralvex

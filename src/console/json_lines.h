@@ -16,11 +16,17 @@ namespace dralvex {
 
 class WordGrammar;
 
-// Appends the line of `word`, whose readings `grammar` holds (finished).
 // Strings are written as valid UTF-8 where the text is valid UTF-8, and
 // every other byte as \u00XX of its value, so each line is valid JSON and
 // valid UTF-8 whatever bytes the text holds.
-void append_json_word(std::string& out, std::string_view word, const WordGrammar& grammar);
+class JsonLines {
+ public:
+  // Appends the line of `word`, whose readings `grammar` holds (finished).
+  void append_word(std::string& out, std::string_view word, const WordGrammar& grammar);
+
+ private:
+  std::string buffer_;  // a line is built here, then appended whole
+};
 
 // Appends `text` as a JSON string, quotes included, escaped as above.
 void append_json_string(std::string& out, std::string_view text);
