@@ -20,14 +20,8 @@
 namespace dralvex {
 namespace {
 
+using testing::file_bytes;
 using testing::run_command;
-
-std::string file_bytes(const std::string& path) {
-  PosixFileSystem disk;
-  std::string bytes;
-  EXPECT_TRUE(read_whole_file(disk, path, bytes)) << path;
-  return bytes;
-}
 
 // A memory folder with `text` as text.txt and, when given, a lexicon file.
 MemoryFileSystem folder_with(const std::string& text, const std::string& lexicon = "") {

@@ -19,14 +19,8 @@
 namespace dralvex {
 namespace {
 
+using testing::file_bytes;
 using testing::run_command;
-
-std::string file_bytes(const std::string& path) {
-  PosixFileSystem disk;
-  std::string bytes;
-  EXPECT_TRUE(read_whole_file(disk, path, bytes)) << path;
-  return bytes;
-}
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
