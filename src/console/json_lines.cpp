@@ -147,15 +147,15 @@ class JsonCursor {
   char* at_;
 };
 
-// Every text of reading `i` escaped, and every member, fits in this.
-std::size_t reading_bound(const WordGrammar& grammar, std::size_t i) {
-  const Reading reading = grammar.reading(i);
-  const ReadingGrammar& g = grammar.grammar(i);
-  std::size_t texts = reading.english.size() + g.lemma.size() + g.segments.size() + g.gloss.size() + g.readable.size();
-  std::size_t n = 0;
-  for (const Morpheme& m : reading.morphemes)
-    texts += m.form.size() + m.gloss.size() + m.object_gloss.size() + grammar.label(i, n++).size();
-  return 6 * texts + 100 * n + 256;
+// The texts of a reading but its morphemes, escaped, and their members fit
+// in this; it is made before the morphemes and again after them, and each
+// morpheme makes its own.
+std::size_t reading_bound(const Reading& reading, const ReadingGrammar& g) {
+  return 6 * (reading.english.size() + g.lemma.size() + g.segments.size() + g.gloss.size() + g.readable.size()) + 256;
+}
+
+std::size_t morpheme_bound(const Morpheme& m, std::string_view label) {
+  return 6 * (m.form.size() + m.gloss.size() + m.object_gloss.size() + label.size()) + 128;
 }
 
 bool is_plain(std::string_view text) {
@@ -173,7 +173,8 @@ void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, boo
     }
   };
   const Reading reading = grammar.reading(i);
-  out.reserve(reading_bound(grammar, i));
+  const ReadingGrammar& g = grammar.grammar(i);
+  out.reserve(reading_bound(reading, g));
   out.put("{\"tag\":\"");
   out.put(result_tag(reading.kind));  // a letter, a sign or nothing
   out.put("\",\"english\":");
@@ -185,6 +186,7 @@ void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, boo
   }
   std::size_t n = 0;
   for (const Morpheme& m : reading.morphemes) {
+    out.reserve(morpheme_bound(m, grammar.label(i, n)));
     if (n > 0) out.put(",");
     out.put("{\"form\":");
     put_word_part(m.form);
@@ -203,7 +205,7 @@ void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, boo
     out.put_string(grammar.label(i, n++));
     out.put("}");
   }
-  const ReadingGrammar& g = grammar.grammar(i);
+  out.reserve(reading_bound(reading, g));
   out.put("],\"lemma\":");
   put_word_part(g.lemma);
   out.put(",\"pos\":\"");
