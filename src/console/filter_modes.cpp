@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "analysis/word_analyzer.h"
+#include "analysis/analyzer.h"
 #include "analysis/word_grammar.h"
 #include "console/conllu_text.h"
 #include "console/json_lines.h"
@@ -132,12 +132,10 @@ std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
 // writer, or, for CoNLL-U, to its own reader of running text.
 class TextFeed {
  public:
-  TextFeed(Program& p, FilterFormat format, OutputBlocks& out) : p_(p), out_(out) {
+  TextFeed(Program& p, FilterFormat format, OutputBlocks& out) : analyzer_(p.lexicon, p.walk), out_(out) {
     if (format == FilterFormat::Conllu) {
       conllu_ = std::make_unique<ConlluText>(out.text(), [this](std::string_view word, WordGrammar& grammar) {
-        p_.workspace.current_word = word;
-        Analysis analysis{p_.lexicon, p_.workspace, grammar, p_.walk};
-        analyze_word(analysis);
+        analyzer_.analyze(word, grammar);
         grammar.finish();
       });
     } else {
@@ -145,20 +143,20 @@ class TextFeed {
     }
   }
 
-  void begin_input() { splitter_.emplace(p_.workspace.current_word, WordSplitter::Source::File); }
+  void begin_input() { splitter_.emplace(WordSplitter::Source::File); }
   void feed(std::string_view bytes) {
     if (conllu_) {
       conllu_->feed(bytes);
       out_.spill_when_full();
     } else {
-      splitter_->feed(bytes, [this] { on_word(); });
+      splitter_->feed(bytes, [this](std::string_view word) { on_word(word); });
     }
   }
   void end_input() {
     if (conllu_) {
       conllu_->end_input();
     } else {
-      splitter_->finish([this] { on_word(); });
+      splitter_->finish([this](std::string_view word) { on_word(word); });
     }
   }
   void finish() {
@@ -167,16 +165,15 @@ class TextFeed {
   std::uint64_t words() const { return conllu_ ? conllu_->words() : words_; }
 
  private:
-  void on_word() {
+  void on_word(std::string_view word) {
     ++words_;
-    writer_->begin_word(p_.workspace.current_word);
-    Analysis analysis{p_.lexicon, p_.workspace, *writer_, p_.walk};
-    analyze_word(analysis);
+    writer_->begin_word(word);
+    analyzer_.analyze(word, *writer_);
     writer_->end_word();
     out_.spill_when_full();
   }
 
-  Program& p_;
+  Analyzer analyzer_;
   OutputBlocks& out_;
   std::unique_ptr<WordWriter> writer_;
   std::unique_ptr<ConlluText> conllu_;

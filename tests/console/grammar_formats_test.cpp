@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "io/file_system.h"
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/test_support.h"
 
 namespace dralvex {
