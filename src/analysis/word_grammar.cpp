@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "analysis/affix_labels.h"
+#include "analysis/english_pieces.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -112,10 +113,6 @@ std::string_view content_label(const Morpheme& m, Writer& w) {
 
 bool is_number_part(const Morpheme& m) {
   return m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier;
-}
-
-bool is_verb_suffix(MorphemeRole role) {
-  return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
 }
 
 // One stem with what belongs to it: a prefix before it, its suffixes after.
@@ -235,95 +232,69 @@ void put_third_person(std::string_view gloss, Spacer& out) {
   out.piece(rest, false);
 }
 
-// The English of one half, its pieces in the order `order` gives: S the
-// subject, O the object, N the noun suffixes and V the verb suffixes (each
-// group last suffix first), G the stem's gloss.
-void put_half(const Morpheme* m, const Half& h, std::string_view order, Spacer& out) {
-  const bool indefinite = !h.indefinite_label.empty();
-  bool verb_suffix_glossed = false;
-  for (const char piece : order) {
-    switch (piece) {
-      case 'S':
-        if (indefinite) {
-          out.piece(INDEFINITE_SUBJECT_ENGLISH);
-        } else if (h.prefix != NPOS) {
-          out.piece(m[h.prefix].gloss);
-        }
-        break;
-      case 'O':
-        if (indefinite) {
-          out.piece(indefinite_object(h.indefinite_label));
-        } else if (h.prefix != NPOS) {
-          out.piece(m[h.prefix].object_gloss);
-        }
-        break;
-      case 'N':
-      case 'V':
-        for (std::size_t i = h.end; i > h.begin; --i) {
-          const Morpheme& s = m[i - 1];
-          const bool wanted = piece == 'N' ? s.role == MorphemeRole::NounSuffix : is_verb_suffix(s.role);
-          if (!wanted || (indefinite && i - 1 == h.indefinite)) continue;
-          out.piece(s.gloss);
-          verb_suffix_glossed = verb_suffix_glossed || piece == 'V';
-        }
-        break;
-      case 'G':
-        if (h.stem == NPOS) break;
-        if (indefinite && !verb_suffix_glossed) {
-          put_third_person(m[h.stem].gloss, out);
-        } else {
-          out.piece(m[h.stem].gloss);
-        }
-        break;
+// The readable English: the pieces of the English between single blanks.
+// Where -lu' makes a half's subject indefinite, the subject is "someone",
+// the object the one its label names, the -lu' itself goes unsaid, and the
+// verb is in the third person when it follows "someone" directly.
+class ReadablePieces {
+ public:
+  ReadablePieces(Spacer& out, const Morpheme* m, const Half* halves, std::size_t half_count,
+                 std::string_view english)
+      : out_(out), m_(m), halves_(halves), half_count_(half_count), english_(english) {}
+
+  void subject(const EnglishPart& part) {
+    const Half& h = half_of(part);
+    if (!h.indefinite_label.empty()) {
+      out_.piece(INDEFINITE_SUBJECT_ENGLISH);
+      after_indefinite_subject_ = true;
+    } else if (part.prefix) {
+      out_.piece(part.prefix->gloss);
     }
   }
-}
+  void object(const EnglishPart& part) {
+    const Half& h = half_of(part);
+    if (!h.indefinite_label.empty()) {
+      out_.piece(indefinite_object(h.indefinite_label));
+    } else if (part.prefix) {
+      out_.piece(part.prefix->object_gloss);
+    }
+  }
+  void gloss(const Morpheme& piece) {
+    const std::size_t i = static_cast<std::size_t>(&piece - m_);
+    for (std::size_t h = 0; h < half_count_; ++h)
+      if (halves_[h].indefinite == i && !halves_[h].indefinite_label.empty()) return;
+    if (piece.role == MorphemeRole::Stem && after_indefinite_subject_) {
+      put_third_person(piece.gloss, out_);
+    } else {
+      out_.piece(piece.gloss);
+    }
+    after_indefinite_subject_ = false;
+  }
+  // The blanks between pieces are the spacer's; " |  " and " (to be)" are
+  // pieces of their own.
+  void text(std::string_view fixed) { out_.piece(fixed); }
+  void number(std::string_view, MorphemeList) { out_.piece(english_); }
+
+ private:
+  const Half& half_of(const EnglishPart& part) const {
+    const std::size_t begin = static_cast<std::size_t>(part.first - m_);
+    for (std::size_t h = 0; h < half_count_; ++h)
+      if (halves_[h].begin == begin) return halves_[h];
+    return halves_[0];
+  }
+
+  Spacer& out_;
+  const Morpheme* m_;
+  const Half* halves_;
+  std::size_t half_count_;
+  std::string_view english_;
+  bool after_indefinite_subject_ = false;
+};
 
 bool has_role(const Morpheme* m, const Half& h, MorphemeRole role) {
   for (std::size_t i = h.begin; i < h.end; ++i)
     if (m[i].role == role) return true;
   return false;
-}
-
-bool has_verb_suffix(const Morpheme* m, const Half& h) {
-  for (std::size_t i = h.begin; i < h.end; ++i)
-    if (is_verb_suffix(m[i].role)) return true;
-  return false;
-}
-
-// The readable English, in the order of the pieces of the analysis's own.
-std::string_view put_readable(const Morpheme* m, const Half* halves, std::size_t half_count, std::int32_t kind,
-                              std::string_view english, Writer& w) {
-  Spacer out(w);
-  const Half& h = halves[0];
-  switch (kind) {
-    case KindNoun: put_half(m, h, "NG", out); break;
-    case KindVerb: put_half(m, h, "SVGO", out); break;
-    case KindPronoun:
-      if (has_verb_suffix(m, h)) {
-        put_half(m, h, "VG", out);
-        out.piece("(to be)");
-      } else {
-        put_half(m, h, "NG", out);
-      }
-      break;
-    case KindAdverb:
-    case KindConjunction:
-    case KindExclamation:
-    case KindQuestionWord: put_half(m, h, "G", out); break;
-    case NominalizedVerb: put_half(m, h, "NSVGO", out); break;
-    case Compound: {
-      put_half(m, h, "SONVG", out);
-      out.piece("|");
-      if (half_count < 2) break;
-      const Half& second = halves[1];
-      const bool noun = second.stem != NPOS && m[second.stem].category == Noun;
-      put_half(m, second, second.prefix != NPOS ? "SVGO" : noun ? "NG" : "VNG", out);
-      break;
-    }
-    default: out.piece(english); break;  // a number's English, and the empty line of another kind
-  }
-  return out.text();
 }
 
 // The category a reading's part of speech is named by.
@@ -458,7 +429,10 @@ void WordGrammar::take(const Reading& reading) {
     w.put(m[i].form);
   }
   g.lemma = w.since(at);
-  g.readable = put_readable(m, halves, half_count, reading.kind, english, w);
+  Spacer readable(w);
+  ReadablePieces pieces(readable, m, halves, half_count, english);
+  render_english_pieces(reading.kind, {}, MorphemeList{m, count}, pieces);
+  g.readable = readable.text();
   g.rank = 0;
   text_.commit(start, w.at);
   entries_.push_back({reading.kind, reading.warning, english, first, count, g});
