@@ -8,6 +8,7 @@
 #include "analysis/affix_labels.h"
 #include "console/json_lines.h"
 #include "console/result_output.h"
+#include "console/word_splitter.h"
 
 namespace dralvex {
 
@@ -171,7 +172,8 @@ void ConlluText::feed(std::string_view bytes) {
       if (open_token_) end_token(c, false);
       const char* run = at;
       while (run != end && kind_of(*run) == ByteKind::Letter) ++run;
-      word_.append(at, static_cast<std::size_t>(run - at));
+      // As in every mode, a word keeps its first MAX_WORD_BYTES bytes.
+      word_.append(at, std::min(static_cast<std::size_t>(run - at), MAX_WORD_BYTES - word_.size()));
       blank_line_ = false;
       at = run;
       continue;

@@ -1,5 +1,5 @@
 // CoNLL-U of running text, as Universal Dependencies defines it. A word is
-// a run of ASCII letters and apostrophes; . ? ! , ; : are tokens of their
+// a run of ASCII letters and apostrophes (its first MAX_WORD_BYTES kept); . ? ! , ; : are tokens of their
 // own (PUNCT); every other byte separates. A sentence ends after . ? or !
 // (with any more of them that follow at once), at an empty line, at the end
 // of an input, and before a token that would take its text past

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   dralvex::Program program(std::cin, std::cout, std::cerr, *standard_input, fs);
   // Progress belongs on a terminal, and only while the results go elsewhere.
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
+  program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
+  // Decided once: a file's control bytes never drive the user's terminal.
+  if (isatty(STDOUT_FILENO) == 1) program.console.show_controls_visibly();
   const std::vector<std::string> args(argv + 1, argv + argc);
   return dralvex::run_program(program, args);
 }

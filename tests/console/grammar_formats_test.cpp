@@ -400,6 +400,15 @@ TEST(Conllu, ASentenceWithoutAnEndIsCutBeforeItsTextPasses64KiB) {
   EXPECT_EQ(tokens, 30000u);
 }
 
+TEST(Conllu, AWordKeepsItsFirst4096BytesAsInEveryMode) {
+  const std::vector<Sentence> sentences =
+      parse_conllu(output_of({"-f", "conllu"}, std::string(10000, 'x') + " Sop."));
+  ASSERT_EQ(sentences.size(), 1u);
+  ASSERT_EQ(sentences[0].tokens.size(), 3u);
+  EXPECT_EQ(sentences[0].tokens[0][1], std::string(4096, 'x'));
+  EXPECT_EQ(sentences[0].text, std::string(4096, 'x') + " Sop.");
+}
+
 TEST(Conllu, TheTextLineIsValidUtf8) {
   const std::string output = output_of({"-f", "conllu"}, "Sop \xff\xc3\xa9 Sop\x01\x02Sop.");
   EXPECT_NE(output.find("# text = Sop \xEF\xBF\xBD\xc3\xa9 Sop Sop.\n"), std::string::npos) << output;
