@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints, in one run: the in-process cost of a
-# word by lexicon size and walk; the whole runs of -a, -j, menu choice 2
-# (the batch job) and the floor program over about a million words with a
-# full lexicon, taking turns, each with its words per second and its ratio
-# to -a; the batch job beside the plain walk and the time of merely writing
-# its output; -a and -j on a text in which no word repeats; their peak
-# memory on 100 MiB of text, and on 100 MiB of words the cache cannot hold. Where ../shared/data/corpus.txt is present, one
-# more figure: the batch job on that text.
+# word by lexicon size and walk; the whole runs of -a, -j, -f tsv, -f
+# conllu, menu choice 2 (the batch job) and the floor program over about a
+# million words with a full lexicon, taking turns, each with its words per
+# second and its ratio to -a (tsv and conllu also as a share of the words
+# per second of -j); the batch job beside the plain walk and the time of
+# merely writing its output; -a and -j on a text in which no word repeats;
+# the peak memory of the filter modes on 100 MiB of text, and of -a and -j
+# on 100 MiB of words the cache cannot hold. With BASELINE=PROGRAM, -j of
+# that program too, alternating with ours. Where ../shared/data/corpus.txt
+# is present, one more figure: the batch job on that text.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD:-$top/build-bench}"
@@ -50,9 +53,10 @@ job() {  # program text output -> "wall rss"
   printf '2\n%s\nresults.txt\n\n\n' "$2" > "$work/input"
   "$build/bench/batch_job" time "$dir" "$work/input" "$3" -- "$1"
 }
-# A filter mode on a text, standard output to `output` (/dev/null).
-filter() {  # option text [output] -> "wall rss"
-  "$build/bench/batch_job" time "$work" /dev/null "${3:-/dev/null}" -- "$build/dralvex" -l "$lexicon" "$1" "$2"
+# A filter mode on a text, standard output to /dev/null, or to the file
+# `output` names; `program` names another build to run.
+filter() {  # option... text -> "wall rss"
+  "$build/bench/batch_job" time "$work" /dev/null "${output:-/dev/null}" -- "${program:-$build/dralvex}" -l "$lexicon" "$@"
 }
 floor() {  # text -> "wall rss"
   "$build/bench/batch_job" time "$work" /dev/null /dev/null -- "$build/bench/floor" "$lexicon" "$1"
@@ -76,28 +80,36 @@ fi
 
 # The whole runs take turns, round after round, so a change in the
 # machine's speed reaches them all alike.
-: > "$work/menu.t"; : > "$work/menu.rss"; : > "$work/a.t"; : > "$work/j.t"; : > "$work/floor.t"; : > "$work/afile.t"
+: > "$work/menu.t"; : > "$work/menu.rss"; : > "$work/a.t"; : > "$work/j.t"; : > "$work/tsv.t"; : > "$work/conllu.t"
+: > "$work/floor.t"; : > "$work/afile.t"
 for _ in $(seq "$rounds"); do
   read -r t rss < <(job "$build/dralvex" "$work/big.txt" /dev/null)
   echo "$t" >> "$work/menu.t"
   echo "$rss" >> "$work/menu.rss"
   read -r t _ < <(filter -a "$work/big.txt"); echo "$t" >> "$work/a.t"
   read -r t _ < <(filter -j "$work/big.txt"); echo "$t" >> "$work/j.t"
+  read -r t _ < <(filter -f tsv "$work/big.txt"); echo "$t" >> "$work/tsv.t"
+  read -r t _ < <(filter -f conllu "$work/big.txt"); echo "$t" >> "$work/conllu.t"
   read -r t _ < <(floor "$work/big.txt"); echo "$t" >> "$work/floor.t"
-  read -r t _ < <(filter -a "$work/big.txt" "$work/a.file"); echo "$t" >> "$work/afile.t"
+  read -r t _ < <(output="$work/a.file" filter -a "$work/big.txt"); echo "$t" >> "$work/afile.t"
 done
 wall=$(median "$work/menu.t")
 a_wall=$(median "$work/a.t")
 j_wall=$(median "$work/j.t")
+tsv_wall=$(median "$work/tsv.t")
+conllu_wall=$(median "$work/conllu.t")
 floor_wall=$(median "$work/floor.t")
 afile_wall=$(median "$work/afile.t")
 rss=$(median "$work/menu.rss")
 
 echo
 echo "== Whole runs: $words words, lexicon of 5088 entries, console output to /dev/null (medians of $rounds rounds, taking turns)"
-awk -v w="$words" -v m="$wall" -v a="$a_wall" -v j="$j_wall" -v f="$floor_wall" -v af="$afile_wall" -v r="$rss" 'BEGIN {
+awk -v w="$words" -v m="$wall" -v a="$a_wall" -v j="$j_wall" -v f="$floor_wall" -v af="$afile_wall" -v r="$rss" \
+    -v tt="$tsv_wall" -v ct="$conllu_wall" 'BEGIN {
   printf "  -a (result records):        %6.3f s  %10.0f words/s  %5.2f times the time of -a\n", a, w / a, 1
   printf "  -j (JSON Lines):            %6.3f s  %10.0f words/s  %5.2f times the time of -a\n", j, w / j, j / a
+  printf "  -f tsv:                     %6.3f s  %10.0f words/s  %5.2f times the time of -a, %.2f times the words/s of -j\n", tt, w / tt, tt / a, j / tt
+  printf "  -f conllu:                  %6.3f s  %10.0f words/s  %5.2f times the time of -a, %.2f times the words/s of -j\n", ct, w / ct, ct / a, j / ct
   printf "  menu choice 2 (batch job):  %6.3f s  %10.0f words/s  %5.2f times the time of -a\n", m, w / m, m / a
   printf "  floor (bench/floor):        %6.3f s  %10.0f words/s  -a takes %.2f times its time (same output)\n", f, w / f, a / f
   printf "  -a writing to a file, as menu choice 2 writes its results: %.3f s\n", af
@@ -133,6 +145,8 @@ for _ in $(seq $(( 100 * 1048576 / $(wc -c < "$work/big.txt") + 1 ))); do cat "$
 truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
 read -r a_huge a_rss < <(filter -a "$work/huge.txt")
 read -r j_huge j_rss < <(filter -j "$work/huge.txt")
+read -r tsv_huge tsv_rss < <(filter -f tsv "$work/huge.txt")
+read -r conllu_huge conllu_rss < <(filter -f conllu "$work/huge.txt")
 # And on 100 MiB of words that the cache cannot hold: 2 MiB of made-up
 # words, repeated, so the cache fills up and starts again all the time.
 awk 'BEGIN {
@@ -148,10 +162,30 @@ truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
 read -r a_full a_full_rss < <(filter -a "$work/huge.txt")
 read -r j_full j_full_rss < <(filter -j "$work/huge.txt")
 awk -v ah="$a_huge" -v ar="$a_rss" -v jh="$j_huge" -v jr="$j_rss" \
-    -v af="$a_full" -v afr="$a_full_rss" -v jf="$j_full" -v jfr="$j_full_rss" 'BEGIN {
+    -v af="$a_full" -v afr="$a_full_rss" -v jf="$j_full" -v jfr="$j_full_rss" \
+    -v th="$tsv_huge" -v tr="$tsv_rss" -v ch="$conllu_huge" -v cr="$conllu_rss" 'BEGIN {
   printf "\n== On 100 MiB of text:   -a %.2f s, peak %.1f MiB;  -j %.2f s, peak %.1f MiB\n", ah, ar / 1024, jh, jr / 1024
+  printf "                         -f tsv %.2f s, peak %.1f MiB;  -f conllu %.2f s, peak %.1f MiB\n", th, tr / 1024, ch, cr / 1024
   printf "   of made-up words, the cache always full: -a %.2f s, peak %.1f MiB;  -j %.2f s, peak %.1f MiB\n", af, afr / 1024, jf, jfr / 1024
 }'
+
+# -j of another build of the program, in turn with ours: the medians of
+# five pairs, and their ratio.
+if [ -n "${BASELINE:-}" ]; then
+  pairs=$(for _ in 1 2 3 4 5; do
+    read -r ours _ < <(filter -j "$work/big.txt")
+    read -r theirs _ < <(program="$BASELINE" filter -j "$work/big.txt")
+    echo "$ours $theirs"
+  done)
+  middle() { sort -n | sed -n 3p; }
+  ours=$(awk '{ print $1 }' <<< "$pairs" | middle)
+  theirs=$(awk '{ print $2 }' <<< "$pairs" | middle)
+  ratio=$(awk '{ print $1 / $2 }' <<< "$pairs" | middle)
+  awk -v w="$words" -v o="$ours" -v b="$theirs" -v r="$ratio" 'BEGIN {
+    printf "  -j of BASELINE:       %6.2f s  %10.0f words/s;  ours %.2f s: %.2f times its time (median of 5 pairs)\n",
+      b, w / b, o, r
+  }'
+fi
 
 if [ -f "$corpus" ]; then
   repeat_to_a_million "$corpus" "$work/corpus.txt"

@@ -5,14 +5,15 @@
 // run: the lexicon, the walk and the format stay the same while a cache
 // lives, so one cache serves one writer (one format) for one run of a mode.
 // That holds for the result records of -a and of menu choice 2 (the console
-// text and the log record of each reading), and for the JSON Lines of -j:
+// text and the log record of each reading), for the JSON Lines of -j and for
+// the lines of -f tsv (a word's readings ranked among themselves only):
 // none of them shows the word's place in the text, a count, or anything of
 // the words around it; the progress line and the messages about files and
 // writes go elsewhere (-a's last line feed is written once, after all
 // words); the splitter hands the word on already cleaned (a byte-order mark
 // at the start of an input skipped, a long word cut to its first bytes), so
 // the word as handed on is the whole key. A format whose bytes depend on
-// more than that (a sentence's numbering, say) must not use it.
+// more than that must not use it: CoNLL-U numbers sentences and tokens.
 //
 // Every word stored is marked as seen (a bit in a small table). While hits
 // are rare (under one lookup in eight over the last HIT_WINDOW), a word is

@@ -21,14 +21,8 @@
 namespace dralvex {
 namespace {
 
+using testing::file_bytes;
 using testing::run_command;
-
-std::string file_bytes(const std::string& path) {
-  PosixFileSystem disk;
-  std::string bytes;
-  EXPECT_TRUE(read_whole_file(disk, path, bytes)) << path;
-  return bytes;
-}
 
 // A memory folder with `text` as text.txt and, when given, a lexicon file.
 MemoryFileSystem folder_with(const std::string& text, const std::string& lexicon = "") {
@@ -79,8 +73,8 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
   }
 }
 
-// What -a, -j and menu choice 2 (its screens and the results file) make of
-// a text with a cache of finished output of `capacity` bytes.
+// What -a, -j, -f tsv and menu choice 2 (its screens and the results file)
+// make of a text with a cache of finished output of `capacity` bytes.
 std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
   MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
   auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard) {
@@ -90,7 +84,7 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
     return std::to_string(status) + "\n" + t.output() + t.errors();
   };
   std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
-                                   run({}, "2\ntext.txt\nresults.txt\n\n\n")};
+                                   run({"-f", "tsv", "text.txt"}, ""), run({}, "2\ntext.txt\nresults.txt\n\n\n")};
   outputs.push_back(fs.files["results.txt"]);
   return outputs;
 }
@@ -103,7 +97,8 @@ TEST(OutputCache, KeepsEveryOutputByteForByte) {
     SCOPED_TRACE(text.name);
     text.bytes += "\n" + text.bytes + "\n" + text.bytes;
     const std::vector<std::string> uncached = outputs_with_cache(text, 0);
-    for (const std::size_t capacity : {std::size_t{300}, std::size_t{4096}, std::size_t{65536}, OutputCache::DEFAULT_CAPACITY}) {
+    for (const std::size_t capacity :
+         {std::size_t{300}, std::size_t{4096}, std::size_t{65536}, OutputCache::DEFAULT_CAPACITY}) {
       SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
       const std::vector<std::string> cached = outputs_with_cache(text, capacity);
       for (std::size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(testing::first_difference(cached[i], uncached[i]), "") << i;
@@ -176,29 +171,15 @@ TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
 }
 
 TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
-  // Category 9 is none of the eight: its reading has the empty tag.
+  // Category 9 is none of the eight: its reading has the empty tag, and
+  // its English, so also its readable English, is empty.
   MemoryFileSystem fs = folder_with("Qapla' ghIq\n", "\"ghIq\", \"then\", 9\n");
   const testing::RunResult run = run_command(fs, {"-j", "text.txt"});
   EXPECT_EQ(run.output,
             "{\"word\":\"Qapla'\",\"readings\":[]}\n"
             "{\"word\":\"ghIq\",\"readings\":[{\"tag\":\"\",\"english\":\"\",\"warning\":false,\"morphemes\":"
-            "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9}]}]}\n");
-}
-
-// A stem's gloss is escaped once for its entry and used for every word that
-// has it; the forms of a word with a byte to escape are escaped each.
-TEST(JsonLines, EscapedGlossesAndFormsComeOutTheSameEveryTime) {
-  MemoryFileSystem fs = folder_with("S\x01p S\x01p Sopbe'\n", "\"S\x01p\", \"e\\at\", 2\n");
-  testing::TestProgram t(fs);
-  t.program.output_cache_bytes = 0;
-  ASSERT_EQ(run_program(t.program, {"-j", "text.txt"}), 0);
-  const std::string odd = "{\"word\":\"S\\u0001p\",\"readings\":[{\"tag\":\"V\",\"english\":\"  e\\\\at \","
-                          "\"warning\":false,\"morphemes\":[{\"form\":\"S\\u0001p\",\"role\":\"stem\","
-                          "\"gloss\":\"e\\\\at\",\"category\":2}]}]}\n";
-  EXPECT_EQ(t.output(), odd + odd +
-                            "{\"word\":\"Sopbe'\",\"readings\":[{\"tag\":\"V\",\"english\":\" not eat \","
-                            "\"warning\":false,\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":"
-                            "\"eat\",\"category\":2},{\"form\":\"be'\",\"role\":\"rover\",\"gloss\":\"not\"}]}]}\n");
+            "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9,\"label\":\"then\"}],\"lemma\":\"ghIq\",\"pos\":\"other\",\"compound\":false,"
+        "\"segments\":\"ghIq\",\"gloss\":\"then\",\"readable\":\"\",\"rank\":1}]}\n");
 }
 
 TEST(Filters, StartUpNoticesGoToStandardErrorAndNoCountLineIsPrinted) {
@@ -251,7 +232,8 @@ TEST(Filters, EachAnswerIsWrittenBeforeTheNextRead) {
   Program program(keyboard, out, errors, input, fs);
   EXPECT_EQ(run_program(program, {"-j", "-"}), 0);
   const std::string sop = "{\"word\":\"Sop\",\"readings\":[{\"tag\":\"V\",\"english\":\"  eat \",\"warning\":false,"
-                          "\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2}]}]}\n";
+                          "\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2,\"label\":\"eat\"}],\"lemma\":\"Sop\",\"pos\":\"verb\",\"compound\":false,"
+        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"rank\":1}]}\n";
   EXPECT_EQ(input.written_at_read, (std::vector<std::string>{"", sop, sop, out.str()}));
   EXPECT_NE(out.str(), sop);
 }

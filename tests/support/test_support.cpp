@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +72,13 @@ std::string first_difference(const std::string& a, const std::string& b) {
   std::size_t at = 0;
   while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
   return "at byte " + std::to_string(at) + ": \"" + a.substr(at, 60) + "\" against \"" + b.substr(at, 60) + "\"";
+}
+
+std::string file_bytes(const std::string& path) {
+  PosixFileSystem disk;
+  std::string bytes;
+  EXPECT_TRUE(read_whole_file(disk, path, bytes)) << path;
+  return bytes;
 }
 
 std::string describe(const std::vector<ReadingCopy>& readings) {
