@@ -10,7 +10,9 @@
 //   ID FORM LEMMA UPOS XPOS FEATS _ _ _ MISC
 // with the lemma, part of speech, tag letter, features, gloss and segments
 // of the word's reading of rank 1; MISC is Gloss=...|Segm=... and
-// SpaceAfter=No where no white space follows the token.
+// SpaceAfter=No where no white space follows the token. A token's ID and
+// the SpaceAfter depend on its place; the columns from LEMMA to Segm on the
+// word alone, so they are kept in an OutputCache.
 #ifndef DRALVEX_CONSOLE_CONLLU_TEXT_H_
 #define DRALVEX_CONSOLE_CONLLU_TEXT_H_
 
@@ -21,6 +23,7 @@
 #include <string_view>
 
 #include "analysis/word_grammar.h"
+#include "console/output_cache.h"
 
 namespace dralvex {
 
@@ -35,8 +38,10 @@ class ConlluText {
   // Fills `grammar` with the readings of a word, finished.
   using Analyze = std::function<void(std::string_view word, WordGrammar& grammar)>;
 
-  // Appends the sentences to `out`, numbered from 1 across all inputs.
-  ConlluText(std::string& out, Analyze analyze) : out_(out), analyze_(std::move(analyze)) {}
+  // Appends the sentences to `out`, numbered from 1 across all inputs;
+  // `cache_bytes` is the capacity of the cache of a word's columns.
+  ConlluText(std::string& out, Analyze analyze, std::size_t cache_bytes)
+      : out_(out), analyze_(std::move(analyze)), cache_(cache_bytes) {}
 
   void feed(std::string_view bytes);
   // The end of an input ends its sentence.
@@ -46,11 +51,15 @@ class ConlluText {
  private:
   void end_token(char next, bool at_end);
   void add_token(std::string_view form, bool punctuation);
+  void add_word_columns(std::string_view form);
   void add_gap(char c);
   void end_sentence();
 
   std::string& out_;
   Analyze analyze_;
+  // A word's columns from LEMMA on, and "_" as its second part when its MISC
+  // has nothing yet (a word without a reading).
+  OutputCache cache_;
   WordGrammar grammar_;
   std::string word_;        // the letters of the word being read
   std::string gap_;         // what stands between the last token and the next

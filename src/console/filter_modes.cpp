@@ -133,10 +133,13 @@ class TextFeed {
   TextFeed(Program& p, FilterFormat format, OutputBlocks& out)
       : analyzer_(p.lexicon, p.walk), out_(out), cache_(format == FilterFormat::Conllu ? 0 : p.output_cache_bytes) {
     if (format == FilterFormat::Conllu) {
-      conllu_ = std::make_unique<ConlluText>(out.text(), [this](std::string_view word, WordGrammar& grammar) {
-        analyzer_.analyze(word, grammar);
-        grammar.finish();
-      });
+      conllu_ = std::make_unique<ConlluText>(
+          out.text(),
+          [this](std::string_view word, WordGrammar& grammar) {
+            analyzer_.analyze(word, grammar);
+            grammar.finish();
+          },
+          p.output_cache_bytes);
     } else {
       writer_ = make_writer(format, out.text());
     }
@@ -183,7 +186,8 @@ class TextFeed {
 
   Analyzer analyzer_;
   OutputBlocks& out_;
-  // Not for CoNLL-U, whose lines number the sentences and their tokens.
+  // CoNLL-U, whose lines number the sentences and their tokens, keeps a
+  // cache of its own for the columns that depend on the word alone.
   OutputCache cache_;
   std::unique_ptr<WordWriter> writer_;
   std::unique_ptr<ConlluText> conllu_;

@@ -13,7 +13,8 @@
 // words); the splitter hands the word on already cleaned (a byte-order mark
 // at the start of an input skipped, a long word cut to its first bytes), so
 // the word as handed on is the whole key. A format whose bytes depend on
-// more than that must not use it: CoNLL-U numbers sentences and tokens.
+// more than that keeps only the part that does not: CoNLL-U numbers
+// sentences and tokens, so it keeps a token's columns from LEMMA on.
 //
 // Every word stored is marked as seen (a bit in a small table). While hits
 // are rare (under one lookup in eight over the last HIT_WINDOW), a word is

@@ -73,8 +73,9 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
   }
 }
 
-// What -a, -j, -f tsv and menu choice 2 (its screens and the results file)
-// make of a text with a cache of finished output of `capacity` bytes.
+// What -a, -j, -f tsv, -f conllu and menu choice 2 (its screens and the
+// results file) make of a text with a cache of finished output of
+// `capacity` bytes.
 std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
   MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
   auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard) {
@@ -84,7 +85,8 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
     return std::to_string(status) + "\n" + t.output() + t.errors();
   };
   std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
-                                   run({"-f", "tsv", "text.txt"}, ""), run({}, "2\ntext.txt\nresults.txt\n\n\n")};
+                                   run({"-f", "tsv", "text.txt"}, ""), run({"-f", "conllu", "text.txt"}, ""),
+                                   run({}, "2\ntext.txt\nresults.txt\n\n\n")};
   outputs.push_back(fs.files["results.txt"]);
   return outputs;
 }
