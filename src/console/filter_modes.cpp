@@ -58,10 +58,14 @@ class WordWriter : public ReadingSink {
 // after the last when there was any.
 class RecordWriter : public WordWriter {
  public:
-  explicit RecordWriter(std::string& out) : out_(out) {}
+  RecordWriter(std::string& out, bool colour) : out_(out), colour_(colour) {}
   void begin_word(std::string_view) override {}
   void take(const Reading& reading) override {
-    append_record(reading, out_);
+    if (colour_) {
+      append_coloured_record(reading, out_);
+    } else {
+      append_record(reading, out_);
+    }
     wrote_ = true;
   }
   void end_word() override {}
@@ -71,6 +75,7 @@ class RecordWriter : public WordWriter {
 
  private:
   std::string& out_;
+  const bool colour_;
   bool wrote_ = false;
 };
 
@@ -86,9 +91,10 @@ class JsonWriter : public WordWriter {
   JsonLinesSink lines_;
 };
 
-std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
+// Result records are coloured only when asked for always; JSON never is.
+std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out, ColourChoice colour) {
   if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out);
-  return std::make_unique<RecordWriter>(out);
+  return std::make_unique<RecordWriter>(out, colour == ColourChoice::Always);
 }
 
 }  // namespace
@@ -96,7 +102,7 @@ std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
 int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files) {
   Console& console = p.console;
   OutputBlocks out(console);
-  const std::unique_ptr<WordWriter> writer = make_writer(format, out.text());
+  const std::unique_ptr<WordWriter> writer = make_writer(format, out.text(), p.colour);
   Analysis analysis{p.lexicon, p.workspace, *writer, p.walk};
   ProgressLine progress(console, p.show_progress);
   std::uint64_t bytes = 0;

@@ -1,11 +1,14 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "console/program.h"
 #include "io/file_system.h"
+#include "io/history_file.h"
+#include "io/terminal.h"
 
 int main(int argc, char** argv) {
   // Unsynchronised streams are buffered; the console flushes before reads.
@@ -15,6 +18,9 @@ int main(int argc, char** argv) {
   dralvex::Program program(std::cin, std::cout, std::cerr, *standard_input, fs);
   // Progress belongs on a terminal, and only while the results go elsewhere.
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
+  const auto keyboard =
+      dralvex::open_terminal_keyboard(dralvex::history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+  program.console.attach_keyboard(keyboard.get());
   const std::vector<std::string> args(argv + 1, argv + argc);
   return dralvex::run_program(program, args);
 }

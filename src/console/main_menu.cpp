@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,10 @@ int run_program(Program& p, const std::vector<std::string>& args) {
   const CommandLine command = parse_command_line(args);
   if (command.error == CommandLine::Error::MissingFileName)
     return usage_error(p, "option '" + command.offending + "' needs a file name");
+  if (command.error == CommandLine::Error::BadColour)
+    return usage_error(p, "option '--color' takes auto, always or never");
+  p.colour = command.colour;
+  p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
   if (!command.lexicon.empty()) p.lexicon_file = LexiconFile(command.lexicon, command.lexicon);
   switch (command.mode) {
     case Command::Help:
@@ -123,7 +128,8 @@ int run_program(Program& p, const std::vector<std::string>& args) {
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
     case Command::Menu:
-    case Command::UseLexicon:  // never a mode: -l alone leaves the menu
+    case Command::UseLexicon:  // never a mode: the options alone leave the menu
+    case Command::Colour:
       init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.

@@ -14,6 +14,7 @@
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
+#include "io/terminal.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
 
@@ -40,6 +41,7 @@ struct Program {
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
   bool show_progress = false;  // the filter modes draw a progress line on standard error
+  ColourChoice colour = ColourChoice::Auto;  // as --color gave it
 };
 
 // Exit statuses: an input that could not be read or output that could not

@@ -13,7 +13,68 @@ constexpr std::string_view ORDERING_WARNING = "\n Incorrect suffix ordering.\n";
 constexpr std::string_view LABELS[] = {" N: ", " V: ", " P: ", " A: ", " #: ", " &: ",
                                        " !: ", " ?: ", " C: ", " N: ", " X: "};
 
+// The colour of each kind's tag and word: nouns green, verbs cyan, the
+// other word classes blue, numbers yellow, compounds magenta, NOT FOUND red.
+constexpr std::string_view KIND_COLOURS[] = {"\x1b[32m", "\x1b[36m", "\x1b[34m", "\x1b[34m", "\x1b[33m", "\x1b[34m",
+                                             "\x1b[34m", "\x1b[34m", "\x1b[35m", "\x1b[32m", "\x1b[31m"};
+constexpr std::string_view WARNING_COLOUR = "\x1b[1;37;41m";  // bold white on red
+constexpr std::string_view COLOUR_END = "\x1b[0m";
+
+// The record in pieces: out.text() for its bytes, out.colour() for the
+// terminal's colour sequences around the tag, the word and the warning.
+template <typename Out>
+void put_coloured_record(const Reading& reading, Out& out) {
+  if (reading.warning) {
+    out.text("\n");
+    out.colour(WARNING_COLOUR);
+    out.text(ORDERING_WARNING.substr(1, ORDERING_WARNING.size() - 2));
+    out.colour(COLOUR_END);
+    out.text("\n");
+  }
+  out.text("\n");
+  if (reading.kind < KindNoun || reading.kind > NotFound) return;
+  const std::string_view label = LABELS[reading.kind - 1];
+  const std::string_view colour = KIND_COLOURS[reading.kind - 1];
+  out.text(label.substr(0, 1));
+  out.colour(colour);
+  out.text(label.substr(1, 1));
+  out.colour(COLOUR_END);
+  out.text(": ");
+  out.colour(colour);
+  out.text(reading.word);
+  out.colour(COLOUR_END);
+  out.text(": ");
+  out.text(reading.english);
+  if (reading.kind == NotFound) out.text("\n");
+}
+
+struct AppendTo {
+  std::string& out;
+  void text(std::string_view bytes) { out += bytes; }
+  void colour(std::string_view sequence) { out += sequence; }
+};
+
+// Colour sequences pass to the terminal as they are; the texts are
+// written as any other.
+struct WriteTo {
+  Console& console;
+  void text(std::string_view bytes) { console.write(bytes); }
+  void colour(std::string_view sequence) { console.write_control(sequence); }
+};
+
+void write_to_console(Console& console, const Reading& reading, std::string_view plain) {
+  if (!console.colour()) return console.write(plain);
+  WriteTo out{console};
+  put_coloured_record(reading, out);
+  out.text("\n");
+}
+
 }  // namespace
+
+void append_coloured_record(const Reading& reading, std::string& out) {
+  AppendTo to{out};
+  put_coloured_record(reading, to);
+}
 
 void append_record(const Reading& reading, std::string& out) {
   if (reading.warning) out += ORDERING_WARNING;
@@ -39,11 +100,13 @@ std::string_view result_tag(std::int32_t kind) {
   return kind >= KindNoun && kind <= NotFound ? LABELS[kind - 1].substr(1, 1) : std::string_view();
 }
 
-void ConsoleSink::take(const Reading& reading) { console_.write(format_result(reading, text_).console); }
+void ConsoleSink::take(const Reading& reading) {
+  write_to_console(console_, reading, format_result(reading, text_).console);
+}
 
 void ConsoleAndLogSink::take(const Reading& reading) {
   const ResultText text = format_result(reading, text_);
-  console_.write(text.console);
+  write_to_console(console_, reading, text.console);
   log_.append(text.record);
 }
 

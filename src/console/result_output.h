@@ -27,12 +27,15 @@ ResultText format_result(const Reading& reading, std::string& buffer);
 
 // Appends the reading's record, as the results log holds it, to `out`.
 void append_record(const Reading& reading, std::string& out);
+// The same with the terminal's colours: the tag and the word in the
+// colour of the reading's kind, the ordering warning in its own.
+void append_coloured_record(const Reading& reading, std::string& out);
 
 // The sign of a kind's label: "N" for " N: ", ... "X" for " X: "; empty for
 // a kind outside 1 to 11, whose line is empty.
 std::string_view result_tag(std::int32_t kind);
 
-// Prints each reading on the console.
+// Prints each reading on the console, coloured when the console is.
 class ConsoleSink : public ReadingSink {
  public:
   explicit ConsoleSink(Console& console) : console_(console) {}

@@ -27,7 +27,7 @@ void translate_words(Program& p, std::string_view text) {
     if (ask) {
       p.console.write("\n Type in word in tlhIngan");
       p.console.write(" (or Enter to return): ");
-      p.console.read_line(line);
+      p.console.read_line(line, LineHistory::Translation);
       if (line.empty()) return;
       split_line(analysis, line);
     } else {
