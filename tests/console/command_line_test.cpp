@@ -50,5 +50,40 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
   }
 }
 
+TEST(ParseCommandLine, ColourOptionWithTheLexiconOptionInEitherOrder) {
+  const struct {
+    std::vector<std::string> args;
+    ColourChoice colour;
+    std::string lexicon;
+    Command mode;
+    Error error;
+    std::string offending;
+  } cases[] = {
+      {{"-k", "x"}, ColourChoice::Auto, "", Command::Translate, Error::None, ""},
+      {{"--color=always", "-k", "x"}, ColourChoice::Always, "", Command::Translate, Error::None, ""},
+      {{"--color=never"}, ColourChoice::Never, "", Command::Menu, Error::None, ""},
+      {{"--color=auto", "-l", "a.lex", "-a"}, ColourChoice::Auto, "a.lex", Command::AnalyseText, Error::None, ""},
+      {{"-l", "a.lex", "--color=never", "-j"}, ColourChoice::Never, "a.lex", Command::JsonLines, Error::None, ""},
+      {{"-k", "--color=always"}, ColourChoice::Auto, "", Command::Translate, Error::None, ""},
+      {{"--color"}, ColourChoice::Auto, "", Command::Menu, Error::BadColour, "--color"},
+      {{"--color=", "-k"}, ColourChoice::Auto, "", Command::Menu, Error::BadColour, "--color="},
+      {{"--color=Always"}, ColourChoice::Auto, "", Command::Menu, Error::BadColour, "--color=Always"},
+      {{"--colour=always"}, ColourChoice::Auto, "", Command::Menu, Error::UnknownOption, "--colour=always"},
+      {{"--color=never", "--color=always"}, ColourChoice::Never, "", Command::Menu, Error::UnknownOption,
+       "--color=always"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += "[" + arg + "]";
+    SCOPED_TRACE(shown);
+    const CommandLine line = parse_command_line(c.args);
+    EXPECT_EQ(line.colour, c.colour);
+    EXPECT_EQ(line.lexicon, c.lexicon);
+    EXPECT_EQ(line.mode, c.mode);
+    EXPECT_EQ(line.error, c.error);
+    EXPECT_EQ(line.offending, c.offending);
+  }
+}
+
 }  // namespace
 }  // namespace dralvex
