@@ -305,20 +305,27 @@ class Keys(TerminalTest):
                 session.type(b"\r")
                 self.assert_exit(session)
 
-    def test_a_stop_at_a_pause_gives_the_terminal_back_until_the_resume(self):
-        session = self.start_menu()
-        session.type(b"5\rmissing.txt\r")
-        session.expect(PAUSE)
-        session.settle()
-        session.type(b"\x1a")
-        self.assertEqual(session.event(), "stopped")
-        self.assertEqual(session.mode(), session.mode_before)
-        os.kill(session.pid, signal.SIGCONT)
-        self.assertEqual(session.event(), "continued")
-        session.type(b"x")
-        session.expect(MENU_PROMPT)
-        session.type(b"\r")
-        self.assert_exit(session)
+    def test_a_stop_gives_the_terminal_back_until_the_resume(self):
+        places = [
+            ("pause", b"5\rmissing.txt\r", PAUSE, b"x", MENU_PROMPT),
+            ("menu", b"", MENU_PROMPT, b"1\r", WORD_PROMPT),
+        ]
+        for where, steps, waiting, key, next_prompt in places:
+            with self.subTest(where=where):
+                session = self.start_menu()
+                session.type(steps)
+                if steps:
+                    session.expect(waiting)
+                session.settle()
+                session.type(b"\x1a")
+                self.assertEqual(session.event(), "stopped")
+                self.assertEqual(session.mode(), session.mode_before)
+                os.kill(session.pid, signal.SIGCONT)
+                self.assertEqual(session.event(), "continued")
+                session.type(key)
+                session.expect(next_prompt)
+                session.type(b"\r\r")
+                self.assert_exit(session)
 
     def test_the_terminal_is_left_as_it_was_found_however_the_program_ends(self):
         at_menu = [b""]
