@@ -10,7 +10,7 @@ namespace {
 
 using Error = CommandLine::Error;
 
-TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
+TEST(ParseCommandLine, OptionsModesAndErrors) {
   const struct {
     std::vector<std::string> args;
     Command mode;
@@ -18,6 +18,7 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
     std::vector<std::string> operands;
     Error error;
     std::string offending;
+    ColourChoice colour = ColourChoice::Auto;
   } cases[] = {
       {{}, Command::Menu, "", {}, Error::None, ""},
       {{"-k", "Sop", "-l"}, Command::Translate, "", {"Sop", "-l"}, Error::None, ""},
@@ -36,6 +37,17 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
       {{"-K", "paq"}, Command::Menu, "", {}, Error::UnknownOption, "-K"},
       {{"--help=x"}, Command::Menu, "", {}, Error::UnknownOption, "--help=x"},
       {{""}, Command::Menu, "", {}, Error::UnknownOption, ""},
+      {{"--color=always", "-k", "x"}, Command::Translate, "", {"x"}, Error::None, "", ColourChoice::Always},
+      {{"--color=never"}, Command::Menu, "", {}, Error::None, "", ColourChoice::Never},
+      {{"--color=auto", "-l", "a.lex", "-a"}, Command::AnalyseText, "a.lex", {}, Error::None, ""},
+      {{"-l", "a.lex", "--color=never", "-j"}, Command::JsonLines, "a.lex", {}, Error::None, "", ColourChoice::Never},
+      {{"-k", "--color=always"}, Command::Translate, "", {"--color=always"}, Error::None, ""},
+      {{"--color"}, Command::Menu, "", {}, Error::BadColour, "--color"},
+      {{"--color=", "-k"}, Command::Menu, "", {}, Error::BadColour, "--color="},
+      {{"--color=Always"}, Command::Menu, "", {}, Error::BadColour, "--color=Always"},
+      {{"--colour=always"}, Command::Menu, "", {}, Error::UnknownOption, "--colour=always"},
+      {{"--color=never", "--color=always"}, Command::Menu, "", {}, Error::UnknownOption, "--color=always",
+       ColourChoice::Never},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -47,41 +59,7 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
     EXPECT_EQ(line.operands, c.operands);
     EXPECT_EQ(line.error, c.error);
     EXPECT_EQ(line.offending, c.offending);
-  }
-}
-
-TEST(ParseCommandLine, ColourOptionWithTheLexiconOptionInEitherOrder) {
-  const struct {
-    std::vector<std::string> args;
-    ColourChoice colour;
-    std::string lexicon;
-    Command mode;
-    Error error;
-    std::string offending;
-  } cases[] = {
-      {{"-k", "x"}, ColourChoice::Auto, "", Command::Translate, Error::None, ""},
-      {{"--color=always", "-k", "x"}, ColourChoice::Always, "", Command::Translate, Error::None, ""},
-      {{"--color=never"}, ColourChoice::Never, "", Command::Menu, Error::None, ""},
-      {{"--color=auto", "-l", "a.lex", "-a"}, ColourChoice::Auto, "a.lex", Command::AnalyseText, Error::None, ""},
-      {{"-l", "a.lex", "--color=never", "-j"}, ColourChoice::Never, "a.lex", Command::JsonLines, Error::None, ""},
-      {{"-k", "--color=always"}, ColourChoice::Auto, "", Command::Translate, Error::None, ""},
-      {{"--color"}, ColourChoice::Auto, "", Command::Menu, Error::BadColour, "--color"},
-      {{"--color=", "-k"}, ColourChoice::Auto, "", Command::Menu, Error::BadColour, "--color="},
-      {{"--color=Always"}, ColourChoice::Auto, "", Command::Menu, Error::BadColour, "--color=Always"},
-      {{"--colour=always"}, ColourChoice::Auto, "", Command::Menu, Error::UnknownOption, "--colour=always"},
-      {{"--color=never", "--color=always"}, ColourChoice::Never, "", Command::Menu, Error::UnknownOption,
-       "--color=always"},
-  };
-  for (const auto& c : cases) {
-    std::string shown;
-    for (const std::string& arg : c.args) shown += "[" + arg + "]";
-    SCOPED_TRACE(shown);
-    const CommandLine line = parse_command_line(c.args);
     EXPECT_EQ(line.colour, c.colour);
-    EXPECT_EQ(line.lexicon, c.lexicon);
-    EXPECT_EQ(line.mode, c.mode);
-    EXPECT_EQ(line.error, c.error);
-    EXPECT_EQ(line.offending, c.offending);
   }
 }
 

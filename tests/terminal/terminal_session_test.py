@@ -212,6 +212,18 @@ class LineEditing(TerminalTest):
         session.expect(WORD_PROMPT.strip() + b" Qap")
 
 
+    def test_a_resize_while_a_line_is_typed_keeps_the_line(self):
+        session = self.start_menu()
+        session.type(b"1\r")
+        session.expect(WORD_PROMPT)
+        session.type(b"Qap")
+        session.settle()
+        set_rows(session.master, 12, 60)
+        session.settle()
+        session.type(b"la'\r")
+        session.expect(b" N: Qapla':  success")
+
+
 class History(TerminalTest):
     def test_up_recalls_the_last_line_of_the_same_dialog_in_this_run_and_the_next(self):
         session = self.start_menu()
@@ -257,39 +269,35 @@ class Pager(TerminalTest):
         session.type(b"forty.txt\r")
         return session
 
-    def test_a_screen_is_all_rows_but_one_and_q_returns_to_the_menu(self):
-        session = self.view(rows=15)
+    def expect_screen(self, session, last_line):
+        """Waits for the pause; the screen before it ends at `last_line`."""
         shown = session.expect(PAUSE)
-        self.assertIn(b"line 14\r\n", shown)
-        self.assertNotIn(b"line 15", shown)
-        session.type(b"q")
-        rest = session.expect(MENU_PROMPT)
-        self.assertNotIn(b"line 15", rest)
-        session.type(b"\r")
-        self.assert_exit(session)
+        self.assertIn(b"line %02d\r\n" % last_line, shown)
+        self.assertNotIn(b"line %02d" % (last_line + 1), shown)
+        return shown
+
+    def test_a_screen_is_all_rows_but_one_and_q_or_esc_returns_to_the_menu(self):
+        for key in [b"q", b"\x1b"]:
+            with self.subTest(key=key):
+                session = self.view(rows=15)
+                self.expect_screen(session, 14)
+                session.type(key)
+                self.assertNotIn(b"line 15", session.expect(MENU_PROMPT))
+                session.type(b"\r")
+                self.assert_exit(session)
 
     def test_any_key_shows_the_next_screen_of_the_resized_window(self):
         session = self.view(rows=15)
-        session.expect(PAUSE)
+        self.expect_screen(session, 14)
         set_rows(session.master, 10)
         session.type(b" ")
-        shown = session.expect(PAUSE)
-        self.assertIn(b"line 15\r\n", shown)
-        self.assertIn(b"line 23\r\n", shown)
-        self.assertNotIn(b"line 24", shown)
-        session.type(b"x")
-        session.expect(PAUSE)
+        self.assertIn(b"line 15\r\n", self.expect_screen(session, 23))
         session.type(b"\x1b[B")  # Down: any key, not Esc
-        shown = session.expect(PAUSE)
-        self.assertIn(b"line 40", shown)
-        session.type(b"\x1b")
+        self.expect_screen(session, 32)
+        session.type(b"x")
+        self.assertIn(b"line 40\r\n", session.expect(PAUSE))
+        session.type(b"\x1b")  # the last pause: any key
         session.expect(MENU_PROMPT)
-
-    def test_esc_ends_the_file(self):
-        session = self.view(rows=15)
-        session.expect(PAUSE)
-        session.type(b"\x1b")
-        self.assertNotIn(b"line 15", session.expect(MENU_PROMPT))
 
 
 class Keys(TerminalTest):
