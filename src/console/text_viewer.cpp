@@ -40,7 +40,7 @@ class ChunkReader {
   std::size_t size_ = 0;
 };
 
-// The keys that end the file at a pause: q and Esc.
+// The keys that end the file at a pause: q (or Q) and Esc.
 constexpr int QUIT_KEYS[] = {'q', 'Q', KEY_ESCAPE};
 
 // A screenful at a terminal: all its rows but the pause's own, read anew
