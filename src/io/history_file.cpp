@@ -25,6 +25,15 @@ bool make_parent_folders(const std::string& path) {
   return true;
 }
 
+// The file's own folder must be a folder of this user, not a link to one:
+// no one else can then swap the file under it.
+bool folder_is_ours(const std::string& path) {
+  struct stat status {};
+  const std::string folder = path.substr(0, path.rfind('/'));
+  return lstat(folder.empty() ? "/" : folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         status.st_uid == geteuid();
+}
+
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -45,6 +54,7 @@ std::string history_file_path(const char* xdg_state_home, const char* home) {
 
 std::vector<HistoryEntry> load_history(const std::string& path) {
   std::vector<HistoryEntry> entries;
+  if (!folder_is_ours(path)) return entries;
   const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return entries;
   struct stat status {};
@@ -75,7 +85,7 @@ std::vector<HistoryEntry> load_history(const std::string& path) {
 }
 
 bool save_history(const std::string& path, const std::vector<HistoryEntry>& entries) {
-  if (path.empty() || !make_parent_folders(path)) return false;
+  if (path.empty() || !make_parent_folders(path) || !folder_is_ours(path)) return false;
   std::string bytes;
   const std::size_t first = entries.size() > HISTORY_LINES ? entries.size() - HISTORY_LINES : 0;
   for (std::size_t i = first; i < entries.size(); ++i) {

@@ -24,13 +24,15 @@ struct HistoryEntry {
 std::string history_file_path(const char* xdg_state_home, const char* home);
 
 // The entries of the file, oldest first; none when it is missing, a
-// symbolic link, no regular file or unreadable.
+// symbolic link, no regular file or unreadable, or when its folder is a
+// symbolic link or not the user's own.
 std::vector<HistoryEntry> load_history(const std::string& path);
 
 // Writes the last HISTORY_LINES entries: folders made as needed (mode
 // 0700), the file with mode 0600, written beside its place and renamed
-// over it, so a planted link is replaced and never followed. False when any
-// step failed; nothing is reported.
+// over it, so a planted link is replaced and never followed; a folder that
+// is a link or another user's is not written in. False when any step
+// failed; nothing is reported.
 bool save_history(const std::string& path, const std::vector<HistoryEntry>& entries);
 
 }  // namespace dralvex

@@ -90,6 +90,14 @@ TEST(HistoryFile, APlantedLinkIsNeitherReadNorWrittenThrough) {
   ASSERT_EQ(lstat((folder.path() + "/history").c_str(), &status), 0);
   EXPECT_TRUE(S_ISREG(status.st_mode));
   EXPECT_EQ(folder.read("history"), "m 2\n");
+
+  // A link in place of the folder: neither read nor written in.
+  ASSERT_EQ(mkdir("elsewhere", 0700), 0);
+  folder.write("elsewhere/history", "t secret\n");
+  ASSERT_EQ(symlink((folder.path() + "/elsewhere").c_str(), (folder.path() + "/linked").c_str()), 0);
+  EXPECT_TRUE(load_history(folder.path() + "/linked/history").empty());
+  EXPECT_FALSE(save_history(folder.path() + "/linked/history", {{LineHistory::Menu, "2"}}));
+  EXPECT_EQ(folder.read("elsewhere/history"), "t secret\n");
 }
 
 TEST(HistoryFile, APlaceThatCannotHoldItFailsQuietly) {
