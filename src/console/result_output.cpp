@@ -69,6 +69,16 @@ void write_to_console(Console& console, const Reading& reading, std::string_view
   out.text("\n");
 }
 
+constexpr bool labels_show_their_tags() {
+  for (std::int32_t kind = KindNoun; kind <= NotFound; ++kind) {
+    const std::string_view label = LABELS[kind - 1];
+    if (label.size() != 4 || label.substr(1, 1) != result_tag(kind) || label[0] != ' ' || label.substr(2) != ": ")
+      return false;
+  }
+  return true;
+}
+static_assert(labels_show_their_tags());
+
 }  // namespace
 
 void append_coloured_record(const Reading& reading, std::string& out) {
@@ -94,10 +104,6 @@ ResultText format_result(const Reading& reading, std::string& buffer) {
   buffer += '\n';
   const std::string_view text = buffer;
   return {text, text.substr(0, text.size() - 1)};
-}
-
-std::string_view result_tag(std::int32_t kind) {
-  return kind >= KindNoun && kind <= NotFound ? LABELS[kind - 1].substr(1, 1) : std::string_view();
 }
 
 void ConsoleSink::take(const Reading& reading) {

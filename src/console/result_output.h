@@ -31,10 +31,6 @@ void append_record(const Reading& reading, std::string& out);
 // colour of the reading's kind, the ordering warning in its own.
 void append_coloured_record(const Reading& reading, std::string& out);
 
-// The sign of a kind's label: "N" for " N: ", ... "X" for " X: "; empty for
-// a kind outside 1 to 11, whose line is empty.
-std::string_view result_tag(std::int32_t kind);
-
 // Prints each reading on the console, coloured when the console is.
 class ConsoleSink : public ReadingSink {
  public:

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/text_viewer.h"
-#include "io/memory_file_system.h"
-#include "lexicon/add_word.h"
+#include "support/memory_file_system.h"
+#include "console/add_word.h"
 #include "support/scripted_keyboard.h"
 #include "support/test_support.h"
 
