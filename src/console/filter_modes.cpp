@@ -34,6 +34,11 @@ class OutputBlocks {
     spill();
     console_.flush();
   }
+  // A colour sequence after what is gathered, written as it is.
+  void write_control(std::string_view sequence) {
+    spill();
+    console_.write_control(sequence);
+  }
 
  private:
   void spill() {
@@ -56,25 +61,28 @@ class WordWriter : public ReadingSink {
 
 // -a: each reading's record as the results log holds it, and one line feed
 // after the last when there was any.
-class RecordWriter : public WordWriter {
+class RecordWriter : public WordWriter, private ColouredText {
  public:
-  RecordWriter(std::string& out, bool colour) : out_(out), colour_(colour) {}
+  RecordWriter(OutputBlocks& out, bool colour) : out_(out), colour_(colour) {}
   void begin_word(std::string_view) override {}
   void take(const Reading& reading) override {
     if (colour_) {
-      append_coloured_record(reading, out_);
+      put_coloured_record(reading, *this);
     } else {
-      append_record(reading, out_);
+      append_record(reading, out_.text());
     }
     wrote_ = true;
   }
   void end_word() override {}
   void finish() override {
-    if (wrote_) out_ += '\n';
+    if (wrote_) out_.text() += '\n';
   }
 
  private:
-  std::string& out_;
+  void text(std::string_view bytes) override { out_.text() += bytes; }
+  void colour(std::string_view sequence) override { out_.write_control(sequence); }
+
+  OutputBlocks& out_;
   const bool colour_;
   bool wrote_ = false;
 };
@@ -92,8 +100,8 @@ class JsonWriter : public WordWriter {
 };
 
 // Result records are coloured only when asked for always; JSON never is.
-std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out, ColourChoice colour) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out);
+std::unique_ptr<WordWriter> make_writer(FilterFormat format, OutputBlocks& out, ColourChoice colour) {
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text());
   return std::make_unique<RecordWriter>(out, colour == ColourChoice::Always);
 }
 
@@ -102,7 +110,7 @@ std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out, C
 int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files) {
   Console& console = p.console;
   OutputBlocks out(console);
-  const std::unique_ptr<WordWriter> writer = make_writer(format, out.text(), p.colour);
+  const std::unique_ptr<WordWriter> writer = make_writer(format, out, p.colour);
   Analyzer analyzer(p.lexicon, p.walk);
   ProgressLine progress(console, p.show_progress);
   std::uint64_t bytes = 0;

@@ -20,10 +20,9 @@ constexpr std::string_view KIND_COLOURS[] = {"\x1b[32m", "\x1b[36m", "\x1b[34m",
 constexpr std::string_view WARNING_COLOUR = "\x1b[1;37;41m";  // bold white on red
 constexpr std::string_view COLOUR_END = "\x1b[0m";
 
-// The record in pieces: out.text() for its bytes, out.colour() for the
-// terminal's colour sequences around the tag, the word and the warning.
-template <typename Out>
-void put_coloured_record(const Reading& reading, Out& out) {
+}  // namespace
+
+void put_coloured_record(const Reading& reading, ColouredText& out) {
   if (reading.warning) {
     out.text("\n");
     out.colour(WARNING_COLOUR);
@@ -48,23 +47,33 @@ void put_coloured_record(const Reading& reading, Out& out) {
   if (reading.kind == NotFound) out.text("\n");
 }
 
-struct AppendTo {
-  std::string& out;
-  void text(std::string_view bytes) { out += bytes; }
-  void colour(std::string_view sequence) { out += sequence; }
+namespace {
+
+class AppendTo final : public ColouredText {
+ public:
+  explicit AppendTo(std::string& out) : out_(out) {}
+  void text(std::string_view bytes) override { out_ += bytes; }
+  void colour(std::string_view sequence) override { out_ += sequence; }
+
+ private:
+  std::string& out_;
 };
 
 // Colour sequences pass to the terminal as they are; the texts are
 // written as any other.
-struct WriteTo {
-  Console& console;
-  void text(std::string_view bytes) { console.write(bytes); }
-  void colour(std::string_view sequence) { console.write_control(sequence); }
+class WriteTo final : public ColouredText {
+ public:
+  explicit WriteTo(Console& console) : console_(console) {}
+  void text(std::string_view bytes) override { console_.write(bytes); }
+  void colour(std::string_view sequence) override { console_.write_control(sequence); }
+
+ private:
+  Console& console_;
 };
 
 void write_to_console(Console& console, const Reading& reading, std::string_view plain) {
   if (!console.colour()) return console.write(plain);
-  WriteTo out{console};
+  WriteTo out(console);
   put_coloured_record(reading, out);
   out.text("\n");
 }
@@ -82,7 +91,7 @@ static_assert(labels_show_their_tags());
 }  // namespace
 
 void append_coloured_record(const Reading& reading, std::string& out) {
-  AppendTo to{out};
+  AppendTo to(out);
   put_coloured_record(reading, to);
 }
 
