@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   dralvex::Program program(std::cin, std::cout, std::cerr, *standard_input, fs);
   // Progress belongs on a terminal, and only while the results go elsewhere.
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
+  program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
+  // Decided once: a file's control bytes never drive the user's terminal.
+  if (isatty(STDOUT_FILENO) == 1) program.console.show_controls_visibly();
   const auto keyboard =
       dralvex::open_terminal_keyboard(dralvex::history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
   program.console.attach_keyboard(keyboard.get());

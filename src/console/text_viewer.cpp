@@ -91,6 +91,7 @@ void view_text_file(Program& p) {
     at_line_start = chunk.back() == '\n';
     ++page_count;
   }
+  if (file->error() != 0) console.write("\n Cannot read " + name + ": " + error_text(file->error()));
   file.reset();
   press_any_key(console);
 }

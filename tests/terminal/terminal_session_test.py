@@ -391,6 +391,15 @@ class Colour(TerminalTest):
             self.assertIn(b" N: puq: ", output.read())
 
 
+    def test_colour_sequences_stay_whole_where_a_texts_control_bytes_are_shown(self):
+        self.write_file("escape.txt", "Sop q\x1bcux\n")
+        session = self.start(["--color=always", "-a", "escape.txt"], NO_COLOR=None)
+        self.assertEqual(session.event(), "exit 0")
+        session.settle()
+        self.assertIn(b" \x1b[36mV\x1b[0m: \x1b[36mSop\x1b[0m: ", session.screen)
+        self.assertIn(b" \x1b[31mX\x1b[0m: \x1b[31mq^[cux\x1b[0m: ", session.screen)
+
+
 class Prompts(TerminalTest):
     def test_the_add_word_dialog_asks_on_lines_of_its_own(self):
         cases = [
