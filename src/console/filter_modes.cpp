@@ -39,6 +39,11 @@ class OutputBlocks {
     spill();
     console_.flush();
   }
+  // A colour sequence after what is gathered, written as it is.
+  void write_control(std::string_view sequence) {
+    spill();
+    console_.write_control(sequence);
+  }
 
  private:
   void spill() {
@@ -62,18 +67,28 @@ class WordWriter : public ReadingSink {
 
 // -a: each reading's record as the results log holds it, and one line feed
 // after the last when there was any (every word has a reading).
-class RecordWriter : public WordWriter {
+class RecordWriter : public WordWriter, private ColouredText {
  public:
-  explicit RecordWriter(std::string& out) : out_(out) {}
+  RecordWriter(OutputBlocks& out, bool colour) : out_(out), colour_(colour) {}
   void begin_word(std::string_view) override {}
-  void take(const Reading& reading) override { append_record(reading, out_); }
+  void take(const Reading& reading) override {
+    if (colour_) {
+      put_coloured_record(reading, *this);
+    } else {
+      append_record(reading, out_.text());
+    }
+  }
   void end_word() override {}
   void finish(std::uint64_t words) override {
-    if (words != 0) out_ += '\n';
+    if (words != 0) out_.text() += '\n';
   }
 
  private:
-  std::string& out_;
+  void text(std::string_view bytes) override { out_.text() += bytes; }
+  void colour(std::string_view sequence) override { out_.write_control(sequence); }
+
+  OutputBlocks& out_;
+  const bool colour_;
 };
 
 // -j and tsv: a word's readings are gathered, ranked, then written.
@@ -120,10 +135,23 @@ class TsvWriter : public GrammarWriter {
   }
 };
 
-std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out);
-  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out);
-  return std::make_unique<RecordWriter>(out);
+// Result records are coloured only when asked for always; the other
+// formats never are.
+bool records_coloured(ColourChoice colour) { return colour == ColourChoice::Always; }
+
+std::unique_ptr<WordWriter> make_writer(FilterFormat format, OutputBlocks& out, ColourChoice colour) {
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text());
+  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text());
+  return std::make_unique<RecordWriter>(out, records_coloured(colour));
+}
+
+// Whether the writer's bytes of a word all go into the output block, so
+// that the cache can keep them: coloured records send their colours another
+// way, and CoNLL-U, whose lines number the sentences and their tokens, keeps
+// a cache of its own for the columns that depend on the word alone.
+bool kept_whole(FilterFormat format, ColourChoice colour) {
+  if (format == FilterFormat::Conllu) return false;
+  return format != FilterFormat::ResultRecords || !records_coloured(colour);
 }
 
 // The text of an input goes to the word splitter and each word to the
@@ -131,7 +159,10 @@ std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
 class TextFeed {
  public:
   TextFeed(Program& p, FilterFormat format, OutputBlocks& out)
-      : analyzer_(p.lexicon, p.walk), out_(out), cache_(format == FilterFormat::Conllu ? 0 : p.output_cache_bytes) {
+      : analyzer_(p.lexicon, p.walk),
+        out_(out),
+        cached_(kept_whole(format, p.colour)),
+        cache_(cached_ ? p.output_cache_bytes : 0) {
     if (format == FilterFormat::Conllu) {
       conllu_ = std::make_unique<ConlluText>(
           out.text(),
@@ -141,7 +172,7 @@ class TextFeed {
           },
           p.output_cache_bytes);
     } else {
-      writer_ = make_writer(format, out.text());
+      writer_ = make_writer(format, out, p.colour);
     }
   }
 
@@ -170,24 +201,26 @@ class TextFeed {
   // A word's bytes come from the cache when the word came before.
   void on_word(std::string_view word) {
     ++words_;
-    std::string& text = out_.text();
-    const OutputCache::Found found = cache_.find(word);
-    if (found) {
-      text += found.first;
+    if (!cached_) {
+      write_word(word);
+    } else if (const OutputCache::Found found = cache_.find(word)) {
+      out_.text() += found.first;
     } else {
-      const std::size_t start = text.size();
-      writer_->begin_word(word);
-      analyzer_.analyze(word, *writer_);
-      writer_->end_word();
-      cache_.store(found, word, std::string_view(text).substr(start));
+      const std::size_t start = out_.text().size();
+      write_word(word);
+      cache_.store(found, word, std::string_view(out_.text()).substr(start));
     }
     out_.spill_when_full();
+  }
+  void write_word(std::string_view word) {
+    writer_->begin_word(word);
+    analyzer_.analyze(word, *writer_);
+    writer_->end_word();
   }
 
   Analyzer analyzer_;
   OutputBlocks& out_;
-  // CoNLL-U, whose lines number the sentences and their tokens, keeps a
-  // cache of its own for the columns that depend on the word alone.
+  const bool cached_;
   OutputCache cache_;
   std::unique_ptr<WordWriter> writer_;
   std::unique_ptr<ConlluText> conllu_;

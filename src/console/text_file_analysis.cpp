@@ -18,10 +18,13 @@ constexpr std::size_t BLOCK_SIZE = 65536;
 // Each word's console text and records, from the cache when the word came
 // before in this file. The console text is gathered and shown a block at a
 // time; before a message about the log, all that came before it is shown.
+// A console that shows colours gets each reading at once, and no cache is
+// kept: its colour sequences cannot be kept with the text.
 void analyze_words(Program& p, InputFile& file) {
   Analyzer analyzer(p.lexicon, p.walk);
-  WordTexts texts;
-  OutputCache cache(p.output_cache_bytes);
+  const bool coloured = p.console.colour();
+  WordTexts texts(coloured ? &p.console : nullptr);
+  OutputCache cache(coloured ? 0 : p.output_cache_bytes);
   std::string screen;
   auto show = [&] {
     p.console.write(screen);
@@ -136,7 +139,7 @@ void analyze_text_file(Program& p) {
   console.write("\n Type in file name to append results to,");
   console.write("\n (or type 'none') [" + name + "]: ");
   std::string results_name;
-  if (!console.read_line(results_name)) {
+  if (!console.read_line(results_name, LineHistory::FileName)) {
     results_name = "none";  // no answer at all discards the results
   } else if (results_name.empty()) {
     results_name = name;

@@ -73,20 +73,26 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
   }
 }
 
-// What -a, -j, -f tsv, -f conllu and menu choice 2 (its screens and the
-// results file) make of a text with a cache of finished output of
-// `capacity` bytes.
+// What -a (plain and coloured), -j, -f tsv, -f conllu and menu choice 2
+// (its screens, plain and coloured, and the results file) make of a text
+// with a cache of finished output of `capacity` bytes.
 std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
   MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
-  auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard) {
+  auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard,
+                             bool coloured_console = false) {
     testing::TestProgram t(fs, keyboard);
     t.program.output_cache_bytes = capacity;
+    t.program.console.set_colour(coloured_console);
     const int status = run_program(t.program, args);
     return std::to_string(status) + "\n" + t.output() + t.errors();
   };
   std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
                                    run({"-f", "tsv", "text.txt"}, ""), run({"-f", "conllu", "text.txt"}, ""),
+                                   run({"--color=always", "-a", "text.txt"}, ""),
                                    run({}, "2\ntext.txt\nresults.txt\n\n\n")};
+  outputs.push_back(fs.files["results.txt"]);
+  fs.files.erase("results.txt");
+  outputs.push_back(run({}, "2\ntext.txt\nresults.txt\n\n\n", true));
   outputs.push_back(fs.files["results.txt"]);
   return outputs;
 }
