@@ -14,7 +14,9 @@
 // at the start of an input skipped, a long word cut to its first bytes), so
 // the word as handed on is the whole key. A format whose bytes depend on
 // more than that keeps only the part that does not: CoNLL-U numbers
-// sentences and tokens, so it keeps a token's columns from LEMMA on.
+// sentences and tokens, so it keeps a token's columns from LEMMA on. Only
+// bytes gathered as text can be kept: coloured output, whose colour
+// sequences go to the console another way, is not.
 //
 // Every word stored is marked as seen (a bit in a small table). While hits
 // are rare (under one lookup in eight over the last HIT_WINDOW), a word is
