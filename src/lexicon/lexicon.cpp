@@ -1,5 +1,7 @@
 #include "lexicon/lexicon.h"
 
+#include <algorithm>
+
 #include "lexicon/builtin_vocabulary.h"
 
 namespace dralvex {
@@ -45,15 +47,16 @@ void Lexicon::add_child(std::size_t node, char first, int child) {
 }
 
 // The labels are views of the stored words, which never move. The new
-// entry has the highest index yet, so appending it keeps every list sorted.
+// entry has the highest index yet, so putting it last keeps every list
+// sorted.
 void Lexicon::index_word(std::string_view word, int entry) {
   std::size_t node = 0;
   while (!word.empty()) {
     const int child = child_starting_with(node, word.front());
     if (child < 0) {
-      std::vector<int> through = nodes_[node].through;
-      through.push_back(entry);
-      nodes_.push_back({word, std::move(through), {}});
+      WordNode leaf{word, nodes_[node].first, nodes_[node].count, 0, {}};
+      extend_list(leaf, entry);
+      nodes_.push_back(std::move(leaf));
       add_child(node, word.front(), static_cast<int>(nodes_.size() - 1));
       return;
     }
@@ -62,9 +65,9 @@ void Lexicon::index_word(std::string_view word, int entry) {
     while (common < label.size() && common < word.size() && label[common] == word[common]) ++common;
     if (common < label.size()) {
       // Split the edge: a new node for the shared part, the old child below
-      // it. No word ends at the new node, so it reaches what its parent does.
+      // it. No word ends at the new node, so it shares its parent's list.
       const int middle = static_cast<int>(nodes_.size());
-      nodes_.push_back({label.substr(0, common), nodes_[node].through, {{label[common], child}}});
+      nodes_.push_back({label.substr(0, common), nodes_[node].first, nodes_[node].count, 0, {{label[common], child}}});
       nodes_[static_cast<std::size_t>(child)].label = label.substr(common);
       add_child(node, label[0], middle);
       node = static_cast<std::size_t>(middle);
@@ -76,10 +79,22 @@ void Lexicon::index_word(std::string_view word, int entry) {
   add_through(node, entry);
 }
 
+void Lexicon::extend_list(WordNode& node, int entry) {
+  if (node.count >= node.room) {
+    const std::uint32_t room = node.room == 0 ? node.count + 1 : 2 * node.room;
+    const auto first = static_cast<std::uint32_t>(through_.size());
+    through_.resize(through_.size() + room);
+    std::copy_n(through_.begin() + node.first, node.count, through_.begin() + first);
+    node.first = first;
+    node.room = room;
+  }
+  through_[node.first + node.count++] = entry;
+}
+
 // The word of `entry` ends at `node`: every text reaching it or a node
 // below it has the entry too.
 void Lexicon::add_through(std::size_t node, int entry) {
-  nodes_[node].through.push_back(entry);
+  extend_list(nodes_[node], entry);
   if (node == 0) {
     for (const int child : root_children_)
       if (child >= 0) add_through(static_cast<std::size_t>(child), entry);
@@ -102,8 +117,8 @@ Lexicon::EntryList Lexicon::prefix_entries(std::string_view text) const {
     text.remove_prefix(label.size());
     node = static_cast<std::size_t>(child);
   }
-  const std::vector<int>& through = nodes_[node].through;
-  return {through.data(), through.size()};
+  const WordNode& reached = nodes_[node];
+  return {through_.data() + reached.first, reached.count};
 }
 
 }  // namespace dralvex
