@@ -18,44 +18,60 @@ enum class Command {
   JsonLines,          // -j [FILE...]
   Help,               // -h, --help
   Version,            // --version
-  UseLexicon,         // -l FILE, an option before the mode
+  UseLexicon,         // -l FILE, an option
+};
+
+struct CommandLine {
+  enum class Error { None, UnknownOption, MissingValue, Repeated };
+
+  Command mode = Command::Menu;
+  std::string lexicon;                // the -l FILE; empty when not given
+  std::vector<std::string> operands;  // the arguments after the mode and its options
+  Error error = Error::None;
+  std::string offending;  // the unknown mode, or the option lacking its value or given twice
+};
+
+enum class RowKind {
+  Mode,      // the first argument after the options; what follows are its arguments
+  FileMode,  // a mode whose arguments are files: "--" ends the options before them
+  Option,    // stands before the mode or right after it
 };
 
 struct CommandRow {
   std::string_view names[2];  // the second is empty for most
-  std::string_view operands;  // as the usage shows them
+  std::string_view operands;  // as the usage shows them; an option's is its value
   Command command;
+  RowKind kind;
   std::string_view summary;
+  // An option's value, the next argument, is stored here; `value_name`
+  // says what is missing when there is none.
+  std::string CommandLine::*value = nullptr;
+  std::string_view value_name = "";
 };
 
-// In the order of the help text. -l is the one option: it may stand before
-// a mode, or alone; every other entry is a mode, taken as the first argument.
+// In the order of the help text.
 inline constexpr CommandRow COMMANDS[] = {
-    {{"-k", ""}, "TEXT...", Command::Translate, "translate each TEXT as a line typed at menu choice 1"},
-    {{"-t", ""}, "TERM...", Command::SearchWithHeaders, "search the English glosses for each TERM, under a header"},
-    {{"-e", ""}, "TERM...", Command::Search, "the same without headers; stops at a TERM shorter than 3 bytes"},
-    {{"-a", ""}, "[FILE...]", Command::AnalyseText, "analyse each FILE (none or -: standard input): result records"},
-    {{"-j", ""}, "[FILE...]", Command::JsonLines, "the same as JSON Lines: one object a word, with its morphemes"},
-    {{"-h", "--help"}, "", Command::Help, "print this help"},
-    {{"--version", ""}, "", Command::Version, "print the version"},
-    {{"-l", ""}, "FILE", Command::UseLexicon, "use FILE as the lexicon instead of zev.lex, to read and to save"},
+    {{"-k", ""}, "TEXT...", Command::Translate, RowKind::Mode, "translate each TEXT as a line typed at menu choice 1"},
+    {{"-t", ""}, "TERM...", Command::SearchWithHeaders, RowKind::Mode, "search the English glosses for each TERM, under a header"},
+    {{"-e", ""}, "TERM...", Command::Search, RowKind::Mode, "the same without headers; stops at a TERM shorter than 3 bytes"},
+    {{"-a", ""}, "[FILE...]", Command::AnalyseText, RowKind::FileMode, "analyse each FILE (none or -: standard input): result records"},
+    {{"-j", ""}, "[FILE...]", Command::JsonLines, RowKind::FileMode, "the same as JSON Lines: one object a word, with its morphemes"},
+    {{"-h", "--help"}, "", Command::Help, RowKind::Mode, "print this help"},
+    {{"--version", ""}, "", Command::Version, RowKind::Mode, "print the version"},
+    {{"-l", ""}, "FILE", Command::UseLexicon, RowKind::Option, "use FILE as the lexicon instead of zev.lex, to read and to save",
+     &CommandLine::lexicon, "a file name"},
 };
 
-struct CommandLine {
-  enum class Error { None, UnknownOption, MissingFileName };
-
-  Command mode = Command::Menu;
-  std::string lexicon;                // the -l FILE; empty when not given
-  std::vector<std::string> operands;  // the arguments after the mode
-  Error error = Error::None;
-  std::string offending;  // the unknown first argument, or the option lacking its file
-};
-
-// Reads the arguments after the program name: an optional "-l FILE", then
-// a mode and its operands. A first argument that is no mode (a second -l
-// included) is UnknownOption; -l without a file name (or with an empty one)
-// is MissingFileName.
+// Reads the arguments after the program name: options, a mode, options
+// again, then the mode's arguments. After a FileMode a "--" ends the
+// options and is dropped, so every later argument is a file. A first
+// argument after the options that is no mode is UnknownOption; an option
+// without a value (or with an empty one) is MissingValue, one given twice
+// Repeated. The parse stops at the first error.
 CommandLine parse_command_line(const std::vector<std::string>& args);
+
+// What is missing when `option` has no value, such as "a file name".
+std::string_view missing_value(std::string_view option);
 
 // The usage lines of COMMANDS, each mode and option on a line.
 std::string usage_text();

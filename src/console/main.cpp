@@ -6,6 +6,7 @@
 
 #include "console/program.h"
 #include "io/file_system.h"
+#include "io/installation.h"
 
 int main(int argc, char** argv) {
   // Unsynchronised streams are buffered; the console flushes before reads.
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   dralvex::Program program(std::cin, std::cout, std::cerr, *standard_input, fs);
   // Progress belongs on a terminal, and only while the results go elsewhere.
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
+  program.installed_lexicon = dralvex::beside_program(DRALVEX_INSTALLED_LEXICON);
   const std::vector<std::string> args(argv + 1, argv + argc);
   return dralvex::run_program(program, args);
 }

@@ -7,6 +7,7 @@
 #include "console/filter_modes.h"
 #include "console/program.h"
 #include "console/prompts.h"
+#include "console/start_up.h"
 #include "console/text_file_analysis.h"
 #include "console/text_viewer.h"
 #include "console/translation.h"
@@ -92,7 +93,9 @@ void run_main_menu(Program& p) {
 
 std::string help_text() {
   return usage_text() + "\nWithout a mode, the main menu:\n" + menu_choices(LEXICON_FILE_NAME) +
-         " Enter quits.\n";
+         " Enter quits.\n"
+         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the one\n"
+         "installed with the program, which is only read: menu choice 7 then creates zev.lex.\n";
 }
 
 // A command line that cannot be used, told in the style of every message
@@ -107,9 +110,10 @@ int usage_error(Program& p, const std::string& message) {
 
 int run_program(Program& p, const std::vector<std::string>& args) {
   const CommandLine command = parse_command_line(args);
-  if (command.error == CommandLine::Error::MissingFileName)
-    return usage_error(p, "option '" + command.offending + "' needs a file name");
-  if (!command.lexicon.empty()) p.lexicon_file = LexiconFile(command.lexicon, command.lexicon);
+  if (command.error == CommandLine::Error::MissingValue)
+    return usage_error(p, "option '" + command.offending + "' needs " + std::string(missing_value(command.offending)));
+  if (command.error == CommandLine::Error::Repeated)
+    return usage_error(p, "option '" + command.offending + "' is given twice");
   switch (command.mode) {
     case Command::Help:
       p.console.write(help_text());
@@ -119,12 +123,12 @@ int run_program(Program& p, const std::vector<std::string>& args) {
       break;
     case Command::AnalyseText:
     case Command::JsonLines:
-      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console, StartUpReport::NoticesAsErrors);
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
     case Command::Menu:
-    case Command::UseLexicon:  // never a mode: -l alone leaves the menu
-      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
+    case Command::UseLexicon:  // never a mode: -l is an option
+      start_lexicon(p, command.lexicon, LexiconNeed::Menu);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.
         run_arguments(p, command.mode, {});
@@ -135,7 +139,7 @@ int run_program(Program& p, const std::vector<std::string>& args) {
     case Command::Translate:
     case Command::SearchWithHeaders:
     case Command::Search:
-      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Mode)) return EXIT_TROUBLE;
       run_arguments(p, command.mode, command.operands);
       break;
   }

@@ -96,6 +96,19 @@ FileStatus write_all(int fd, std::string_view bytes) {
   return {};
 }
 
+// Writes `bytes` to the new file `fd`, makes them durable, sets `written`
+// to what the file is then and closes it, unless `status` is a failure
+// already. The first failure is the one returned; `fd` is always closed.
+// A rename or a link keeps the inode and the modification time, so
+// `written` is the identity of the file under its final name.
+FileStatus finish_new_file(int fd, std::string_view bytes, struct stat& written, FileStatus status) {
+  if (status) status = write_all(fd, bytes);
+  if (status && ::fsync(fd) != 0) status = last_error();
+  if (status && ::fstat(fd, &written) != 0) status = last_error();
+  if (::close(fd) != 0 && status) status = last_error();
+  return status;
+}
+
 class PosixAppendFile : public AppendFile {
  public:
   PosixAppendFile(int fd, off_t length) : fd_(fd), length_(length) {}
@@ -232,21 +245,29 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
   std::string temporary;
   const int fd = create_unique_file(target, temporary);
   if (fd < 0) return {{}, errno};
-  // The first failure is the one reported; later steps are skipped.
   FileStatus status;
   if (existed && ::fchmod(fd, info.st_mode & 07777) != 0) status = last_error();
-  if (status) status = write_all(fd, bytes);
-  if (status && ::fsync(fd) != 0) status = last_error();
-  // The rename keeps the inode and the modification time: this is the
-  // identity the new file will have.
   struct stat written {};
-  if (status && ::fstat(fd, &written) != 0) status = last_error();
-  if (::close(fd) != 0 && status) status = last_error();
+  status = finish_new_file(fd, bytes, written, status);
   if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = last_error();
   if (!status) {
     ::unlink(temporary.c_str());
     return {{}, status.error};
   }
+  return {identity_of(written), 0};
+}
+
+ReplaceResult PosixFileSystem::create_atomically(const std::string& path, std::string_view bytes) {
+  std::string temporary;
+  const int fd = create_unique_file(path, temporary);
+  if (fd < 0) return {{}, errno};
+  struct stat written {};
+  FileStatus status = finish_new_file(fd, bytes, written, {});
+  // link() never replaces nor follows what has the name already, a link
+  // included, so the file appears whole or not at all.
+  if (status && ::link(temporary.c_str(), path.c_str()) != 0) status = last_error();
+  ::unlink(temporary.c_str());
+  if (!status) return {{}, status.error};
   return {identity_of(written), 0};
 }
 

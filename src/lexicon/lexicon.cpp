@@ -91,12 +91,16 @@ void Lexicon::collect_prefix_entries(std::string_view text, std::vector<int>& ou
 
 void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console, StartUpReport report) {
   file.load(lexicon, fs);
+  report_start_up(lexicon, file, console, report);
+}
+
+void report_start_up(const Lexicon& lexicon, const LexiconFile& file, Console& console, StartUpReport report) {
   const bool to_errors = report == StartUpReport::NoticesAsErrors;
   auto notice = [&](const std::string& text) { to_errors ? console.write_error(text) : console.write(text); };
   if (file.state() == LexiconFile::State::Unreadable)
-    notice("Cannot read " + file.name() + ": " + error_text(file.read_error()) + "; it will not be replaced.\n");
+    notice("Cannot read " + file.source_name() + ": " + error_text(file.read_error()) + "; it will not be replaced.\n");
   if (!to_errors) console.write("Vocabulary initialized at " + std::to_string(lexicon.size()) + " entries\n");
-  if (file.overflowed()) notice(" The dictionary is full: the rest of " + file.name() + " was not loaded.\n");
+  if (file.overflowed()) notice(" The dictionary is full: the rest of " + file.source_name() + " was not loaded.\n");
 }
 
 }  // namespace dralvex

@@ -93,6 +93,9 @@ enum class StartUpReport { CountAndNotices, NoticesAsErrors };
 void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console,
                   StartUpReport report = StartUpReport::CountAndNotices);
 
+// The report of init_lexicon, for a file loaded already.
+void report_start_up(const Lexicon& lexicon, const LexiconFile& file, Console& console, StartUpReport report);
+
 }  // namespace dralvex
 
 #endif  // DRALVEX_LEXICON_LEXICON_H_

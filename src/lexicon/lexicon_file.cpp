@@ -30,10 +30,16 @@ bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
   return true;
 }
 
+LexiconFile LexiconFile::read_only(std::string source, std::string path, std::string name) {
+  LexiconFile file(std::move(path), std::move(name));
+  file.source_ = std::move(source);
+  return file;
+}
+
 void LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
   std::string contents;
   FileIdentity identity;
-  if (const FileStatus read = read_regular_file(fs, path_, contents, identity); !read) {
+  if (const FileStatus read = read_regular_file(fs, source_.empty() ? path_ : source_, contents, identity); !read) {
     state_ = read.error == ENOENT ? State::Absent : State::Unreadable;
     read_error_ = read.error;
     return;
@@ -77,6 +83,13 @@ std::string LexiconFile::format(const Lexicon& lexicon) const {
 
 LexiconFile::SaveResult LexiconFile::save(const Lexicon& lexicon, FileSystem& fs) {
   if (state_ == State::Unreadable) return {Outcome::NotRead, 0};
+  if (!source_.empty()) {
+    const ReplaceResult created = fs.create_atomically(path_, format(lexicon));
+    if (!created) return {created.error == EEXIST ? Outcome::Changed : Outcome::Failed, created.error};
+    source_.clear();
+    identity_ = created.identity;
+    return {Outcome::Saved, 0};
+  }
   FileIdentity now;
   const FileStatus found = fs.identify(path_, now);
   if (!found && found.error != ENOENT) return {Outcome::Failed, found.error};

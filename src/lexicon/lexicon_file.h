@@ -40,10 +40,17 @@ class LexiconFile {
  public:
   enum class State { Absent, Read, Unreadable };
 
-  // `path` is what is opened; `name` is what every message says.
+  // `path` is what is read and replaced; `name` is what every message says.
   LexiconFile(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
+  // A lexicon read from `source`, which is never written: the first save
+  // creates `path` as a new file (see save()), and `path` is the lexicon
+  // file from then on.
+  static LexiconFile read_only(std::string source, std::string path, std::string name);
 
   const std::string& name() const { return name_; }
+  // What messages about reading the file call it: the read-only source's
+  // path, else `name`.
+  const std::string& source_name() const { return source_.empty() ? name_ : source_; }
   State state() const { return state_; }
   // Why the file could not be read (an errno value or NOT_REGULAR_FILE).
   int read_error() const { return read_error_; }
@@ -72,11 +79,14 @@ class LexiconFile {
   // Replaces the file with format() when it was read (or absent) at
   // start-up and is as this run last saw it: gone, newly there or changed
   // means Changed, and nothing is written. A save remembers the new file.
+  // With a read-only source, the file is created holding format() only
+  // when nothing has its name (else Changed), and never through a link.
   SaveResult save(const Lexicon& lexicon, FileSystem& fs);
 
  private:
   std::string path_;
   std::string name_;
+  std::string source_;  // a read-only source; empty when `path_` is read
   State state_ = State::Absent;
   int read_error_ = 0;
   bool overflowed_ = false;

@@ -1,0 +1,53 @@
+# Bash completion for dralvex: its modes and options, the formats of -f and
+# file names. Installed as share/bash-completion/completions/dralvex.
+
+_dralvex() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+  # One a line, so that IFS is a line feed and file names keep their blanks.
+  local IFS=$'\n'
+  local options=$'-l'
+  local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-h\n--help\n--version'
+  local formats=$'tsv\nconllu\njson\nrecords\ngloss\nhtml'
+  COMPREPLY=()
+  case $prev in
+    -l)
+      compopt -o filenames 2>/dev/null
+      COMPREPLY=($(compgen -f -- "$cur"))
+      return
+      ;;
+    -f)
+      COMPREPLY=($(compgen -W "$formats" -- "$cur"))
+      return
+      ;;
+  esac
+  # The options stand before the mode and right after it; -l takes a value,
+  # and so does the mode -f. `i` ends at the first word after them.
+  local i=1 mode=
+  while ((i < COMP_CWORD)); do
+    if [[ ${COMP_WORDS[i]} == -l ]]; then
+      ((i += 2))
+    elif [[ -z $mode ]]; then
+      mode=${COMP_WORDS[i]}
+      [[ $mode == -f ]] && ((i++))
+      ((i++))
+    else
+      break
+    fi
+  done
+  if [[ -z $mode ]]; then
+    COMPREPLY=($(compgen -W "$options"$'\n'"$modes" -- "$cur"))
+    return
+  fi
+  case $mode in
+    -a | -j | -f)
+      # Files; right after the mode and its options also an option or --.
+      if ((i == COMP_CWORD)) && [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options"$'\n'"--" -- "$cur"))
+      fi
+      compopt -o filenames 2>/dev/null
+      COMPREPLY+=($(compgen -f -- "$cur"))
+      ;;
+  esac
+}
+
+complete -F _dralvex dralvex
