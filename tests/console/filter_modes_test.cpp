@@ -15,12 +15,16 @@
 #include "console/progress_line.h"
 #include "io/console_io.h"
 #include "io/memory_file_system.h"
+#include "support/screen_texts.h"
 #include "support/test_support.h"
 
 namespace dralvex {
 namespace {
 
 using testing::run_command;
+
+// Said on standard error by every run here: none has an installed lexicon.
+const std::string NO_LEXICON = testing::screen("NO_LEXICON");
 
 std::string file_bytes(const std::string& path) {
   PosixFileSystem disk;
@@ -48,7 +52,7 @@ std::string filter_output(const std::string& option, const std::string& text, co
   MemoryFileSystem fs = folder_with(text, lexicon);
   const testing::RunResult run = run_command(fs, {option, "text.txt"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.errors, lexicon.empty() ? NO_LEXICON : "");
   EXPECT_EQ(fs.files.count(RESULTS_LOG_NAME), 0u) << "-a and -j keep no results log";
   return run.output;
 }
@@ -168,6 +172,7 @@ TEST(Filters, AFileThatCannotBeOpenedIsReportedAndTheNextOneIsRead) {
   const testing::RunResult run = run_command(fs, {"-a", "missing.txt", "locked.txt", "text.txt"}, "paq");
   EXPECT_EQ(run.output, "\n V: Sop:   eat \n");
   EXPECT_EQ(run.errors,
+            NO_LEXICON +
             "dralvex: cannot open missing.txt: No such file or directory\n"
             "dralvex: cannot open locked.txt: Permission denied\n");
   EXPECT_EQ(run.status, 1);
@@ -224,7 +229,7 @@ TEST(Filters, OutputThatCannotBeWrittenStopsTheRunWithStatus1) {
   const auto input = memory_input("");
   Program program(keyboard, out, errors, *input, fs);
   EXPECT_EQ(run_program(program, {"-a", "text.txt", "text.txt"}), 1);
-  EXPECT_EQ(errors.str(), "dralvex: cannot write standard output\n");
+  EXPECT_EQ(errors.str(), NO_LEXICON + "dralvex: cannot write standard output\n");
 }
 
 TEST(ProgressLine, RedrawsAtMostTenTimesASecondAndIsErasedAtTheEnd) {
