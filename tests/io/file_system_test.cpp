@@ -74,15 +74,22 @@ TEST(PosixFileSystem, AnAppendToAFullDeviceReportsENOSPC) {
 
 // Whatever has the name already, a file, a folder or a link (to a file or
 // to nothing), is refused and left as it was.
-TEST(PosixFileSystem, CreateNewRefusesEveryExistingName) {
-  TemporaryFolder folder;
-  PosixFileSystem fs;
+// Names that a creation must refuse: a file, a folder, a link to a file
+// ("link" to "target") and a dangling link ("dangling" to "nowhere").
+const char* const EXISTING_NAMES[] = {"file", "box", "link", "dangling"};
+void plant_every_kind_of_name(const TemporaryFolder& folder) {
   folder.write("file", "kept");
   ASSERT_EQ(mkdir("box", 0755), 0);
   folder.write("target", "kept");
   ASSERT_EQ(symlink("target", "link"), 0);
   ASSERT_EQ(symlink("nowhere", "dangling"), 0);
-  for (const char* name : {"file", "box", "link", "dangling"}) {
+}
+
+TEST(PosixFileSystem, CreateNewRefusesEveryExistingName) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  plant_every_kind_of_name(folder);
+  for (const char* name : EXISTING_NAMES) {
     const OpenResult<AppendFile> created = fs.create_new(name);
     EXPECT_FALSE(created.file) << name;
     EXPECT_EQ(created.error, EEXIST) << name;
@@ -96,12 +103,8 @@ TEST(PosixFileSystem, CreateNewRefusesEveryExistingName) {
 TEST(PosixFileSystem, CreateAtomicallyMakesAWholeNewFileOrNone) {
   TemporaryFolder folder;
   PosixFileSystem fs;
-  folder.write("file", "kept");
-  ASSERT_EQ(mkdir("box", 0755), 0);
-  folder.write("target", "kept");
-  ASSERT_EQ(symlink("target", "link"), 0);
-  ASSERT_EQ(symlink("nowhere", "dangling"), 0);
-  for (const char* name : {"file", "box", "link", "dangling"}) {
+  plant_every_kind_of_name(folder);
+  for (const char* name : EXISTING_NAMES) {
     const ReplaceResult created = fs.create_atomically(name, "new");
     EXPECT_EQ(created.error, EEXIST) << name;
   }
