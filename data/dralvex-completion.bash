@@ -34,15 +34,23 @@ _dralvex() {
       break
     fi
   done
+  # An option is given once: those on the line already are not offered.
+  local option word unused=
+  for option in $options; do
+    for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+      [[ $word == "$option" ]] && continue 2
+    done
+    unused+=$option$'\n'
+  done
   if [[ -z $mode ]]; then
-    COMPREPLY=($(compgen -W "$options"$'\n'"$modes" -- "$cur"))
+    COMPREPLY=($(compgen -W "$unused$modes" -- "$cur"))
     return
   fi
   case $mode in
     -a | -j | -f)
       # Files; right after the mode and its options also an option or --.
       if ((i == COMP_CWORD)) && [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "$options"$'\n'"--" -- "$cur"))
+        COMPREPLY=($(compgen -W "$unused--" -- "$cur"))
       fi
       compopt -o filenames 2>/dev/null
       COMPREPLY+=($(compgen -f -- "$cur"))

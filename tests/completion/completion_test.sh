@@ -3,6 +3,7 @@
 # does at Tab, and checks the candidates; the modes and options it offers
 # first must be those that the program $2 lists in its help.
 set -u
+export LC_ALL=C  # the candidates are sorted by bytes
 source "$1"
 program=$2
 failures=0
@@ -36,7 +37,8 @@ check 'dralvex --v' '--version '
 check 'dralvex -l m' 'my.lex '
 check 'dralvex -l my.lex -a t' 'text.txt tsv.txt '
 check 'dralvex -a -' '-- -l -notes.txt '
-check 'dralvex -f tsv -l x -' '-- -l -notes.txt '
+check 'dralvex -f tsv -l x -' '-- -notes.txt '
+check 'dralvex -l x -' '--help --version -a -e -f -h -j -k -t '
 check 'dralvex -a -- -' '-notes.txt '
 check 'dralvex -a text.txt -' '-notes.txt '
 check 'dralvex -k ' ''
