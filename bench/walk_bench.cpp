@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/word_analyzer.h"
+#include "analysis/analyzer.h"
 #include "console/result_output.h"
 #include "console/word_splitter.h"
 #include "io/console_io.h"
@@ -38,9 +38,8 @@ std::string read_data(const char* path) {
 // The words the text-file analysis makes of the text.
 std::vector<std::string> text_words() {
   std::vector<std::string> words;
-  std::string word;
-  WordSplitter splitter(word, WordSplitter::Source::File);
-  auto take = [&] { words.push_back(word); };
+  WordSplitter splitter(WordSplitter::Source::File);
+  auto take = [&](std::string_view word) { words.emplace_back(word); };
   splitter.feed(read_data(DRALVEX_TEXT), take);
   splitter.finish(take);
   return words;
@@ -78,13 +77,9 @@ void analyse_text(benchmark::State& state, LexiconWalk walk) {
   std::istringstream in;
   Console console(in, out);
   ConsoleSink printed(console);
-  AnalysisWorkspace ws;
-  Analysis analysis{lexicon, ws, printed, walk};
+  Analyzer analyzer(lexicon, walk);
   for (auto _ : state) {
-    for (const std::string& word : words()) {
-      ws.current_word = word;
-      analyze_word(analysis);
-    }
+    for (const std::string& word : words()) analyzer.analyze(word, printed);
   }
   state.counters["entries"] = lexicon.size();
   state.counters["per_word"] = benchmark::Counter(static_cast<double>(words().size()),

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/analysis.h"
-#include "analysis/workspace.h"
+#include "analysis/lexicon_walk.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
@@ -39,7 +38,6 @@ struct Program {
   // The lexicon installed with the program, read when there is no zev.lex;
   // empty for none.
   std::string installed_lexicon;
-  AnalysisWorkspace workspace;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
   bool show_progress = false;  // the filter modes draw a progress line on standard error

@@ -28,10 +28,6 @@ ResultText format_result(const Reading& reading, std::string& buffer);
 // Appends the reading's record, as the results log holds it, to `out`.
 void append_record(const Reading& reading, std::string& out);
 
-// The sign of a kind's label: "N" for " N: ", ... "X" for " X: "; empty for
-// a kind outside 1 to 11, whose line is empty.
-std::string_view result_tag(std::int32_t kind);
-
 // Prints each reading on the console.
 class ConsoleSink : public ReadingSink {
  public:

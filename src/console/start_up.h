@@ -1,4 +1,5 @@
-// Start-up: which lexicon file a run reads, and what it says about it.
+// Start-up: which lexicon file a run reads, the lexicon filled from it, and
+// what the user is told about it.
 #ifndef DRALVEX_CONSOLE_START_UP_H_
 #define DRALVEX_CONSOLE_START_UP_H_
 
@@ -7,7 +8,22 @@
 
 namespace dralvex {
 
+class Console;
+class FileSystem;
+class Lexicon;
+class LexiconFile;
 struct Program;
+
+// How start-up reports: the menu and the -k, -t and -e modes print the entry
+// count and any notice on standard output; the filter modes, whose standard
+// output is their result, print only the notices, on standard error.
+enum class StartUpReport { CountAndNotices, NoticesAsErrors };
+
+// Fills the lexicon with the entries of `file` (after the built-in words),
+// and reports the entry count, after a notice when the file exists but
+// cannot be read, and before one when it did not fit.
+void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console,
+                  StartUpReport report = StartUpReport::CountAndNotices);
 
 // What a run needs of its lexicon file.
 enum class LexiconNeed {
@@ -20,12 +36,12 @@ enum class LexiconNeed {
 inline constexpr std::string_view NO_LEXICON_NOTICE =
     "dralvex: no zev.lex here and no installed lexicon; only the 88 built-in words are known\n";
 
-// Fills p.lexicon with the built-in words and the entries of one file: the
-// -l FILE `named` when not empty; else p.lexicon_file (./zev.lex) when it
-// is there, readable or not; else p.installed_lexicon, only read, so that
-// menu choice 7 then creates ./zev.lex. Then reports the entry count and
-// the notices of init_lexicon. Returns false when `named` must be read and
-// could not be: then "dralvex: cannot read FILE: REASON" is all it printed.
+// Fills p.lexicon with the entries of one file: the -l FILE `named` when
+// not empty; else p.lexicon_file (./zev.lex) when it is there, readable or
+// not; else p.installed_lexicon, only read, so that menu choice 7 then
+// creates ./zev.lex. Then reports as init_lexicon does. Returns false when
+// `named` must be read and could not be: then "dralvex: cannot read FILE:
+// REASON" is all it printed.
 bool start_lexicon(Program& p, const std::string& named, LexiconNeed need);
 
 }  // namespace dralvex

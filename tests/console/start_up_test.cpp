@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/program.h"
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
 

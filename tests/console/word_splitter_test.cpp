@@ -10,10 +10,9 @@ namespace {
 
 // The words of `text`, given to the splitter in pieces of `piece` bytes.
 std::vector<std::string> words_of(std::string_view text, WordSplitter::Source source, std::size_t piece = 1000) {
-  std::string word;
   std::vector<std::string> words;
-  WordSplitter splitter(word, source);
-  auto take = [&] { words.push_back(word); };
+  WordSplitter splitter(source);
+  auto take = [&](std::string_view word) { words.emplace_back(word); };
   for (std::size_t at = 0; at < text.size(); at += piece) splitter.feed(text.substr(at, piece), take);
   splitter.finish(take);
   return words;
