@@ -55,5 +55,36 @@ TEST(WordSplitter, CarriageReturnAndNulDependOnTheSource) {
   EXPECT_EQ(words_of(std::string("\0QaH Sop", 8), WordSplitter::Source::File), (Words{"Sop"}));
 }
 
+// The mark is skipped at the start of a file only, fed whole or a byte at a
+// time; a start that only looks like it is text.
+TEST(WordSplitter, AByteOrderMarkIsSkippedAtTheStartOfAFile) {
+  const struct {
+    std::string text;
+    Words file;
+  } cases[] = {
+      {"\xef\xbb\xbfSop QaH", {"Sop", "QaH"}},
+      {"\xef\xbb\xbf", {}},
+      {"Sop \xef\xbb\xbfQaH", {"Sop", "\xef\xbb\xbfQaH"}},
+      {"\xef\xbbSop", {"\xef\xbbSop"}},
+      {"\xef\xbb", {"\xef\xbb"}},
+      {"\xef\xbb\xbf\xef\xbb\xbfSop", {"\xef\xbb\xbfSop"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(words_of(c.text, WordSplitter::Source::File), c.file) << c.text;
+    EXPECT_EQ(words_of(c.text, WordSplitter::Source::File, 1), c.file) << c.text << ", a byte at a time";
+  }
+  EXPECT_EQ(words_of("\xef\xbb\xbfSop", WordSplitter::Source::Line), (Words{"\xef\xbb\xbfSop"}));
+}
+
+// A run longer than a word may be keeps its first bytes, whatever the pieces.
+TEST(WordSplitter, ALongRunKeepsItsFirstBytes) {
+  const std::string run = std::string(MAX_WORD_BYTES - 1, 'a') + "bcd" + std::string(10000, 'e');
+  for (const auto source : {WordSplitter::Source::Line, WordSplitter::Source::File}) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{4095}, std::size_t{100000}}) {
+      EXPECT_EQ(words_of(run + " Sop", source, piece), (Words{run.substr(0, MAX_WORD_BYTES), "Sop"})) << piece;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dralvex

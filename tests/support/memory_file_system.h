@@ -27,7 +27,7 @@ class MemoryFileSystem : public FileSystem {
   // anything is written, Rename at its last step. A creation with
   // create_atomically() is a replacement of a file that is not there yet:
   // CreateNew, Replace and Rename all apply to it.
-  enum class Operation { OpenForReading, Read, Identify, OpenForAppending, CreateNew, Append, Replace, Rename, Remove };
+  enum class Operation { OpenForReading, Read, Identify, OpenForAppending, CreateNew, Lock, Append, Replace, Rename, Remove };
 
   // Paths are taken as they are: "./zev.lex" and "zev.lex" are two files.
   // A replacement's temporary file is here too while it is written, named
@@ -56,6 +56,8 @@ class MemoryFileSystem : public FileSystem {
   FileStatus identify(const std::string& path, FileIdentity& identity) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
   OpenResult<AppendFile> create_new(const std::string& path) override;
+  // A lock that excludes nothing: one program runs here.
+  OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
