@@ -21,24 +21,30 @@ std::string synopsis(const CommandRow& row) {
   return text;
 }
 
+// Stores the value of `row`, which stands at args[at], and steps past
+// both; false, with the error set, when there is none or it was given.
+bool take_value(const CommandRow& row, const std::vector<std::string>& args, std::size_t& at, CommandLine& line) {
+  std::string& value = line.*row.value;
+  line.offending = args[at];
+  if (!value.empty()) {
+    line.error = CommandLine::Error::Repeated;
+    return false;
+  }
+  if (at + 1 >= args.size() || args[at + 1].empty()) {
+    line.error = CommandLine::Error::MissingValue;
+    return false;
+  }
+  value = args[at + 1];
+  line.offending.clear();
+  at += 2;
+  return true;
+}
+
 // Reads the options that stand at args[at], up to the first argument that
 // is no option; false, with the error set, when one cannot be used.
 bool take_options(const std::vector<std::string>& args, std::size_t& at, CommandLine& line) {
-  for (const CommandRow* row; at < args.size() && (row = find_command(args[at])) && row->kind == RowKind::Option;) {
-    std::string& value = line.*row->value;
-    line.offending = args[at];
-    if (!value.empty()) {
-      line.error = CommandLine::Error::Repeated;
-      return false;
-    }
-    if (at + 1 >= args.size() || args[at + 1].empty()) {
-      line.error = CommandLine::Error::MissingValue;
-      return false;
-    }
-    value = args[at + 1];
-    line.offending.clear();
-    at += 2;
-  }
+  for (const CommandRow* row; at < args.size() && (row = find_command(args[at])) && row->kind == RowKind::Option;)
+    if (!take_value(*row, args, at, line)) return false;
   return true;
 }
 
@@ -55,7 +61,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     return line;
   }
   line.mode = mode->command;
-  ++at;
+  if (mode->value == nullptr) {
+    ++at;
+  } else if (!take_value(*mode, args, at, line)) {
+    return line;
+  }
   if (!take_options(args, at, line)) return line;
   if (mode->kind == RowKind::FileMode && at < args.size() && args[at] == "--") ++at;
   line.operands.assign(args.begin() + static_cast<std::ptrdiff_t>(at), args.end());

@@ -16,6 +16,7 @@ enum class Command {
   Search,             // -e TERM...
   AnalyseText,        // -a [FILE...]
   JsonLines,          // -j [FILE...]
+  Format,             // -f FORMAT [FILE...]
   Help,               // -h, --help
   Version,            // --version
   UseLexicon,         // -l FILE, an option
@@ -26,6 +27,7 @@ struct CommandLine {
 
   Command mode = Command::Menu;
   std::string lexicon;                // the -l FILE; empty when not given
+  std::string format;                 // the FORMAT of -f
   std::vector<std::string> operands;  // the arguments after the mode and its options
   Error error = Error::None;
   std::string offending;  // the unknown mode, or the option lacking its value or given twice
@@ -43,7 +45,8 @@ struct CommandRow {
   Command command;
   RowKind kind;
   std::string_view summary;
-  // An option's value, the next argument, is stored here; `value_name`
+  // An option's value, the next argument, is stored here, and so is that
+  // of a mode that takes one before its options (-f FORMAT); `value_name`
   // says what is missing when there is none.
   std::string CommandLine::*value = nullptr;
   std::string_view value_name = "";
@@ -56,14 +59,17 @@ inline constexpr CommandRow COMMANDS[] = {
     {{"-e", ""}, "TERM...", Command::Search, RowKind::Mode, "the same without headers; stops at a TERM shorter than 3 bytes"},
     {{"-a", ""}, "[FILE...]", Command::AnalyseText, RowKind::FileMode, "analyse each FILE (none or -: standard input): result records"},
     {{"-j", ""}, "[FILE...]", Command::JsonLines, RowKind::FileMode, "the same as JSON Lines: one object a word, with its morphemes"},
+    {{"-f", ""}, "FORMAT [FILE...]", Command::Format, RowKind::FileMode,
+     "the same in FORMAT: tsv, conllu, json (-j) or records (-a)", &CommandLine::format, "a format"},
     {{"-h", "--help"}, "", Command::Help, RowKind::Mode, "print this help"},
     {{"--version", ""}, "", Command::Version, RowKind::Mode, "print the version"},
     {{"-l", ""}, "FILE", Command::UseLexicon, RowKind::Option, "use FILE as the lexicon instead of zev.lex, to read and to save",
      &CommandLine::lexicon, "a file name"},
 };
 
-// Reads the arguments after the program name: options, a mode, options
-// again, then the mode's arguments. After a FileMode a "--" ends the
+// Reads the arguments after the program name: options, a mode (with its
+// value, for a mode that takes one), options again, then the mode's
+// arguments. After a FileMode a "--" ends the
 // options and is dropped, so every later argument is a file. A first
 // argument after the options that is no mode is UnknownOption; an option
 // without a value (or with an empty one) is MissingValue, one given twice

@@ -124,6 +124,12 @@ int run_mode(Program& p, const CommandLine& command) {
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
+    case Command::Format: {
+      const FilterFormatName* format = find_filter_format(command.format);
+      if (format == nullptr) return usage_error(p, "unknown format '" + command.format + "'");
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      return run_filter(p, format->format, command.operands);
+    }
     case Command::Menu:
     case Command::UseLexicon:  // never a mode: -l is an option
       start_lexicon(p, command.lexicon, LexiconNeed::Menu);

@@ -45,7 +45,7 @@ check 'dralvex -k ' ''
 
 # Every mode and option of the help, and nothing else, at the first word.
 help=$("$program" --help | sed -n 's/^  \(-[^ ,]*\)\(, \(-[^ ]*\)\)\{0,1\}.*/\1 \3/p' | tr ' ' '\n' | grep . | sort | tr '\n' ' ')
-offered=$(candidates 'dralvex -' | tr ' ' '\n' | grep -vxF -- -f | tr '\n' ' ')
+offered=$(candidates 'dralvex -')
 [[ -n $help && $help == "$offered" ]] || { printf 'FAIL: the help lists "%s", the completion offers "%s"\n' "$help" "$offered"; failures=$((failures + 1)); }
 
 exit $((failures > 0))

@@ -18,6 +18,7 @@ TEST(ParseCommandLine, OptionsModesEndOfOptionsAndErrors) {
     std::vector<std::string> operands;
     Error error;
     std::string offending;
+    std::string format = "";
   } cases[] = {
       {{}, Command::Menu, "", {}, Error::None, ""},
       {{"-k", "Sop", "-l"}, Command::Translate, "", {"Sop", "-l"}, Error::None, ""},
@@ -40,6 +41,11 @@ TEST(ParseCommandLine, OptionsModesEndOfOptionsAndErrors) {
       {{"-j", "-l", "my.lex", "--", "-l", "x"}, Command::JsonLines, "my.lex", {"-l", "x"}, Error::None, ""},
       {{"-a", "x", "--"}, Command::AnalyseText, "", {"x", "--"}, Error::None, ""},
       {{"--", "-a"}, Command::Menu, "", {}, Error::UnknownOption, "--"},
+      // -f takes its FORMAT first; its options and -- follow that.
+      {{"-f", "tsv", "-l", "my.lex", "--", "-x"}, Command::Format, "my.lex", {"-x"}, Error::None, "", "tsv"},
+      {{"-l", "my.lex", "-f", "conllu", "t.txt"}, Command::Format, "my.lex", {"t.txt"}, Error::None, "", "conllu"},
+      {{"-f", "-l", "my.lex"}, Command::Format, "", {"my.lex"}, Error::None, "", "-l"},
+      {{"-f"}, Command::Format, "", {}, Error::MissingValue, "-f"},
       {{"-l"}, Command::Menu, "", {}, Error::MissingValue, "-l"},
       {{"-l", ""}, Command::Menu, "", {}, Error::MissingValue, "-l"},
       {{"-a", "-l"}, Command::AnalyseText, "", {}, Error::MissingValue, "-l"},
@@ -60,6 +66,7 @@ TEST(ParseCommandLine, OptionsModesEndOfOptionsAndErrors) {
     EXPECT_EQ(line.operands, c.operands);
     EXPECT_EQ(line.error, c.error);
     EXPECT_EQ(line.offending, c.offending);
+    EXPECT_EQ(line.format, c.format);
   }
 }
 

@@ -113,7 +113,7 @@ TEST(StartLexicon, ANamedLexiconMustBeReadExceptAtTheMenu) {
       {"/dev/null", "not a regular file"},
   };
   for (const auto& f : files) {
-    for (const std::vector<std::string>& mode : {std::vector<std::string>{"-a"}, {"-j", "-"}, {"-k", "qul"}}) {
+    for (const std::vector<std::string>& mode : {std::vector<std::string>{"-a"}, {"-j", "-"}, {"-f", "tsv"}, {"-k", "qul"}}) {
       SCOPED_TRACE(f.file + " " + mode[0]);
       std::vector<std::string> args = {"-l", f.file};
       args.insert(args.end(), mode.begin(), mode.end());
