@@ -91,6 +91,16 @@ FileStatus write_all(int fd, std::string_view bytes) {
   return {};
 }
 
+// Creates a temporary file beside `target` (see create_unique_file) that
+// `interrupted` removes when a signal comes: signals are held from before
+// its creation until it is registered. -1, with errno set, for none.
+int create_temporary(const std::string& target, InterruptCleanup& interrupted, std::string& temporary) {
+  interrupted.hold_signals();
+  const int fd = create_unique_file(target, temporary);
+  if (fd >= 0) interrupted.register_step(temporary);
+  return fd;
+}
+
 // Writes `bytes` to the new file `fd`, makes them durable, sets `written`
 // to what the file is then and closes it, unless `status` is a failure
 // already. The first failure is the one returned; `fd` is always closed.
@@ -300,11 +310,9 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
     if (const int error = kind_error(info.st_mode)) return {{}, error};
   }
   InterruptCleanup interrupted;
-  interrupted.hold_signals();
   std::string temporary;
-  const int fd = create_unique_file(target, temporary);
+  const int fd = create_temporary(target, interrupted, temporary);
   if (fd < 0) return {{}, errno};
-  interrupted.register_step(temporary);
   FileStatus status;
   if (existed && ::fchmod(fd, info.st_mode & 07777) != 0) status = last_error();
   struct stat written {};
@@ -320,11 +328,9 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
 
 ReplaceResult PosixFileSystem::create_atomically(const std::string& path, std::string_view bytes) {
   InterruptCleanup interrupted;
-  interrupted.hold_signals();
   std::string temporary;
-  const int fd = create_unique_file(path, temporary);
+  const int fd = create_temporary(path, interrupted, temporary);
   if (fd < 0) return {{}, errno};
-  interrupted.register_step(temporary);
   struct stat written {};
   FileStatus status = finish_new_file(fd, bytes, written, {});
   // link() never replaces nor follows what has the name already, a link
