@@ -5,10 +5,20 @@ _dralvex() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
   # One a line, so that IFS is a line feed and file names keep their blanks.
   local IFS=$'\n'
-  local options=$'-l'
+  local options=$'--color=\n-l'
   local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-h\n--help\n--version'
   local formats=$'tsv\nconllu\njson\nrecords\ngloss\nhtml'
+  local colours=$'auto\nalways\nnever'
   COMPREPLY=()
+  # Bash makes "=" a word of its own: "--color=al" is --color, =, al.
+  if [[ $cur == = && $prev == --color ]]; then
+    COMPREPLY=($(compgen -W "$colours"))
+    return
+  fi
+  if [[ $prev == = && ${COMP_WORDS[COMP_CWORD-2]} == --color ]]; then
+    COMPREPLY=($(compgen -W "$colours" -- "$cur"))
+    return
+  fi
   case $prev in
     -l)
       compopt -o filenames 2>/dev/null
@@ -21,11 +31,15 @@ _dralvex() {
       ;;
   esac
   # The options stand before the mode and right after it; -l takes a value,
-  # and so does the mode -f. `i` ends at the first word after them.
+  # --color one after "=", and the mode -f one. `i` ends at the first word
+  # after them.
   local i=1 mode=
   while ((i < COMP_CWORD)); do
     if [[ ${COMP_WORDS[i]} == -l ]]; then
       ((i += 2))
+    elif [[ ${COMP_WORDS[i]} == --color* ]]; then
+      ((i++))
+      [[ ${COMP_WORDS[i]} == = ]] && ((i += 2))
     elif [[ -z $mode ]]; then
       mode=${COMP_WORDS[i]}
       [[ $mode == -f ]] && ((i++))
@@ -38,12 +52,13 @@ _dralvex() {
   local option word unused=
   for option in $options; do
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-      [[ $word == "$option" ]] && continue 2
+      [[ $word == "${option%=}" || $word == "$option"* ]] && continue 2
     done
     unused+=$option$'\n'
   done
   if [[ -z $mode ]]; then
     COMPREPLY=($(compgen -W "$unused$modes" -- "$cur"))
+    [[ ${COMPREPLY[*]} == *= ]] && compopt -o nospace 2>/dev/null
     return
   fi
   case $mode in

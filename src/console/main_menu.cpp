@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -108,10 +109,10 @@ int usage_error(Program& p, const std::string& message) {
 }
 
 int run_mode(Program& p, const CommandLine& command) {
-  if (command.error == CommandLine::Error::MissingValue)
-    return usage_error(p, "option '" + command.offending + "' needs " + std::string(missing_value(command.offending)));
-  if (command.error == CommandLine::Error::Repeated)
-    return usage_error(p, "option '" + command.offending + "' is given twice");
+  if (command.error != CommandLine::Error::None && command.error != CommandLine::Error::UnknownOption)
+    return usage_error(p, command_line_error(command));
+  p.colour = command.colour;
+  p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
   switch (command.mode) {
     case Command::Help:
       p.console.write(help_text());
@@ -131,12 +132,13 @@ int run_mode(Program& p, const CommandLine& command) {
       return run_filter(p, format->format, command.operands);
     }
     case Command::Menu:
-    case Command::UseLexicon:  // never a mode: -l is an option
+    case Command::UseLexicon:  // never modes: the options alone leave the menu
+    case Command::Colour:
       start_lexicon(p, command.lexicon, LexiconNeed::Menu);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.
         run_arguments(p, command.mode, {});
-        return usage_error(p, "unknown option '" + command.offending + "'");
+        return usage_error(p, command_line_error(command));
       }
       run_main_menu(p);
       break;

@@ -10,7 +10,7 @@ failures=0
 
 # Completes the words of $1, the last one being the word at the cursor.
 candidates() {
-  read -r -a COMP_WORDS <<<"$1"
+  read -r -a COMP_WORDS <<<"${1//=/ = }"
   [[ $1 == *' ' ]] && COMP_WORDS+=("")
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   _dralvex
@@ -36,15 +36,20 @@ check 'dralvex -l x -f ' 'conllu gloss html json records tsv '
 check 'dralvex --v' '--version '
 check 'dralvex -l m' 'my.lex '
 check 'dralvex -l my.lex -a t' 'text.txt tsv.txt '
-check 'dralvex -a -' '-- -l -notes.txt '
-check 'dralvex -f tsv -l x -' '-- -notes.txt '
-check 'dralvex -l x -' '--help --version -a -e -f -h -j -k -t '
+check 'dralvex -a -' '-- --color= -l -notes.txt '
+check 'dralvex -f tsv -l x -' '-- --color= -notes.txt '
+check 'dralvex -l x -' '--color= --help --version -a -e -f -h -j -k -t '
 check 'dralvex -a -- -' '-notes.txt '
 check 'dralvex -a text.txt -' '-notes.txt '
 check 'dralvex -k ' ''
+check 'dralvex --c' '--color= '
+check 'dralvex --color=' 'always auto never '
+check 'dralvex --color=al' 'always '
+check 'dralvex --color=never -l x -a -' '-- -notes.txt '
+check 'dralvex -a --color=always -' '-- -l -notes.txt '
 
 # Every mode and option of the help, and nothing else, at the first word.
-help=$("$program" --help | sed -n 's/^  \(-[^ ,]*\)\(, \(-[^ ]*\)\)\{0,1\}.*/\1 \3/p' | tr ' ' '\n' | grep . | sort | tr '\n' ' ')
+help=$("$program" --help | sed -n 's/^  \(-[^ ,=]*=\{0,1\}\)[^ ,]*\(, \(-[^ ]*\)\)\{0,1\}.*/\1 \3/p' | tr ' ' '\n' | grep . | sort | tr '\n' ' ')
 offered=$(candidates 'dralvex -')
 [[ -n $help && $help == "$offered" ]] || { printf 'FAIL: the help lists "%s", the completion offers "%s"\n' "$help" "$offered"; failures=$((failures + 1)); }
 
