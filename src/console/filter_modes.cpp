@@ -130,6 +130,14 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
       opened = std::move(result.file);
       file = opened.get();
     }
+    auto cannot_read = [&](int error) {
+      report("cannot read " + name + ": " + error_text(error));
+      status = EXIT_TROUBLE;
+    };
+    if (file->is_standard_output()) {
+      cannot_read(INPUT_IS_OUTPUT);  // it would read back what is written, without end
+      continue;
+    }
     progress.add_input(file->known_size());
     WordSplitter splitter(WordSplitter::Source::File);
     for (;;) {
@@ -143,10 +151,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     }
     splitter.finish(on_word);
     if (console.output_failed()) break;
-    if (file->error() != 0) {
-      report("cannot read " + name + ": " + error_text(file->error()));
-      status = EXIT_TROUBLE;
-    }
+    if (file->error() != 0) cannot_read(file->error());
   }
   writer->finish();
   out.flush();

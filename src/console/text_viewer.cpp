@@ -47,18 +47,23 @@ void view_text_file(Program& p) {
   std::string name;
   auto file = ask_for_file(console, p.fs, "\n File to view (or <Enter> to return): ", name);
   if (!file) return;
-  ChunkReader reader(*file);
-  std::string chunk;
-  int page_count = 0;
-  while (reader.next(chunk)) {
-    if (page_count > CHUNKS_PER_PAGE - 1) {
-      page_count = 0;
-      press_any_key(console);
+  // Shown on standard output, that file would grow as fast as it is read.
+  int error = INPUT_IS_OUTPUT;
+  if (!file->is_standard_output()) {
+    ChunkReader reader(*file);
+    std::string chunk;
+    int page_count = 0;
+    while (reader.next(chunk)) {
+      if (page_count > CHUNKS_PER_PAGE - 1) {
+        page_count = 0;
+        press_any_key(console);
+      }
+      console.write(up_to_nul(chunk));
+      ++page_count;
     }
-    console.write(up_to_nul(chunk));
-    ++page_count;
+    error = file->error();
   }
-  if (file->error() != 0) console.write("\n Cannot read " + name + ": " + error_text(file->error()));
+  if (error != 0) tell_cannot_read(console, name, error);
   file.reset();
   press_any_key(console);
 }

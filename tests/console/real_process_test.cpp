@@ -236,6 +236,65 @@ TEST(RealProcess, ASignalDuringTheCopyCutsTheResultsFileBack) {
   }
 }
 
+// A file that standard output appends to is not read: the program would
+// read back what it writes until the disk is full. The other inputs are
+// read, and the status is 1. Writes past 1 MiB fail, so a program that
+// does read it stops soon.
+TEST(RealProcess, AnInputThatIsStandardOutputIsNotRead) {
+  TemporaryFolder folder;
+  const std::string text = "Sop QaH\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    bool from_standard_input;
+    std::string keyboard;
+    std::string added;   // to f, exactly; or
+    std::string shown;   // a text that f comes to hold
+    std::string errors;  // on standard error
+    int status;
+  } cases[] = {
+      {"-a f other", {"-a", "f", "other"}, false, "", "\n V: Sop:   eat \n", "", "dralvex: cannot read f: input file is output file\n", 1},
+      {"-j link-to-f", {"-j", "link"}, false, "", "", "", "dralvex: cannot read link: input file is output file\n", 1},
+      {"-a < f", {"-a"}, true, "", "", "", "dralvex: cannot read -: input file is output file\n", 1},
+      {"menu choice 2", {}, false, "2\nf\n", "", "\n Cannot read f: input file is output file", "", 0},
+      {"menu choice 5", {}, false, "5\nf\n", "", "\n Cannot read f: input file is output file", "", 0},
+  };
+  struct rlimit limit, before;
+  getrlimit(RLIMIT_FSIZE, &before);
+  limit = before;
+  limit.rlim_cur = MIB;
+  for (const auto& c : cases) {
+    folder.write("f", text);
+    folder.write("other", "Sop\n");
+    remove("link");
+    ASSERT_EQ(symlink("f", "link"), 0);
+    const int out = open("f", O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int errors = open("errors", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int in = c.from_standard_input ? open("f", O_RDONLY | O_CLOEXEC) : -1;
+    // Inherited by the program: a write past the limit fails with EFBIG.
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Child child(c.args, out, errors, in);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_DFL);
+    for (const int fd : {out, errors, in})
+      if (fd >= 0) close(fd);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.write_text(c.keyboard));
+    child.close_input();
+    const int status = child.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.name << ": " << status;
+    const std::string got = folder.read("f");
+    EXPECT_EQ(folder.read("errors"), c.errors) << c.name;
+    if (c.shown.empty()) {
+      EXPECT_TRUE(got == text + c.added) << c.name << ": " << got.size() << " bytes";
+    } else {
+      EXPECT_NE(got.find(c.shown), std::string::npos) << c.name;
+      EXPECT_LT(got.size(), 16384u) << c.name;
+    }
+  }
+}
+
 // Reads from `fd` until `text` has come (true) or five seconds passed.
 bool read_until(int fd, const std::string& text, std::string& got) {
   while (got.find(text) == std::string::npos) {
