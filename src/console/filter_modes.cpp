@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "analysis/analyzer.h"
+#include "analysis/word_grammar.h"
+#include "console/conllu_text.h"
 #include "console/json_lines.h"
 #include "console/program.h"
 #include "console/progress_line.h"
 #include "console/result_output.h"
+#include "console/tsv_lines.h"
 #include "console/word_splitter.h"
 
 namespace dralvex {
@@ -74,30 +78,121 @@ class RecordWriter : public WordWriter {
   bool wrote_ = false;
 };
 
-class JsonWriter : public WordWriter {
+// -j and tsv: a word's readings are gathered, ranked, then written.
+class GrammarWriter : public WordWriter {
  public:
-  explicit JsonWriter(std::string& out) : lines_(out) {}
-  void begin_word(std::string_view word) override { lines_.begin_word(word); }
-  void take(const Reading& reading) override { lines_.take(reading); }
-  void end_word() override { lines_.end_word(); }
+  explicit GrammarWriter(std::string& out) : out_(out) {}
+  void begin_word(std::string_view word) override {
+    word_ = word;
+    grammar_.clear();
+  }
+  void take(const Reading& reading) override { grammar_.take(reading); }
+  void end_word() override {
+    grammar_.finish();
+    write(out_, word_, grammar_);
+  }
   void finish() override {}
 
  private:
-  JsonLinesSink lines_;
+  virtual void write(std::string& out, std::string_view word, const WordGrammar& grammar) = 0;
+
+  std::string& out_;
+  std::string_view word_;  // the splitter's word, which stays put until end_word()
+  WordGrammar grammar_;
+};
+
+class JsonWriter : public GrammarWriter {
+ public:
+  using GrammarWriter::GrammarWriter;
+
+ private:
+  void write(std::string& out, std::string_view word, const WordGrammar& grammar) override {
+    lines_.append_word(out, word, grammar);
+  }
+  JsonLines lines_;
+};
+
+class TsvWriter : public GrammarWriter {
+ public:
+  using GrammarWriter::GrammarWriter;
+
+ private:
+  void write(std::string& out, std::string_view word, const WordGrammar& grammar) override {
+    append_tsv_word(out, word, grammar);
+  }
 };
 
 std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
   if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out);
+  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out);
   return std::make_unique<RecordWriter>(out);
 }
 
+// The text of an input goes to the word splitter and each word to the
+// writer, or, for CoNLL-U, to its own reader of running text.
+class TextFeed {
+ public:
+  TextFeed(Program& p, FilterFormat format, OutputBlocks& out) : analyzer_(p.lexicon, p.walk), out_(out) {
+    if (format == FilterFormat::Conllu) {
+      conllu_ = std::make_unique<ConlluText>(out.text(), [this](std::string_view word, WordGrammar& grammar) {
+        analyzer_.analyze(word, grammar);
+        grammar.finish();
+      });
+    } else {
+      writer_ = make_writer(format, out.text());
+    }
+  }
+
+  void begin_input() { splitter_.emplace(WordSplitter::Source::File); }
+  void feed(std::string_view bytes) {
+    if (conllu_) {
+      conllu_->feed(bytes);
+      out_.spill_when_full();
+    } else {
+      splitter_->feed(bytes, [this](std::string_view word) { on_word(word); });
+    }
+  }
+  void end_input() {
+    if (conllu_) {
+      conllu_->end_input();
+    } else {
+      splitter_->finish([this](std::string_view word) { on_word(word); });
+    }
+  }
+  void finish() {
+    if (writer_) writer_->finish();
+  }
+  std::uint64_t words() const { return conllu_ ? conllu_->words() : words_; }
+
+ private:
+  void on_word(std::string_view word) {
+    ++words_;
+    writer_->begin_word(word);
+    analyzer_.analyze(word, *writer_);
+    writer_->end_word();
+    out_.spill_when_full();
+  }
+
+  Analyzer analyzer_;
+  OutputBlocks& out_;
+  std::unique_ptr<WordWriter> writer_;
+  std::unique_ptr<ConlluText> conllu_;
+  std::optional<WordSplitter> splitter_;
+  std::uint64_t words_ = 0;
+};
+
 }  // namespace
+
+const FilterFormatName* find_filter_format(std::string_view name) {
+  for (const FilterFormatName& row : FILTER_FORMATS)
+    if (row.name == name) return &row;
+  return nullptr;
+}
 
 int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files) {
   Console& console = p.console;
   OutputBlocks out(console);
-  const std::unique_ptr<WordWriter> writer = make_writer(format, out.text());
-  Analyzer analyzer(p.lexicon, p.walk);
+  TextFeed feed(p, format, out);
   ProgressLine progress(console, p.show_progress, p.terminal_width, p.progress_clock);
   auto report = [&](const std::string& message) {
     out.flush();
@@ -105,14 +200,6 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     console.write_error("dralvex: " + message + "\n");
   };
   std::uint64_t bytes = 0;
-  std::uint64_t words = 0;
-  auto on_word = [&](std::string_view word) {
-    ++words;
-    writer->begin_word(word);
-    analyzer.analyze(word, *writer);
-    writer->end_word();
-    out.spill_when_full();
-  };
 
   int status = EXIT_OK;
   const std::vector<std::string> names = files.empty() ? std::vector<std::string>{"-"} : files;
@@ -139,21 +226,21 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
       continue;
     }
     progress.add_input(file->known_size());
-    WordSplitter splitter(WordSplitter::Source::File);
+    feed.begin_input();
     for (;;) {
       out.flush();  // the reader of a pipe gets each answer before the program waits
       if (console.output_failed()) break;
       const std::size_t n = file->read(block.data(), block.size());
       if (n == 0) break;
       bytes += n;
-      splitter.feed(std::string_view(block.data(), n), on_word);
-      progress.update(bytes, words);
+      feed.feed(std::string_view(block.data(), n));
+      progress.update(bytes, feed.words());
     }
-    splitter.finish(on_word);
+    feed.end_input();
     if (console.output_failed()) break;
     if (file->error() != 0) cannot_read(file->error());
   }
-  writer->finish();
+  feed.finish();
   out.flush();
   progress.erase();
   return status;
