@@ -40,10 +40,11 @@ class PosixInputFile : public InputFile {
   bool is_standard_output() const override { return is_standard_output_; }
 
  private:
-  // The same regular file as standard output, opened under any name.
+  // The same regular file as standard output, opened under any name. With
+  // standard output closed, a file opened may itself get its descriptor.
   static bool names_standard_output(int fd) {
     struct stat in, out;
-    return ::fstat(fd, &in) == 0 && S_ISREG(in.st_mode) && ::fstat(STDOUT_FILENO, &out) == 0 &&
+    return fd != STDOUT_FILENO && ::fstat(fd, &in) == 0 && S_ISREG(in.st_mode) && ::fstat(STDOUT_FILENO, &out) == 0 &&
            in.st_dev == out.st_dev && in.st_ino == out.st_ino;
   }
 

@@ -26,9 +26,12 @@ namespace {
 
 using testing::TemporaryFolder;
 
+// A descriptor that the program finds closed.
+constexpr int CLOSED = -2;
+
 // The program started in the current folder on the given descriptors (-1:
-// a pipe the test writes to for standard input; /dev/null for the others),
-// with the default handling of every signal.
+// a pipe the test writes to for standard input; /dev/null for the others;
+// or CLOSED), with the default handling of every signal.
 class Child {
  public:
   Child(const std::vector<std::string>& args, int out = -1, int errors = -1, int in = -1) {
@@ -41,6 +44,7 @@ class Child {
       const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
       dup2(in >= 0 ? in : to_child[0], 0);
       dup2(out >= 0 ? out : null, 1);
+      if (out == CLOSED) close(1);
       dup2(errors >= 0 ? errors : null, 2);
       for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
       std::vector<char*> argv{const_cast<char*>(DRALVEX_PROGRAM)};
@@ -239,7 +243,8 @@ TEST(RealProcess, ASignalDuringTheCopyCutsTheResultsFileBack) {
 // A file that standard output appends to is not read: the program would
 // read back what it writes until the disk is full. The other inputs are
 // read, and the status is 1. Writes past 1 MiB fail, so a program that
-// does read it stops soon.
+// does read it stops soon. With standard output closed, the file opened
+// gets its descriptor and is still no output.
 TEST(RealProcess, AnInputThatIsStandardOutputIsNotRead) {
   TemporaryFolder folder;
   const std::string text = "Sop QaH\n";
@@ -247,17 +252,19 @@ TEST(RealProcess, AnInputThatIsStandardOutputIsNotRead) {
     const char* name;
     std::vector<std::string> args;
     bool from_standard_input;
+    bool output_closed;
     std::string keyboard;
     std::string added;   // to f, exactly; or
     std::string shown;   // a text that f comes to hold
     std::string errors;  // on standard error
     int status;
   } cases[] = {
-      {"-a f other", {"-a", "f", "other"}, false, "", "\n V: Sop:   eat \n", "", "dralvex: cannot read f: input file is output file\n", 1},
-      {"-j link-to-f", {"-j", "link"}, false, "", "", "", "dralvex: cannot read link: input file is output file\n", 1},
-      {"-a < f", {"-a"}, true, "", "", "", "dralvex: cannot read -: input file is output file\n", 1},
-      {"menu choice 2", {}, false, "2\nf\n", "", "\n Cannot read f: input file is output file", "", 0},
-      {"menu choice 5", {}, false, "5\nf\n", "", "\n Cannot read f: input file is output file", "", 0},
+      {"-a f other", {"-a", "f", "other"}, false, false, "", "\n V: Sop:   eat \n", "", "dralvex: cannot read f: input file is output file\n", 1},
+      {"-j link-to-f", {"-j", "link"}, false, false, "", "", "", "dralvex: cannot read link: input file is output file\n", 1},
+      {"-a < f", {"-a"}, true, false, "", "", "", "dralvex: cannot read -: input file is output file\n", 1},
+      {"-a f >&-", {"-a", "f"}, false, true, "", "", "", "dralvex: cannot write to standard output: Bad file descriptor\n", 1},
+      {"menu choice 2", {}, false, false, "2\nf\n", "", "\n Cannot read f: input file is output file", "", 0},
+      {"menu choice 5", {}, false, false, "5\nf\n", "", "\n Cannot read f: input file is output file", "", 0},
   };
   struct rlimit limit, before;
   getrlimit(RLIMIT_FSIZE, &before);
@@ -274,7 +281,7 @@ TEST(RealProcess, AnInputThatIsStandardOutputIsNotRead) {
     // Inherited by the program: a write past the limit fails with EFBIG.
     signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limit);
-    Child child(c.args, out, errors, in);
+    Child child(c.args, c.output_closed ? CLOSED : out, errors, in);
     setrlimit(RLIMIT_FSIZE, &before);
     signal(SIGXFSZ, SIG_DFL);
     for (const int fd : {out, errors, in})
