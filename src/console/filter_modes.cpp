@@ -38,6 +38,11 @@ class OutputBlocks {
     spill();
     console_.flush();
   }
+  // A colour sequence after what is gathered, written as it is.
+  void write_control(std::string_view sequence) {
+    spill();
+    console_.write_control(sequence);
+  }
 
  private:
   void spill() {
@@ -60,21 +65,29 @@ class WordWriter : public ReadingSink {
 
 // -a: each reading's record as the results log holds it, and one line feed
 // after the last when there was any.
-class RecordWriter : public WordWriter {
+class RecordWriter : public WordWriter, private ColouredText {
  public:
-  explicit RecordWriter(std::string& out) : out_(out) {}
+  RecordWriter(OutputBlocks& out, bool colour) : out_(out), colour_(colour) {}
   void begin_word(std::string_view) override {}
   void take(const Reading& reading) override {
-    append_record(reading, out_);
+    if (colour_) {
+      put_coloured_record(reading, *this);
+    } else {
+      append_record(reading, out_.text());
+    }
     wrote_ = true;
   }
   void end_word() override {}
   void finish() override {
-    if (wrote_) out_ += '\n';
+    if (wrote_) out_.text() += '\n';
   }
 
  private:
-  std::string& out_;
+  void text(std::string_view bytes) override { out_.text() += bytes; }
+  void colour(std::string_view sequence) override { out_.write_control(sequence); }
+
+  OutputBlocks& out_;
+  const bool colour_;
   bool wrote_ = false;
 };
 
@@ -122,10 +135,12 @@ class TsvWriter : public GrammarWriter {
   }
 };
 
-std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out);
-  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out);
-  return std::make_unique<RecordWriter>(out);
+// Result records are coloured only when asked for always; the other
+// formats never are.
+std::unique_ptr<WordWriter> make_writer(FilterFormat format, OutputBlocks& out, ColourChoice colour) {
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text());
+  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text());
+  return std::make_unique<RecordWriter>(out, colour == ColourChoice::Always);
 }
 
 // The text of an input goes to the word splitter and each word to the
@@ -139,7 +154,7 @@ class TextFeed {
         grammar.finish();
       });
     } else {
-      writer_ = make_writer(format, out.text());
+      writer_ = make_writer(format, out, p.colour);
     }
   }
 

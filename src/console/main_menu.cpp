@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,10 @@ int usage_error(Program& p, const std::string& message) {
 int run_mode(Program& p, const CommandLine& command) {
   if (command.error == CommandLine::Error::MissingFileName)
     return usage_error(p, "option '" + command.offending + "' needs a file name");
+  if (command.error == CommandLine::Error::BadColour)
+    return usage_error(p, "option '--color' takes auto, always or never");
+  p.colour = command.colour;
+  p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
   if (!command.lexicon.empty()) p.lexicon_file = LexiconFile(command.lexicon, command.lexicon);
   switch (command.mode) {
     case Command::Help:
@@ -129,7 +134,8 @@ int run_mode(Program& p, const CommandLine& command) {
       return run_filter(p, format->format, {command.operands.begin() + 1, command.operands.end()});
     }
     case Command::Menu:
-    case Command::UseLexicon:  // never a mode: -l alone leaves the menu
+    case Command::UseLexicon:  // never a mode: the options alone leave the menu
+    case Command::Colour:
       init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.

@@ -13,6 +13,71 @@ constexpr std::string_view ORDERING_WARNING = "\n Incorrect suffix ordering.\n";
 constexpr std::string_view LABELS[] = {" N: ", " V: ", " P: ", " A: ", " #: ", " &: ",
                                        " !: ", " ?: ", " C: ", " N: ", " X: "};
 
+// The colour of each kind's tag and word: nouns green, verbs cyan, the
+// other word classes blue, numbers yellow, compounds magenta, NOT FOUND red.
+constexpr std::string_view KIND_COLOURS[] = {"\x1b[32m", "\x1b[36m", "\x1b[34m", "\x1b[34m", "\x1b[33m", "\x1b[34m",
+                                             "\x1b[34m", "\x1b[34m", "\x1b[35m", "\x1b[32m", "\x1b[31m"};
+constexpr std::string_view WARNING_COLOUR = "\x1b[1;37;41m";  // bold white on red
+constexpr std::string_view COLOUR_END = "\x1b[0m";
+
+}  // namespace
+
+void put_coloured_record(const Reading& reading, ColouredText& out) {
+  if (reading.warning) {
+    out.text("\n");
+    out.colour(WARNING_COLOUR);
+    out.text(ORDERING_WARNING.substr(1, ORDERING_WARNING.size() - 2));
+    out.colour(COLOUR_END);
+    out.text("\n");
+  }
+  out.text("\n");
+  if (reading.kind < KindNoun || reading.kind > NotFound) return;
+  const std::string_view label = LABELS[reading.kind - 1];
+  const std::string_view colour = KIND_COLOURS[reading.kind - 1];
+  out.text(label.substr(0, 1));
+  out.colour(colour);
+  out.text(label.substr(1, 1));
+  out.colour(COLOUR_END);
+  out.text(": ");
+  out.colour(colour);
+  out.text(reading.word);
+  out.colour(COLOUR_END);
+  out.text(": ");
+  out.text(reading.english);
+  if (reading.kind == NotFound) out.text("\n");
+}
+
+namespace {
+
+class AppendTo final : public ColouredText {
+ public:
+  explicit AppendTo(std::string& out) : out_(out) {}
+  void text(std::string_view bytes) override { out_ += bytes; }
+  void colour(std::string_view sequence) override { out_ += sequence; }
+
+ private:
+  std::string& out_;
+};
+
+// Colour sequences pass to the terminal as they are; the texts are
+// written as any other.
+class WriteTo final : public ColouredText {
+ public:
+  explicit WriteTo(Console& console) : console_(console) {}
+  void text(std::string_view bytes) override { console_.write(bytes); }
+  void colour(std::string_view sequence) override { console_.write_control(sequence); }
+
+ private:
+  Console& console_;
+};
+
+void write_to_console(Console& console, const Reading& reading, std::string_view plain) {
+  if (!console.colour()) return console.write(plain);
+  WriteTo out(console);
+  put_coloured_record(reading, out);
+  out.text("\n");
+}
+
 constexpr bool labels_show_their_tags() {
   for (std::int32_t kind = KindNoun; kind <= NotFound; ++kind) {
     const std::string_view label = LABELS[kind - 1];
@@ -24,6 +89,11 @@ constexpr bool labels_show_their_tags() {
 static_assert(labels_show_their_tags());
 
 }  // namespace
+
+void append_coloured_record(const Reading& reading, std::string& out) {
+  AppendTo to(out);
+  put_coloured_record(reading, to);
+}
 
 void append_record(const Reading& reading, std::string& out) {
   if (reading.warning) out += ORDERING_WARNING;
@@ -45,11 +115,13 @@ ResultText format_result(const Reading& reading, std::string& buffer) {
   return {text, text.substr(0, text.size() - 1)};
 }
 
-void ConsoleSink::take(const Reading& reading) { console_.write(format_result(reading, text_).console); }
+void ConsoleSink::take(const Reading& reading) {
+  write_to_console(console_, reading, format_result(reading, text_).console);
+}
 
 void ConsoleAndLogSink::take(const Reading& reading) {
   const ResultText text = format_result(reading, text_);
-  console_.write(text.console);
+  write_to_console(console_, reading, text.console);
   log_.append(text.record);
 }
 

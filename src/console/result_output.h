@@ -27,8 +27,24 @@ ResultText format_result(const Reading& reading, std::string& buffer);
 
 // Appends the reading's record, as the results log holds it, to `out`.
 void append_record(const Reading& reading, std::string& out);
+// The same with the terminal's colours: the tag and the word in the
+// colour of the reading's kind, the ordering warning in its own. The record
+// goes to `out` in pieces, so that its bytes and the colour sequences can
+// take different ways (a terminal's output shows control bytes of text
+// visibly, never those of a colour).
+class ColouredText {
+ public:
+  virtual void text(std::string_view bytes) = 0;
+  virtual void colour(std::string_view sequence) = 0;
 
-// Prints each reading on the console.
+ protected:
+  ~ColouredText() = default;
+};
+void put_coloured_record(const Reading& reading, ColouredText& out);
+// The same appended to a string, sequences and bytes together.
+void append_coloured_record(const Reading& reading, std::string& out);
+
+// Prints each reading on the console, coloured when the console is.
 class ConsoleSink : public ReadingSink {
  public:
   explicit ConsoleSink(Console& console) : console_(console) {}

@@ -10,7 +10,7 @@ namespace {
 
 using Error = CommandLine::Error;
 
-TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
+TEST(ParseCommandLine, OptionsModesAndErrors) {
   const struct {
     std::vector<std::string> args;
     Command mode;
@@ -18,6 +18,7 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
     std::vector<std::string> operands;
     Error error;
     std::string offending;
+    ColourChoice colour = ColourChoice::Auto;
   } cases[] = {
       {{}, Command::Menu, "", {}, Error::None, ""},
       {{"-k", "Sop", "-l"}, Command::Translate, "", {"Sop", "-l"}, Error::None, ""},
@@ -36,6 +37,17 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
       {{"-K", "paq"}, Command::Menu, "", {}, Error::UnknownOption, "-K"},
       {{"--help=x"}, Command::Menu, "", {}, Error::UnknownOption, "--help=x"},
       {{""}, Command::Menu, "", {}, Error::UnknownOption, ""},
+      {{"--color=always", "-k", "x"}, Command::Translate, "", {"x"}, Error::None, "", ColourChoice::Always},
+      {{"--color=never"}, Command::Menu, "", {}, Error::None, "", ColourChoice::Never},
+      {{"--color=auto", "-l", "a.lex", "-a"}, Command::AnalyseText, "a.lex", {}, Error::None, ""},
+      {{"-l", "a.lex", "--color=never", "-j"}, Command::JsonLines, "a.lex", {}, Error::None, "", ColourChoice::Never},
+      {{"-k", "--color=always"}, Command::Translate, "", {"--color=always"}, Error::None, ""},
+      {{"--color"}, Command::Menu, "", {}, Error::BadColour, "--color"},
+      {{"--color=", "-k"}, Command::Menu, "", {}, Error::BadColour, "--color="},
+      {{"--color=Always"}, Command::Menu, "", {}, Error::BadColour, "--color=Always"},
+      {{"--colour=always"}, Command::Menu, "", {}, Error::UnknownOption, "--colour=always"},
+      {{"--color=never", "--color=always"}, Command::Menu, "", {}, Error::UnknownOption, "--color=always",
+       ColourChoice::Never},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -47,6 +59,7 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
     EXPECT_EQ(line.operands, c.operands);
     EXPECT_EQ(line.error, c.error);
     EXPECT_EQ(line.offending, c.offending);
+    EXPECT_EQ(line.colour, c.colour);
   }
 }
 
