@@ -79,6 +79,9 @@ class ConfinedFileSystem : public FileSystem {
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
     return files_.replace_atomically(confine(path), bytes);
   }
+  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override {
+    return files_.create_atomically(confine(path), bytes);
+  }
   FileStatus move_new(const std::string& from, const std::string& to) override {
     return files_.move_new(confine(from), confine(to));
   }

@@ -7,6 +7,7 @@
 
 #include "console/program.h"
 #include "io/file_system.h"
+#include "io/installation.h"
 #include "io/history_file.h"
 #include "io/terminal.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   dralvex::Program program(std::cin, std::cout, std::cerr, *standard_input, fs);
   // Progress belongs on a terminal, and only while the results go elsewhere.
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
+  program.installed_lexicon = dralvex::beside_program(DRALVEX_INSTALLED_LEXICON);
   program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
   // Decided once: a file's control bytes never drive the user's terminal.
   if (isatty(STDOUT_FILENO) == 1) program.console.show_controls_visibly();

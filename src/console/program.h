@@ -38,6 +38,9 @@ struct Program {
   FileSystem& fs;
   Lexicon lexicon;
   LexiconFile lexicon_file{std::string("./") + LEXICON_FILE_NAME, LEXICON_FILE_NAME};
+  // The lexicon installed with the program, read when there is no zev.lex;
+  // empty for none.
+  std::string installed_lexicon;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
   bool show_progress = false;  // the filter modes draw a progress line on standard error

@@ -20,7 +20,8 @@ namespace {
 class PosixInputFile : public InputFile {
  public:
   // `size` is a regular file's size at opening, -1 for other files.
-  PosixInputFile(int fd, std::int64_t size, bool owned = true) : fd_(fd), owned_(owned), size_(size) {}
+  PosixInputFile(int fd, std::int64_t size, bool owned = true)
+      : fd_(fd), owned_(owned), size_(size), is_standard_output_(names_standard_output(fd)) {}
   ~PosixInputFile() override {
     if (owned_) ::close(fd_);
   }
@@ -36,11 +37,21 @@ class PosixInputFile : public InputFile {
   }
 
   std::int64_t known_size() const override { return size_; }
+  bool is_standard_output() const override { return is_standard_output_; }
 
  private:
+  // The same regular file as standard output, opened under any name. With
+  // standard output closed, a file opened may itself get its descriptor.
+  static bool names_standard_output(int fd) {
+    struct stat in, out;
+    return fd != STDOUT_FILENO && ::fstat(fd, &in) == 0 && S_ISREG(in.st_mode) && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+  }
+
   int fd_;
   bool owned_;
   std::int64_t size_;
+  bool is_standard_output_;
 };
 
 // The failure that errno names after a failed call.
@@ -89,6 +100,29 @@ FileStatus write_all(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return {};
+}
+
+// Creates a temporary file beside `target` (see create_unique_file) that
+// `interrupted` removes when a signal comes: signals are held from before
+// its creation until it is registered. -1, with errno set, for none.
+int create_temporary(const std::string& target, InterruptCleanup& interrupted, std::string& temporary) {
+  interrupted.hold_signals();
+  const int fd = create_unique_file(target, temporary);
+  if (fd >= 0) interrupted.register_step(temporary);
+  return fd;
+}
+
+// Writes `bytes` to the new file `fd`, makes them durable, sets `written`
+// to what the file is then and closes it, unless `status` is a failure
+// already. The first failure is the one returned; `fd` is always closed.
+// A rename or a link keeps the inode and the modification time, so
+// `written` is the identity of the file under its final name.
+FileStatus finish_new_file(int fd, std::string_view bytes, struct stat& written, FileStatus status) {
+  if (status) status = write_all(fd, bytes);
+  if (status && ::fsync(fd) != 0) status = last_error();
+  if (status && ::fstat(fd, &written) != 0) status = last_error();
+  if (::close(fd) != 0 && status) status = last_error();
+  return status;
 }
 
 class PosixAppendFile : public AppendFile {
@@ -168,7 +202,11 @@ OpenResult<AppendFile> append_file(int fd) {
 
 }  // namespace
 
-std::string error_text(int error) { return error == NOT_REGULAR_FILE ? "not a regular file" : std::strerror(error); }
+std::string error_text(int error) {
+  if (error == NOT_REGULAR_FILE) return "not a regular file";
+  if (error == INPUT_IS_OUTPUT) return "input file is output file";
+  return std::strerror(error);
+}
 
 bool operator==(const FileIdentity& a, const FileIdentity& b) {
   return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified_seconds == b.modified_seconds &&
@@ -287,27 +325,36 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
     if (const int error = kind_error(info.st_mode)) return {{}, error};
   }
   InterruptCleanup interrupted;
-  interrupted.hold_signals();
   std::string temporary;
-  const int fd = create_unique_file(target, temporary);
+  const int fd = create_temporary(target, interrupted, temporary);
   if (fd < 0) return {{}, errno};
-  interrupted.register_step(temporary);
-  // The first failure is the one reported; later steps are skipped.
   FileStatus status;
   if (existed && ::fchmod(fd, info.st_mode & 07777) != 0) status = last_error();
-  if (status) status = write_all(fd, bytes);
-  if (status && ::fsync(fd) != 0) status = last_error();
-  // The rename keeps the inode and the modification time: this is the
-  // identity the new file will have.
   struct stat written {};
-  if (status && ::fstat(fd, &written) != 0) status = last_error();
-  if (::close(fd) != 0 && status) status = last_error();
+  status = finish_new_file(fd, bytes, written, status);
   if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = last_error();
   if (status) interrupted.register_step("");  // the name is the lexicon's now
   if (!status) {
     ::unlink(temporary.c_str());
     return {{}, status.error};
   }
+  return {identity_of(written), 0};
+}
+
+ReplaceResult PosixFileSystem::create_atomically(const std::string& path, std::string_view bytes) {
+  InterruptCleanup interrupted;
+  std::string temporary;
+  const int fd = create_temporary(path, interrupted, temporary);
+  if (fd < 0) return {{}, errno};
+  struct stat written {};
+  FileStatus status = finish_new_file(fd, bytes, written, {});
+  // link() never replaces nor follows what has the name already, a link
+  // included, so the file appears whole or not at all. Once it has, the
+  // temporary name is a second name of it, which may go at any time.
+  if (status && ::link(temporary.c_str(), path.c_str()) != 0) status = last_error();
+  ::unlink(temporary.c_str());
+  interrupted.register_step("");
+  if (!status) return {{}, status.error};
   return {identity_of(written), 0};
 }
 

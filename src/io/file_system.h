@@ -21,8 +21,12 @@ struct FileStatus {
 // device): no system call sets it, so it never stands for an errno value.
 inline constexpr int NOT_REGULAR_FILE = -1;
 
-// The text that explains an error value, for messages: strerror()'s, or
-// "not a regular file".
+// The error of an input that is the file standard output writes to (see
+// InputFile::is_standard_output), not read for that reason.
+inline constexpr int INPUT_IS_OUTPUT = -2;
+
+// The text that explains an error value, for messages: strerror()'s,
+// "not a regular file" or "input file is output file".
 std::string error_text(int error);
 
 // Which file a name stood for, and which version of it: a file written or
@@ -68,6 +72,9 @@ class InputFile {
   // The size a regular file had at opening (what a progress line expects
   // to read); -1 for other files.
   virtual std::int64_t known_size() const { return -1; }
+  // True when this is the regular file that standard output writes to:
+  // whoever writes as it reads would read back its own output, without end.
+  virtual bool is_standard_output() const { return false; }
 
  protected:
   int error_ = 0;
@@ -129,6 +136,12 @@ class FileSystem {
   // one's permissions; a first one gets those of any new file. On any
   // failure the old file stays whole and the temporary file is removed.
   virtual ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) = 0;
+  // Creates `path` holding `bytes`, whole or not at all: they are written to
+  // a new file of a unique name beside `path`, which then gets the name
+  // `path` only if nothing has it. Fails with EEXIST when anything has that
+  // name, a symbolic link included (dangling or not): no existing file is
+  // replaced, and no link is followed. On any failure no file is left.
+  virtual ReplaceResult create_atomically(const std::string& path, std::string_view bytes) = 0;
   // Renames the file `from` to `to`, which must not exist (EEXIST when
   // anything has that name, a dangling link included), in one step: the
   // file has one name or the other, never both and never neither. Fails
@@ -165,6 +178,7 @@ class PosixFileSystem : public FileSystem {
   OpenResult<AppendFile> create_new(const std::string& path) override;
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
+  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;

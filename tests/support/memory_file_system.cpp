@@ -139,6 +139,12 @@ ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, std:
   return {identity_of(path, target), 0};
 }
 
+ReplaceResult MemoryFileSystem::create_atomically(const std::string& path, std::string_view bytes) {
+  if (const int error = fault(Operation::CreateNew, path)) return {{}, error};
+  if (files.count(path) != 0) return {{}, EEXIST};
+  return replace_atomically(path, bytes);
+}
+
 FileStatus MemoryFileSystem::move_new(const std::string& from, const std::string& to) {
   if (const int error = fault(Operation::Move, from)) return FileStatus{error};
   const auto found = files.find(from);

@@ -25,7 +25,9 @@ class MemoryFileSystem : public FileSystem {
   // covers both ways of opening; Read makes the first read of the file
   // fail with the errno, as after a read error. Replace fails a replacement before
   // anything is written, Rename at its last step; Move fails a move_new()
-  // from the path.
+  // from the path. A creation with create_atomically() is a replacement of
+  // a file that is not there yet: CreateNew, Replace and Rename all apply
+  // to it.
   enum class Operation {
     OpenForReading, Read, Identify, OpenForAppending, CreateNew, Lock, Append, Replace, Rename, Move, Remove
   };
@@ -60,6 +62,7 @@ class MemoryFileSystem : public FileSystem {
   // A lock that excludes nothing: one program runs here.
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
+  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
