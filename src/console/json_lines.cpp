@@ -4,37 +4,11 @@
 #include <charconv>
 
 #include "console/result_output.h"
+#include "io/utf8.h"
 
 namespace dralvex {
 
 namespace {
-
-// The length of the valid UTF-8 sequence at the start of `text` (a lead
-// byte 0x80 or above), or 0: no overlong forms, no surrogates, nothing
-// above U+10FFFF.
-std::size_t utf8_sequence(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
-}
 
 // Bytes that a JSON string holds as they are: printable ASCII but the quote
 // and the backslash.
