@@ -10,22 +10,20 @@ namespace {
 
 constexpr std::string_view DIGITS[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-constexpr unsigned char last_byte_of(char32_t code_point) { return static_cast<unsigned char>(0x80 | (code_point & 0x3F)); }
-
 // By the last byte of EF A3 xx: the Latin text of each pIqaD character.
 constexpr std::array<std::string_view, 256> latin_table() {
   std::array<std::string_view, 256> table{};
   for (std::size_t i = 0; i < std::size(KLINGON_LETTERS); ++i)
-    table[last_byte_of(PIQAD_FIRST_LETTER + static_cast<char32_t>(i))] = KLINGON_LETTERS[i];
+    table[last_piqad_byte(PIQAD_FIRST_LETTER + static_cast<char32_t>(i))] = KLINGON_LETTERS[i];
   for (std::size_t i = 0; i < std::size(DIGITS); ++i)
-    table[last_byte_of(PIQAD_FIRST_DIGIT + static_cast<char32_t>(i))] = DIGITS[i];
+    table[last_piqad_byte(PIQAD_FIRST_DIGIT + static_cast<char32_t>(i))] = DIGITS[i];
   return table;
 }
 constexpr std::array<std::string_view, 256> LATIN_OF_PIQAD = latin_table();
 
 void append_piqad_character(std::string& out, char32_t code_point) {
   const char bytes[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE),
-                        static_cast<char>(last_byte_of(code_point))};
+                        static_cast<char>(last_piqad_byte(code_point))};
   out.append(bytes, sizeof bytes);
 }
 

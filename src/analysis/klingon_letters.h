@@ -4,6 +4,7 @@
 #define DRALVEX_ANALYSIS_KLINGON_LETTERS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ inline constexpr char32_t PIQAD_FULL_STOP = 0xF8FE;
 inline constexpr unsigned char PIQAD_LEAD_BYTE = 0xEF;
 inline constexpr unsigned char PIQAD_SECOND_BYTE = 0xA3;
 
+// The last byte of a pIqaD code point's UTF-8.
+constexpr unsigned char last_piqad_byte(char32_t code_point) {
+  return static_cast<unsigned char>(0x80 | (code_point & 0x3F));
+}
+
 // The Latin text of the pIqaD character whose UTF-8 ends in `last_byte`
 // (after EF A3): a letter or a digit. Empty for the comma, the full stop and
 // every code point that pIqaD does not use.
@@ -46,6 +52,18 @@ int klingon_letter_index(std::string_view unit);
 // Appends `latin` written in pIqaD: each letter and digit as its pIqaD
 // character, every other byte as it is.
 void append_piqad(std::string& out, std::string_view latin);
+
+// The script the program writes Klingon words in.
+enum class Script : std::uint8_t { Latin, Piqad };
+
+// Appends `latin`, a word in Latin letters, written in `script`.
+inline void append_in_script(std::string& out, std::string_view latin, Script script) {
+  if (script == Script::Piqad) {
+    append_piqad(out, latin);
+  } else {
+    out += latin;
+  }
+}
 
 }  // namespace dralvex
 

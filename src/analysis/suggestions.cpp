@@ -132,6 +132,7 @@ const std::vector<std::string>& Suggester::suggest(std::string_view word) {
   candidates_.clear();
   found_.clear();
   result_.clear();
+  if (word.size() > MAX_SUGGESTED_WORD) return result_;
 
   const std::string fixed = orthography_fix(word);
   std::vector<std::size_t> qs;

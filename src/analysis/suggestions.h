@@ -16,6 +16,9 @@ namespace dralvex {
 class Lexicon;
 
 inline constexpr std::size_t MAX_SUGGESTIONS = 5;
+// A longer word is no misspelt Klingon word, and its edits would cost a
+// great deal: it gets no suggestion.
+inline constexpr std::size_t MAX_SUGGESTED_WORD = 64;
 
 // How a suggestion differs from the word, best first.
 enum class Fix : std::uint8_t {
@@ -43,7 +46,8 @@ class Suggester {
   Suggester& operator=(const Suggester&) = delete;
 
   // At most MAX_SUGGESTIONS spellings for `word`, best first; empty when
-  // none has a reading. Valid until the next call.
+  // none has a reading or the word is longer than MAX_SUGGESTED_WORD bytes.
+  // Valid until the next call.
   const std::vector<std::string>& suggest(std::string_view word);
 
  private:

@@ -27,18 +27,27 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
   CommandLine line;
   std::size_t at = 0;
   const CommandRow* row = at < args.size() ? find_command(args[at]) : nullptr;
-  if (row != nullptr && row->command == Command::UseLexicon) {
-    if (at + 1 >= args.size() || args[at + 1].empty()) {
-      line.error = CommandLine::Error::MissingFileName;
-      line.offending = args[at];
-      return line;
+  bool lexicon_given = false;
+  while (row != nullptr && is_option(row->command)) {
+    if (row->command == Command::UseLexicon) {
+      if (lexicon_given) break;
+      if (at + 1 >= args.size() || args[at + 1].empty()) {
+        line.error = CommandLine::Error::MissingFileName;
+        line.offending = args[at];
+        return line;
+      }
+      line.lexicon = args[at + 1];
+      lexicon_given = true;
+      at += 2;
+    } else {
+      if (line.piqad) break;
+      line.piqad = true;
+      at += 1;
     }
-    line.lexicon = args[at + 1];
-    at += 2;
     row = at < args.size() ? find_command(args[at]) : nullptr;
   }
   if (at == args.size()) return line;
-  if (row == nullptr || row->command == Command::UseLexicon) {
+  if (row == nullptr || is_option(row->command)) {
     line.error = CommandLine::Error::UnknownOption;
     line.offending = args[at];
     return line;
@@ -51,17 +60,17 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 std::string usage_text() {
   std::size_t width = 0;
   for (const CommandRow& row : COMMANDS) width = std::max(width, synopsis(row).size());
-  std::string text = "Usage: dralvex [-l FILE] [MODE [ARGUMENT...]]\n";
+  std::string text = "Usage: dralvex [-l FILE] [--pIqaD] [MODE [ARGUMENT...]]\n";
   auto section = [&](std::string_view title, bool options) {
     text += title;
     for (const CommandRow& row : COMMANDS) {
-      if ((row.command == Command::UseLexicon) != options) continue;
+      if (is_option(row.command) != options) continue;
       const std::string names = synopsis(row);
       text += "  " + names + std::string(width + 2 - names.size(), ' ') + std::string(row.summary) + "\n";
     }
   };
-  section("\nModes (the first argument, after -l FILE when given):\n", false);
-  section("\nOption:\n", true);
+  section("\nModes (the first argument, after the options):\n", false);
+  section("\nOptions:\n", true);
   return text;
 }
 

@@ -19,6 +19,7 @@ enum class Command {
   Help,               // -h, --help
   Version,            // --version
   UseLexicon,         // -l FILE, an option before the mode
+  WritePiqad,         // --pIqaD, an option before the mode
 };
 
 struct CommandRow {
@@ -28,8 +29,9 @@ struct CommandRow {
   std::string_view summary;
 };
 
-// In the order of the help text. -l is the one option: it may stand before
-// a mode, or alone; every other entry is a mode, taken as the first argument.
+// In the order of the help text. -l and --pIqaD are the options: each may
+// stand once before a mode, in either order, or alone; every other entry is
+// a mode, taken as the first argument after them.
 inline constexpr CommandRow COMMANDS[] = {
     {{"-k", ""}, "TEXT...", Command::Translate, "translate each TEXT as a line typed at menu choice 1"},
     {{"-t", ""}, "TERM...", Command::SearchWithHeaders, "search the English glosses for each TERM, under a header"},
@@ -39,22 +41,28 @@ inline constexpr CommandRow COMMANDS[] = {
     {{"-h", "--help"}, "", Command::Help, "print this help"},
     {{"--version", ""}, "", Command::Version, "print the version"},
     {{"-l", ""}, "FILE", Command::UseLexicon, "use FILE as the lexicon instead of zev.lex, to read and to save"},
+    {{"--pIqaD", ""}, "", Command::WritePiqad, "write the Klingon words of every output in pIqaD"},
 };
+
+// Whether a row is an option rather than a mode.
+constexpr bool is_option(Command command) { return command == Command::UseLexicon || command == Command::WritePiqad; }
 
 struct CommandLine {
   enum class Error { None, UnknownOption, MissingFileName };
 
   Command mode = Command::Menu;
   std::string lexicon;                // the -l FILE; empty when not given
+  bool piqad = false;                 // --pIqaD was given
   std::vector<std::string> operands;  // the arguments after the mode
   Error error = Error::None;
   std::string offending;  // the unknown first argument, or the option lacking its file
 };
 
-// Reads the arguments after the program name: an optional "-l FILE", then
-// a mode and its operands. A first argument that is no mode (a second -l
-// included) is UnknownOption; -l without a file name (or with an empty one)
-// is MissingFileName.
+// Reads the arguments after the program name: the options "-l FILE" and
+// "--pIqaD", each at most once, then a mode and its operands. A first
+// argument after them that is no mode (an option given twice included) is
+// UnknownOption; -l without a file name (or with an empty one) is
+// MissingFileName.
 CommandLine parse_command_line(const std::vector<std::string>& args);
 
 // The usage lines of COMMANDS, each mode and option on a line.

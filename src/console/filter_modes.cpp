@@ -48,7 +48,8 @@ class OutputBlocks {
 // What a filter writes about each word.
 class WordWriter : public ReadingSink {
  public:
-  virtual void begin_word(std::string_view word) = 0;
+  // `written`: the word as the text wrote it.
+  virtual void begin_word(std::string_view word, std::string_view written) = 0;
   virtual void end_word() = 0;
   // After the last word of the last input.
   virtual void finish() = 0;
@@ -58,10 +59,10 @@ class WordWriter : public ReadingSink {
 // after the last when there was any.
 class RecordWriter : public WordWriter {
  public:
-  explicit RecordWriter(std::string& out) : out_(out) {}
-  void begin_word(std::string_view) override {}
+  RecordWriter(std::string& out, Script script) : out_(out), script_(script) {}
+  void begin_word(std::string_view, std::string_view) override {}
   void take(const Reading& reading) override {
-    append_record(reading, out_);
+    append_record(reading, out_, script_);
     wrote_ = true;
   }
   void end_word() override {}
@@ -71,13 +72,14 @@ class RecordWriter : public WordWriter {
 
  private:
   std::string& out_;
+  Script script_;
   bool wrote_ = false;
 };
 
 class JsonWriter : public WordWriter {
  public:
-  explicit JsonWriter(std::string& out) : lines_(out) {}
-  void begin_word(std::string_view word) override { lines_.begin_word(word); }
+  JsonWriter(std::string& out, Script script, Suggester& suggester) : lines_(out, script, &suggester) {}
+  void begin_word(std::string_view word, std::string_view written) override { lines_.begin_word(word, written); }
   void take(const Reading& reading) override { lines_.take(reading); }
   void end_word() override { lines_.end_word(); }
   void finish() override {}
@@ -86,9 +88,9 @@ class JsonWriter : public WordWriter {
   JsonLinesSink lines_;
 };
 
-std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out);
-  return std::make_unique<RecordWriter>(out);
+std::unique_ptr<WordWriter> make_writer(Program& p, FilterFormat format, std::string& out) {
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out, p.script, p.suggester);
+  return std::make_unique<RecordWriter>(out, p.script);
 }
 
 }  // namespace
@@ -96,14 +98,15 @@ std::unique_ptr<WordWriter> make_writer(FilterFormat format, std::string& out) {
 int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files) {
   Console& console = p.console;
   OutputBlocks out(console);
-  const std::unique_ptr<WordWriter> writer = make_writer(format, out.text());
+  const std::unique_ptr<WordWriter> writer = make_writer(p, format, out.text());
   Analysis analysis{p.lexicon, p.workspace, *writer, p.walk};
   ProgressLine progress(console, p.show_progress);
   std::uint64_t bytes = 0;
   std::uint64_t words = 0;
+  const WordSplitter* splitter_now = nullptr;  // the splitter of the input being read
   auto on_word = [&] {
     ++words;
-    writer->begin_word(p.workspace.current_word);
+    writer->begin_word(p.workspace.current_word, splitter_now->written());
     analyze_word(analysis);
     writer->end_word();
     out.spill_when_full();
@@ -128,6 +131,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     }
     progress.add_input(file->known_size());
     WordSplitter splitter(p.workspace.current_word, WordSplitter::Source::File);
+    splitter_now = &splitter;
     for (;;) {
       out.flush();  // the reader of a pipe gets each answer before the program waits
       if (console.output_failed()) break;

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "analysis/suggestions.h"
 #include "console/result_output.h"
 #include "io/utf8.h"
 
@@ -61,8 +62,18 @@ void append_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void JsonLinesSink::begin_word(std::string_view word) {
-  append_text_member(out_, "{\"word\":", word);
+void JsonLinesSink::append_word_member(std::string_view member, std::string_view latin) {
+  if (script_ == Script::Latin) return append_text_member(out_, member, latin);
+  spelled_.clear();
+  append_piqad(spelled_, latin);
+  append_text_member(out_, member, spelled_);
+}
+
+void JsonLinesSink::begin_word(std::string_view word, std::string_view written) {
+  word_ = word;
+  append_word_member("{\"word\":", word);
+  const std::string_view shown = script_ == Script::Latin ? word : std::string_view(spelled_);
+  if (!written.empty() && written != shown) append_text_member(out_, ",\"written\":", written);
   out_ += ",\"readings\":[";
   first_reading_ = true;
 }
@@ -75,7 +86,7 @@ void JsonLinesSink::take(const Reading& reading) {
   out_ += reading.warning ? ",\"warning\":true,\"morphemes\":[" : ",\"warning\":false,\"morphemes\":[";
   bool first = true;
   for (const Morpheme& m : reading.morphemes) {
-    append_text_member(out_, first ? "{\"form\":" : ",{\"form\":", m.form);
+    append_word_member(first ? "{\"form\":" : ",{\"form\":", m.form);
     first = false;
     append_text_member(out_, ",\"role\":", morpheme_role_name(m.role));
     append_text_member(out_, ",\"gloss\":", m.gloss);
@@ -92,6 +103,18 @@ void JsonLinesSink::take(const Reading& reading) {
   out_ += "]}";
 }
 
-void JsonLinesSink::end_word() { out_ += "]}\n"; }
+void JsonLinesSink::end_word() {
+  out_ += ']';
+  if (first_reading_ && suggester_ != nullptr) {
+    out_ += ",\"suggestions\":[";
+    bool first = true;
+    for (const std::string& suggestion : suggester_->suggest(word_)) {
+      append_word_member(first ? "" : ",", suggestion);
+      first = false;
+    }
+    out_ += ']';
+  }
+  out_ += "}\n";
+}
 
 }  // namespace dralvex

@@ -110,6 +110,7 @@ int run_program(Program& p, const std::vector<std::string>& args) {
   if (command.error == CommandLine::Error::MissingFileName)
     return usage_error(p, "option '" + command.offending + "' needs a file name");
   if (!command.lexicon.empty()) p.lexicon_file = LexiconFile(command.lexicon, command.lexicon);
+  if (command.piqad) p.script = Script::Piqad;
   switch (command.mode) {
     case Command::Help:
       p.console.write(help_text());
@@ -123,7 +124,8 @@ int run_program(Program& p, const std::vector<std::string>& args) {
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
     case Command::Menu:
-    case Command::UseLexicon:  // never a mode: -l alone leaves the menu
+    case Command::UseLexicon:  // never modes: the options alone leave the menu
+    case Command::WritePiqad:
       init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/klingon_letters.h"
+#include "analysis/suggestions.h"
 #include "analysis/workspace.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
@@ -39,7 +41,10 @@ struct Program {
   AnalysisWorkspace workspace;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
-  bool show_progress = false;  // the filter modes draw a progress line on standard error
+  Suggester suggester{lexicon};
+  Script script = Script::Latin;  // of the Klingon words written: --pIqaD makes it pIqaD
+  bool show_progress = false;     // the filter modes draw a progress line on standard error
+  bool output_is_terminal = false;  // standard output is a terminal: word help is shown there
 };
 
 // Exit statuses: an input that could not be read or output that could not

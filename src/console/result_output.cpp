@@ -1,5 +1,6 @@
 #include "console/result_output.h"
 
+#include "analysis/suggestions.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
 
@@ -15,21 +16,21 @@ constexpr std::string_view LABELS[] = {" N: ", " V: ", " P: ", " A: ", " #: ", "
 
 }  // namespace
 
-void append_record(const Reading& reading, std::string& out) {
+void append_record(const Reading& reading, std::string& out, Script script) {
   if (reading.warning) out += ORDERING_WARNING;
   out += '\n';
   if (reading.kind >= KindNoun && reading.kind <= NotFound) {
     out += LABELS[reading.kind - 1];
-    out += reading.word;
+    append_in_script(out, reading.word, script);
     out += ": ";
     out += reading.english;
     if (reading.kind == NotFound) out += '\n';
   }
 }
 
-ResultText format_result(const Reading& reading, std::string& buffer) {
+ResultText format_result(const Reading& reading, std::string& buffer, Script script) {
   buffer.clear();
-  append_record(reading, buffer);
+  append_record(reading, buffer, script);
   buffer += '\n';
   const std::string_view text = buffer;
   return {text, text.substr(0, text.size() - 1)};
@@ -39,10 +40,31 @@ std::string_view result_tag(std::int32_t kind) {
   return kind >= KindNoun && kind <= NotFound ? LABELS[kind - 1].substr(1, 1) : std::string_view();
 }
 
-void ConsoleSink::take(const Reading& reading) { console_.write(format_result(reading, text_).console); }
+void append_suggestion_line(const std::vector<std::string>& suggestions, Script script, std::string& out) {
+  if (suggestions.empty()) return;
+  out += " did you mean: ";
+  for (std::size_t i = 0; i < suggestions.size(); ++i) {
+    if (i > 0) out += ", ";
+    append_in_script(out, suggestions[i], script);
+  }
+  out += "?\n";
+}
+
+void ConsoleSink::take(const Reading& reading) {
+  if (reading.kind != NotFound || suggester_ == nullptr) {
+    console_.write(format_result(reading, text_, script_).console);
+    return;
+  }
+  // The suggestions stand right under the NOT FOUND line.
+  text_.clear();
+  append_record(reading, text_, script_);
+  append_suggestion_line(suggester_->suggest(reading.word), script_, text_);
+  text_ += '\n';
+  console_.write(text_);
+}
 
 void ConsoleAndLogSink::take(const Reading& reading) {
-  const ResultText text = format_result(reading, text_);
+  const ResultText text = format_result(reading, text_, script_);
   console_.write(text.console);
   log_.append(text.record);
 }

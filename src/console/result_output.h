@@ -6,52 +6,66 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/klingon_letters.h"
 #include "analysis/reading_sink.h"
 
 namespace dralvex {
 
 class Console;
 class ResultsLog;
+class Suggester;
 
 // The two texts of a reading, both views of the caller's buffer: on the
 // console, the ordering warning (when it has one), "\n", the result line and
 // "\n"; in the results log, the same without the last line feed. The line is
-// a label, the word, ": " and the English; a NotFound line ends in a line
-// feed of its own, and a kind outside 1 to 11 has an empty line.
+// a label, the word (in `script`), ": " and the English; a NotFound line
+// ends in a line feed of its own, and a kind outside 1 to 11 has an empty
+// line.
 struct ResultText {
   std::string_view console;
   std::string_view record;
 };
-ResultText format_result(const Reading& reading, std::string& buffer);
+ResultText format_result(const Reading& reading, std::string& buffer, Script script = Script::Latin);
 
 // Appends the reading's record, as the results log holds it, to `out`.
-void append_record(const Reading& reading, std::string& out);
+void append_record(const Reading& reading, std::string& out, Script script = Script::Latin);
+
+// Appends " did you mean: A, B?\n", the suggestions in `script`; nothing
+// when there are none.
+void append_suggestion_line(const std::vector<std::string>& suggestions, Script script, std::string& out);
 
 // The sign of a kind's label: "N" for " N: ", ... "X" for " X: "; empty for
 // a kind outside 1 to 11, whose line is empty.
 std::string_view result_tag(std::int32_t kind);
 
-// Prints each reading on the console.
+// Prints each reading on the console, its word in `script`. With a
+// suggester, a word without a reading is followed by the suggestion line.
 class ConsoleSink : public ReadingSink {
  public:
-  explicit ConsoleSink(Console& console) : console_(console) {}
+  explicit ConsoleSink(Console& console, Script script = Script::Latin, Suggester* suggester = nullptr)
+      : console_(console), script_(script), suggester_(suggester) {}
   void take(const Reading& reading) override;
 
  private:
   Console& console_;
+  Script script_;
+  Suggester* suggester_;
   std::string text_;
 };
 
 // Prints each reading, then appends its record to the results log.
 class ConsoleAndLogSink : public ReadingSink {
  public:
-  ConsoleAndLogSink(Console& console, ResultsLog& log) : console_(console), log_(log) {}
+  ConsoleAndLogSink(Console& console, ResultsLog& log, Script script = Script::Latin)
+      : console_(console), log_(log), script_(script) {}
   void take(const Reading& reading) override;
 
  private:
   Console& console_;
   ResultsLog& log_;
+  Script script_;
   std::string text_;
 };
 

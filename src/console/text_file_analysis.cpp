@@ -83,7 +83,7 @@ void analyze_text_file(Program& p) {
       press_any_key(console);
       return;
     }
-    ConsoleAndLogSink printed_and_logged(p.console, p.log);
+    ConsoleAndLogSink printed_and_logged(p.console, p.log, p.script);
     Analysis analysis{p.lexicon, p.workspace, printed_and_logged, p.walk};
     analyze_words(analysis, *file);
     p.log.close();

@@ -17,7 +17,7 @@ void split_line(Analysis& a, std::string_view line) {
 
 void translate_words(Program& p, std::string_view text) {
   AnalysisWorkspace& ws = p.workspace;
-  ConsoleSink printed(p.console);
+  ConsoleSink printed(p.console, p.script, p.output_is_terminal ? &p.suggester : nullptr);
   Analysis analysis{p.lexicon, ws, printed, p.walk};
   const bool ask = text == ASK_USER;
   if (!ask) text = up_to_nul(text);

@@ -50,5 +50,35 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
   }
 }
 
+TEST(ParseCommandLine, PiqadOptionBeforeTheModeOnce) {
+  const struct {
+    std::vector<std::string> args;
+    Command mode;
+    bool piqad;
+    std::string lexicon;
+    Error error;
+    std::string offending;
+  } cases[] = {
+      {{"--pIqaD"}, Command::Menu, true, "", Error::None, ""},
+      {{"--pIqaD", "-j", "t.txt"}, Command::JsonLines, true, "", Error::None, ""},
+      {{"--pIqaD", "-l", "my.lex", "-a"}, Command::AnalyseText, true, "my.lex", Error::None, ""},
+      {{"-l", "my.lex", "--pIqaD", "-k", "Sop"}, Command::Translate, true, "my.lex", Error::None, ""},
+      {{"-k", "--pIqaD"}, Command::Translate, false, "", Error::None, ""},
+      {{"--pIqaD", "--pIqaD"}, Command::Menu, true, "", Error::UnknownOption, "--pIqaD"},
+      {{"--piqad"}, Command::Menu, false, "", Error::UnknownOption, "--piqad"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += "[" + arg + "]";
+    SCOPED_TRACE(shown);
+    const CommandLine line = parse_command_line(c.args);
+    EXPECT_EQ(line.mode, c.mode);
+    EXPECT_EQ(line.piqad, c.piqad);
+    EXPECT_EQ(line.lexicon, c.lexicon);
+    EXPECT_EQ(line.error, c.error);
+    EXPECT_EQ(line.offending, c.offending);
+  }
+}
+
 }  // namespace
 }  // namespace dralvex
