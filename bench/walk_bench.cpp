@@ -122,10 +122,11 @@ const std::vector<std::string>& unknown_words() {
 }
 
 // The suggestions for each word without a reading, with the full lexicon.
+// A fresh suggester each round: each word is worked out, none remembered.
 void BM_Suggestions(benchmark::State& state) {
-  Suggester suggester(lexicon_of(LEXICON_CAPACITY));
   std::size_t suggested = 0;
   for (auto _ : state) {
+    Suggester suggester(lexicon_of(LEXICON_CAPACITY));
     for (const std::string& word : unknown_words()) suggested += suggester.suggest(word).size();
   }
   benchmark::DoNotOptimize(suggested);

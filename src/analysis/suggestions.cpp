@@ -8,6 +8,7 @@
 #include "analysis/klingon_letters.h"
 #include "analysis/word_analyzer.h"
 #include "io/text.h"
+#include "lexicon/lexicon.h"
 
 namespace dralvex {
 
@@ -34,6 +35,8 @@ bool ends_with(std::string_view text, std::string_view end) {
 // At most this many q and Q are tried both ways, so a word costs at most
 // 2^5 spellings at this step.
 constexpr std::size_t MAX_FLIPPED_Q = 5;
+
+constexpr std::size_t CACHED_WORDS = 4096;
 
 }  // namespace
 
@@ -128,11 +131,20 @@ void Suggester::keep_found(std::size_t first) {
 }
 
 const std::vector<std::string>& Suggester::suggest(std::string_view word) {
+  if (cached_size_ != lexicon_.size() || cache_.size() >= CACHED_WORDS) {
+    cache_.clear();
+    cached_size_ = lexicon_.size();
+  }
   word_ = word;
+  const auto [at, added] = cache_.try_emplace(word_);
+  if (added) find(word, at->second);
+  return at->second;
+}
+
+void Suggester::find(std::string_view word, std::vector<std::string>& out) {
   candidates_.clear();
   found_.clear();
-  result_.clear();
-  if (word.size() > MAX_SUGGESTED_WORD) return result_;
+  if (word.size() > MAX_SUGGESTED_WORD) return;
 
   const std::string fixed = orthography_fix(word);
   std::vector<std::size_t> qs;
@@ -155,8 +167,7 @@ const std::vector<std::string>& Suggester::suggest(std::string_view word) {
   std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) {
     return std::tie(a.fix, a.compound, a.spelling) < std::tie(b.fix, b.compound, b.spelling);
   });
-  for (std::size_t i = 0; i < found_.size() && i < MAX_SUGGESTIONS; ++i) result_.push_back(found_[i].spelling);
-  return result_;
+  for (std::size_t i = 0; i < found_.size() && i < MAX_SUGGESTIONS; ++i) out.push_back(found_[i].spelling);
 }
 
 }  // namespace dralvex

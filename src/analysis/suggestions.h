@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/reading_sink.h"
@@ -38,7 +39,9 @@ std::string orthography_fix(std::string_view word);
 // both ways, then every spelling one edit away from it, each analysed;
 // those with a reading are ranked by their fix, then by whether their
 // best reading is a single stem rather than a compound, then in byte order.
-// Keeps its scratch between words, so a word allocates little once warm.
+// Keeps its scratch between words, so a word allocates little once warm,
+// and the suggestions of the last few thousand words: a text names the same
+// unknown word again and again.
 class Suggester {
  public:
   explicit Suggester(const Lexicon& lexicon) : lexicon_(lexicon) {}
@@ -70,6 +73,7 @@ class Suggester {
     bool compound = false;
   };
 
+  void find(std::string_view word, std::vector<std::string>& out);
   void add(std::string spelling, Fix fix);
   void add_edits(std::string_view word);
   // Analyses the candidates from `first` on and keeps those with a reading.
@@ -81,7 +85,10 @@ class Suggester {
   std::string word_;
   std::vector<Candidate> candidates_;
   std::vector<Candidate> found_;
-  std::vector<std::string> result_;
+  // Words and their suggestions, for the lexicon of cached_size_ entries;
+  // emptied when it grows or the map is full, so memory stays bounded.
+  std::unordered_map<std::string, std::vector<std::string>> cache_;
+  int cached_size_ = -1;
 };
 
 }  // namespace dralvex

@@ -88,6 +88,15 @@ TEST(Suggester, RankedByFixThenSingleStemThenByteOrder) {
 TEST(Suggester, NothingNearGivesNothing) {
   Suggester suggester(full_lexicon());
   EXPECT_TRUE(suggester.suggest("xxxxxxxxxxzzzz").empty());
+  EXPECT_TRUE(suggester.suggest(std::string(MAX_SUGGESTED_WORD, 'a') + "Qapla").empty());
+}
+
+TEST(Suggester, AWordAddedToTheLexiconIsSuggestedAtOnce) {
+  Lexicon lexicon;
+  Suggester suggester(lexicon);
+  EXPECT_TRUE(suggester.suggest("Qapla").empty());
+  lexicon.append("Qapla'", "success", Noun);
+  EXPECT_EQ(suggester.suggest("Qapla"), (Spellings{"Qapla'"}));
 }
 
 }  // namespace
