@@ -81,6 +81,9 @@ std::string_view kind_class(std::int32_t kind) {
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
 
+// Bytes between words are gathered up to this many before they are written.
+constexpr std::size_t PENDING_LIMIT = 65536;
+
 // Whether HTML text may hold the code point: no controls but the white
 // space, no noncharacters.
 bool allowed_in_html(char32_t c) {
@@ -159,10 +162,26 @@ void ReadingPage::begin_text(std::string_view name) {
   after_cr_ = false;
 }
 
-void ReadingPage::between(std::string_view bytes) { escape(out_, bytes, after_cr_); }
+void ReadingPage::between(std::string_view bytes) {
+  between_ += bytes;
+  if (between_.size() >= PENDING_LIMIT) write_between(false);
+}
+
+void ReadingPage::write_between(bool all) {
+  std::size_t end = between_.size();
+  if (!all) {
+    // Back to the start of the last character, which may be incomplete.
+    std::size_t start = end;
+    while (start > 0 && end - start < 4 && (static_cast<unsigned char>(between_[start - 1]) & 0xC0) == 0x80) --start;
+    if (start > 0 && static_cast<unsigned char>(between_[start - 1]) >= 0xC0) end = start - 1;
+  }
+  escape(out_, std::string_view(between_).substr(0, end), after_cr_);
+  between_.erase(0, end);
+}
 
 void ReadingPage::word(std::string_view written, std::int32_t kind, const std::vector<PageReading>& readings,
                        const std::vector<std::string>& suggestions) {
+  write_between(true);
   out_ += "<span class=\"w ";
   out_ += kind_class(kind);
   out_ += "\" tabindex=\"0\">";
@@ -194,7 +213,10 @@ void ReadingPage::word(std::string_view written, std::int32_t kind, const std::v
   out_ += "</span></span>";
 }
 
-void ReadingPage::end_text() { out_ += "</div>\n"; }
+void ReadingPage::end_text() {
+  write_between(true);
+  out_ += "</div>\n";
+}
 
 void ReadingPage::end() {
   out_ += "</main>\n<script>";

@@ -41,7 +41,8 @@ class ReadingPage {
   void begin();
   // A text of its own; `name` heads it when not empty.
   void begin_text(std::string_view name);
-  // Text between words, as written.
+  // Text between words, as written, in pieces of any size: a character
+  // split between two pieces is kept whole.
   void between(std::string_view bytes);
   // A word as written, the kind (a ResultKind) of its best reading and its
   // readings best first, or, for a word without one, its suggestions (Latin
@@ -52,10 +53,15 @@ class ReadingPage {
   void end();
 
  private:
+  // Escapes the bytes between words gathered so far; with `all` false,
+  // those of a character that may go on in the next piece stay.
+  void write_between(bool all);
+
   std::string& out_;
   Script script_;
-  std::string spelled_;  // scratch: a text in the script
-  bool after_cr_ = false;  // the last byte of the text before was a CR
+  std::string between_;    // bytes between words not yet written
+  std::string spelled_;    // scratch: a text in the script
+  bool after_cr_ = false;  // the last byte written was a CR
 };
 
 // Appends `text` escaped as above.

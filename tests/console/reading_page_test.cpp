@@ -23,14 +23,21 @@ TEST(ReadingPage, EveryByteOfTheTextIsEscaped) {
   }
 }
 
-TEST(ReadingPage, ACarriageReturnAndItsLineFeedInTwoPiecesAreOneLineBreak) {
-  std::string out;
-  ReadingPage page(out, Script::Latin);
-  page.begin_text("");
-  page.between("a\r");
-  page.between("\nb");
-  page.end_text();
-  EXPECT_EQ(out, "<div class=\"text\" lang=\"tlh\">a\nb</div>\n");
+// A character or a line end split between two pieces stays whole, also
+// where a long run of text between words is written before it ends.
+TEST(ReadingPage, PiecesOfTextBetweenWordsJoin) {
+  const std::string long_run(70000, '-');
+  for (const std::string& before : {std::string(), long_run}) {
+    std::string out;
+    ReadingPage page(out, Script::Latin);
+    page.begin_text("");
+    page.between(before + "a\r");
+    page.between("\nb\xC3");
+    page.between(before + "\xC3");
+    page.between("\xA9");
+    page.end_text();
+    EXPECT_EQ(out, "<div class=\"text\" lang=\"tlh\">" + before + "a\nb\xEF\xBF\xBD" + before + "\xC3\xA9</div>\n");
+  }
 }
 
 }  // namespace
