@@ -44,10 +44,11 @@ bench:
 	"$(TOP)/bench/run.sh"
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report stops the run.
+# any report stops the run. The Python module is left out: a sanitized
+# module cannot be loaded into the interpreter.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 test-sanitize:
-	@$(call configure,$(TOP)/build-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)",test)
+	@$(call configure,$(TOP)/build-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DDRALVEX_PYTHON=OFF,test)
 	cmake --build "$(TOP)/build-sanitize" -j $(JOBS)
 	cd "$(TOP)/build-sanitize" && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)

@@ -12,7 +12,7 @@ plain_words="${PLAIN_WORDS:-100000}"
 corpus="$top/../shared/data/corpus.txt"
 
 configure() {
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDRALVEX_BENCH=ON -DDRALVEX_TESTS=OFF >/dev/null
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDRALVEX_BENCH=ON -DDRALVEX_TESTS=OFF -DDRALVEX_PYTHON=OFF >/dev/null
 }
 configure 2>/dev/null || { "$top/.ci/install-packages" bench && configure; }
 cmake --build "$build" -j "$(nproc)" >/dev/null

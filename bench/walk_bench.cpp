@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analyzer.h"
 #include "analysis/suggestions.h"
-#include "analysis/word_analyzer.h"
 #include "console/result_output.h"
 #include "console/word_splitter.h"
 #include "io/console_io.h"
@@ -41,9 +41,8 @@ std::string read_data(const char* path) {
 // The words the text-file analysis makes of the text.
 std::vector<std::string> text_words() {
   std::vector<std::string> words;
-  std::string word;
-  WordSplitter splitter(word, WordSplitter::Source::File);
-  auto take = [&] { words.push_back(word); };
+  WordSplitter splitter(WordSplitter::Source::File);
+  auto take = [&](std::string_view word) { words.emplace_back(word); };
   splitter.feed(read_data(DRALVEX_TEXT), take);
   splitter.finish(take);
   return words;
@@ -81,13 +80,9 @@ void analyse_text(benchmark::State& state, LexiconWalk walk) {
   std::istringstream in;
   Console console(in, out);
   ConsoleSink printed(console);
-  AnalysisWorkspace ws;
-  Analysis analysis{lexicon, ws, printed, walk};
+  Analyzer analyzer(lexicon, walk);
   for (auto _ : state) {
-    for (const std::string& word : words()) {
-      ws.current_word = word;
-      analyze_word(analysis);
-    }
+    for (const std::string& word : words()) analyzer.analyze(word, printed);
   }
   state.counters["entries"] = lexicon.size();
   state.counters["per_word"] = benchmark::Counter(static_cast<double>(words().size()),
@@ -105,15 +100,9 @@ BENCHMARK(BM_PlainWalk)->Arg(88)->Arg(1000)->Arg(5088)->Unit(benchmark::kMillise
 const std::vector<std::string>& unknown_words() {
   static const std::vector<std::string> unknown = [] {
     std::vector<std::string> found;
-    AnalysisWorkspace ws;
-    CollectingSink readings;
-    Analysis analysis{lexicon_of(LEXICON_CAPACITY), ws, readings};
-    for (const std::string& word : words()) {
-      readings.readings.clear();
-      ws.current_word = word;
-      analyze_word(analysis);
-      if (readings.readings.front().kind == NotFound) found.push_back(word);
-    }
+    Analyzer analyzer(lexicon_of(LEXICON_CAPACITY));
+    for (const std::string& word : words())
+      if (analyzer.analyze(word).front().kind == NotFound) found.push_back(word);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;

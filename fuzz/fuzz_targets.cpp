@@ -12,15 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/analyzer.h"
 #include "analysis/reading_sink.h"
 #include "analysis/suggestions.h"
-#include "analysis/word_analyzer.h"
 #include "console/program.h"
 #include "console/translation.h"
 #include "console/word_splitter.h"
-#include "io/memory_file_system.h"
 #include "io/text.h"
 #include "lexicon/lexicon_file.h"
+#include "support/collecting_sink.h"
+#include "support/memory_file_system.h"
 
 namespace dralvex::fuzz {
 
@@ -33,10 +34,9 @@ namespace {
 
 // The readings of `text`, split as one translated line.
 std::vector<ReadingCopy> readings_with(LexiconWalk walk, const Lexicon& lexicon, std::string_view text) {
-  AnalysisWorkspace ws;
+  Analyzer analyzer(lexicon, walk);
   CollectingSink collected;
-  Analysis analysis{lexicon, ws, collected, walk};
-  split_line(analysis, text);
+  split_line(analyzer, text, collected);
   return collected.readings;
 }
 
@@ -160,18 +160,11 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
 
   // The readings of each word, collected as the filter finds its words.
   Lexicon lexicon;
-  LexiconFile file("./zev.lex", "zev.lex");
-  file.load(lexicon, fs);
-  AnalysisWorkspace ws;
+  const LoadResult loaded = LexiconFile("./zev.lex", "zev.lex").load(lexicon, fs);
   std::vector<std::vector<ReadingCopy>> words;
-  CollectingSink collected;
-  Analysis analysis{lexicon, ws, collected, LexiconWalk::Indexed};
-  WordSplitter splitter(ws.current_word, WordSplitter::Source::File);
-  auto on_word = [&] {
-    collected.readings.clear();
-    analyze_word(analysis);
-    words.push_back(collected.readings);
-  };
+  Analyzer analyzer(lexicon);
+  WordSplitter splitter(WordSplitter::Source::File);
+  auto on_word = [&](std::string_view word) { words.push_back(analyzer.analyze(word)); };
   splitter.feed(text, on_word);
   splitter.finish(on_word);
 
@@ -180,7 +173,7 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
   const auto input = memory_input(text);
   Program program(keyboard, out, errors, *input, fs);
   // A lexicon too big for the table is the one thing start-up may report.
-  const std::string notice = file.overflowed() ? " The dictionary is full: the rest of zev.lex was not loaded.\n" : "";
+  const std::string notice = loaded.overflowed ? " The dictionary is full: the rest of zev.lex was not loaded.\n" : "";
   if (run_program(program, {"-j"}) != 0 || errors.str() != notice) fault("-j failed");
   std::istringstream lines(out.str());
   Suggester suggester(lexicon);
@@ -203,10 +196,7 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
         if (suggested.size() != expected.size() || expected.size() > MAX_SUGGESTIONS) fault("other suggestions");
         for (std::size_t i = 0; i < expected.size(); ++i) {
           if (suggested[i] != as_json_text(expected[i])) fault("a suggestion differs from the suggester's");
-          collected.readings.clear();
-          ws.current_word = expected[i];
-          analyze_word(analysis);
-          if (expected[i] == readings.front().word || collected.readings.front().kind == NotFound)
+          if (expected[i] == readings.front().word || analyzer.analyze(expected[i]).front().kind == NotFound)
             fault("a suggestion has no reading");
         }
       }
@@ -240,15 +230,15 @@ void lexicon_round_trip(const std::uint8_t* data, std::size_t size) {
   fs.files["./zev.lex"] = std::string(reinterpret_cast<const char*>(data), size);
   Lexicon first;
   LexiconFile first_file("./zev.lex", "zev.lex");
-  first_file.load(first, fs);
+  const LoadResult first_load = first_file.load(first, fs);
   if (first_file.save(first, fs).outcome != LexiconFile::Outcome::Saved) fault("saving to memory failed");
   const std::string saved = fs.files["./zev.lex"];
   Lexicon second;
   LexiconFile second_file("./zev.lex", "zev.lex");
-  second_file.load(second, fs);
+  const LoadResult second_load = second_file.load(second, fs);
   if (!same_entries(first, second)) fault("a saved lexicon loaded back to other entries");
   if (second_file.kept_lines() != first_file.kept_lines()) fault("a saved lexicon loaded back to other kept lines");
-  if (second_file.overflowed() != first_file.overflowed()) fault("a saved lexicon filled the lexicon differently");
+  if (second_load.overflowed != first_load.overflowed) fault("a saved lexicon filled the lexicon differently");
   if (second_file.save(second, fs).outcome != LexiconFile::Outcome::Saved) fault("saving again failed");
   if (fs.files["./zev.lex"] != saved) fault("saving twice wrote other bytes");
 }

@@ -9,7 +9,7 @@ build="${BUILD:-$top/build-fuzz}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 
 cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$flags" -DDRALVEX_FUZZ=ON -DDRALVEX_TESTS=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS="$flags" -DDRALVEX_FUZZ=ON -DDRALVEX_TESTS=OFF -DDRALVEX_PYTHON=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 status=0

@@ -1,6 +1,7 @@
 #include "analysis/affix_parsers.h"
 
 #include "analysis/affix_tables.h"
+#include "analysis/word_walk.h"
 #include "io/text.h"
 #include "lexicon/lexicon.h"
 
@@ -47,21 +48,17 @@ const SuffixEntry* first_matching_row(const SuffixEntry (&table)[N], const RowsB
   return nullptr;
 }
 
-// The suffixes taken become morphemes, whose glosses are joined last suffix
-// first at the end, so a long chain costs linear time.
 template <std::size_t N>
-std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
-                           bool verbs, std::size_t position, std::string& gloss) {
-  const std::string_view word = ws.current_word;
-  const std::vector<Morpheme>& pieces = ws.morphemes;
-  const std::size_t first_piece = pieces.size();
+SuffixRun parse_suffixes(std::string_view word, const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
+                         bool verbs, std::size_t position, std::vector<Morpheme>& pieces) {
+  SuffixRun run;
   int last_type = -1;
   std::size_t at = position;
   std::size_t row;
   while (const SuffixEntry* taken = first_matching_row(table, grouped, tail_from(word, at), row)) {
     const bool rover = verbs && taken->type == 0;
     if (!rover) {
-      if (taken->type < last_type) ws.ordering_error = true;
+      if (taken->type < last_type) run.out_of_order = true;
       last_type = taken->type;
     }
     const bool nominalizer = verbs && (row == NOMINALIZER_GHACH || row == NOMINALIZER_WI);
@@ -69,27 +66,25 @@ std::size_t parse_suffixes(AnalysisWorkspace& ws, const SuffixEntry (&table)[N],
                               : rover       ? MorphemeRole::Rover
                               : nominalizer ? MorphemeRole::Nominalizer
                                             : MorphemeRole::VerbSuffix;
-    add_morpheme(ws, role, at, taken->suffix.size(), taken->gloss, taken->type);
+    pieces.push_back(affix_piece(word, role, at, taken->suffix.size(), taken->gloss, taken->type));
     at += taken->suffix.size();
     if (nominalizer) {
-      ws.nominalized = true;
+      run.nominalized = true;
       break;
     }
   }
-  gloss.clear();
-  for (std::size_t i = pieces.size(); i > first_piece; --i) gloss += pieces[i - 1].gloss;
-  return at - position;
+  run.letters = at - position;
+  return run;
 }
 
 }  // namespace
 
-std::size_t parse_noun_suffixes(AnalysisWorkspace& ws, std::size_t position) {
-  return parse_suffixes(ws, NOUN_SUFFIXES, NOUN_ROWS, false, position, ws.noun_suffix_gloss);
+SuffixRun parse_noun_suffixes(std::string_view word, std::size_t position, std::vector<Morpheme>& pieces) {
+  return parse_suffixes(word, NOUN_SUFFIXES, NOUN_ROWS, false, position, pieces);
 }
 
-std::size_t parse_verb_suffixes(AnalysisWorkspace& ws, std::size_t position) {
-  ws.nominalized = false;
-  return parse_suffixes(ws, VERB_SUFFIXES, VERB_ROWS, true, position, ws.verb_suffix_gloss);
+SuffixRun parse_verb_suffixes(std::string_view word, std::size_t position, std::vector<Morpheme>& pieces) {
+  return parse_suffixes(word, VERB_SUFFIXES, VERB_ROWS, true, position, pieces);
 }
 
 const PrefixEntry* find_verb_prefix(std::string_view text) {
@@ -103,13 +98,6 @@ const PrefixEntry* find_verb_prefix(std::string_view text) {
     }
   }
   return nullptr;
-}
-
-std::size_t match_verb_prefix(AnalysisWorkspace& ws, std::string_view text) {
-  const PrefixEntry* row = find_verb_prefix(text);
-  ws.prefix_subject = row ? row->subject_gloss : std::string_view();
-  ws.prefix_object = row ? row->object_gloss : std::string_view();
-  return row ? row->prefix.size() : 0;
 }
 
 bool prefix_stem_matches(const Lexicon& lexicon, std::string_view text, std::size_t prefix_length, int entry_index) {

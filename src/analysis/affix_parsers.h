@@ -1,39 +1,38 @@
-// Parsers for the affixes around a stem. They read current_word, leave the
-// glosses of what they matched in the workspace, append a morpheme for each
-// suffix taken and return letter counts; whether a reading is complete is
-// the caller's test.
+// Parsers for the affixes around a stem. They append a morpheme for each
+// affix taken and return the letters they took; whether a reading is
+// complete is the caller's test.
 #ifndef DRALVEX_ANALYSIS_AFFIX_PARSERS_H_
 #define DRALVEX_ANALYSIS_AFFIX_PARSERS_H_
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
-#include "analysis/workspace.h"
+#include "analysis/reading_sink.h"
 
 namespace dralvex {
 
 class Lexicon;
-
-// Takes noun suffixes from `position` of current_word, as many as follow
-// one another, and returns the number of letters they take;
-// noun_suffix_gloss holds their glosses. May set ordering_error.
-std::size_t parse_noun_suffixes(AnalysisWorkspace& ws, std::size_t position);
-
-// The same for verb suffixes, into verb_suffix_gloss. Rovers are never out
-// of order. Stops right after a nominalizing suffix, with nominalized set
-// (else cleared).
-std::size_t parse_verb_suffixes(AnalysisWorkspace& ws, std::size_t position);
-
 struct PrefixEntry;
 
-// The verb prefix at the start of `text`, or null; a prefix counts only
-// with at least two letters behind it. Changes nothing.
-const PrefixEntry* find_verb_prefix(std::string_view text);
+// What one run of suffixes took.
+struct SuffixRun {
+  std::size_t letters = 0;
+  bool out_of_order = false;  // a suffix stands after one of a higher type
+  bool nominalized = false;   // verb suffixes: the run ended on ghach or wI'
+};
 
-// The length (2 or 3) of the verb prefix at the start of `text`, or 0; a
-// prefix counts only with at least two letters behind it. Sets
-// prefix_subject and prefix_object to its glosses (empty when none).
-std::size_t match_verb_prefix(AnalysisWorkspace& ws, std::string_view text);
+// Takes noun suffixes from `position` of `word`, as many as follow one
+// another, the first matching table row each time.
+SuffixRun parse_noun_suffixes(std::string_view word, std::size_t position, std::vector<Morpheme>& pieces);
+
+// The same for verb suffixes. Rovers are never out of order. Stops right
+// after a nominalizing suffix.
+SuffixRun parse_verb_suffixes(std::string_view word, std::size_t position, std::vector<Morpheme>& pieces);
+
+// The verb prefix at the start of `text`, or null; a prefix counts only
+// with at least two letters behind it.
+const PrefixEntry* find_verb_prefix(std::string_view text);
 
 // Whether the letters of `text` after prefix_length begin with the word of
 // entry `entry_index` and that entry is a Verb.

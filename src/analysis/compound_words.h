@@ -5,14 +5,15 @@
 
 #include <cstddef>
 
-#include "analysis/analysis.h"
-
 namespace dralvex {
 
-// The remainder starts at stem_length + consumed of current_word; the
-// workspace holds the first stem's suffix glosses and ordering_error. Emits
-// one Compound line for each entry that explains the whole remainder.
-void analyze_compound(Analysis& a, int entry_index, std::size_t stem_length, std::size_t consumed);
+struct WordWalk;
+
+// The walk's pieces are the first half: its stem and suffixes, which end at
+// `remainder_start` of the word; `first_half_out_of_order` tells whether
+// those suffixes are out of order. Emits one Compound reading for each entry
+// that explains the whole remainder, and leaves the pieces as it found them.
+void analyze_compound(WordWalk& w, std::size_t remainder_start, bool first_half_out_of_order);
 
 }  // namespace dralvex
 

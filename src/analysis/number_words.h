@@ -1,21 +1,24 @@
 // Number and time words: a number word, then optionally "maH" (tens), one
-// multiplier and one closing element, rendered by joining English pieces.
+// multiplier and one closing element.
 #ifndef DRALVEX_ANALYSIS_NUMBER_WORDS_H_
 #define DRALVEX_ANALYSIS_NUMBER_WORDS_H_
 
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
-#include "analysis/workspace.h"
+#include "analysis/reading_sink.h"
 
 namespace dralvex {
 
 class Lexicon;
 
-// Whether current_word is a number or time expression that begins with the
-// Number entry `entry_index` (whose word is its first stem_length letters);
-// if so, number_gloss holds its English. Appends its pieces to morphemes as
-// it takes them: the stem, then "maH", the multiplier, the closing element.
-bool gloss_number(AnalysisWorkspace& ws, const Lexicon& lexicon, std::size_t stem_length, int entry_index);
+// Whether `word` is a number or time expression that begins with the
+// Number entry `entry_index` (whose word is its first stem_length letters
+// and already the last of `pieces`). Appends the elements it takes, as it
+// takes them: "maH", the multiplier, the closing element.
+bool parse_number(std::string_view word, const Lexicon& lexicon, std::size_t stem_length, int entry_index,
+                  std::vector<Morpheme>& pieces);
 
 }  // namespace dralvex
 

@@ -12,8 +12,8 @@ bool ReadingCopy::operator==(const ReadingCopy& other) const {
          morphemes == other.morphemes;
 }
 
-void CollectingSink::take(const Reading& reading) {
-  ReadingCopy& copy = readings.emplace_back();
+ReadingCopy copy_of(const Reading& reading) {
+  ReadingCopy copy;
   copy.kind = reading.kind;
   copy.word = reading.word;
   copy.english = reading.english;
@@ -22,6 +22,7 @@ void CollectingSink::take(const Reading& reading) {
     copy.morphemes.push_back({std::string(m.form), std::string(m.gloss), std::string(m.object_gloss), m.role, m.type,
                               m.entry, m.category});
   }
+  return copy;
 }
 
 }  // namespace dralvex

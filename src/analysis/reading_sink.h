@@ -75,7 +75,7 @@ struct MorphemeList {
   const Morpheme* end() const { return first + count; }
 };
 
-// One reading of current_word, or the verdict that it has none (NotFound).
+// One reading of a word, or the verdict that it has none (NotFound).
 // The texts are views that stay valid only during the call of take().
 struct Reading {
   std::int32_t kind;         // a ResultKind; any other number has an empty line
@@ -117,13 +117,17 @@ struct ReadingCopy {
   bool operator==(const ReadingCopy& other) const;
 };
 
-// Keeps a copy of every reading it receives, for tests and fuzz targets.
-class CollectingSink : public ReadingSink {
- public:
-  void take(const Reading& reading) override;
+ReadingCopy copy_of(const Reading& reading);
 
-  std::vector<ReadingCopy> readings;
-};
+// The sign of each kind's result line, by kind 1 to 11: nouns and
+// nominalized verbs share "N", compounds are "C", NotFound is "X".
+inline constexpr std::string_view RESULT_TAGS[] = {"N", "V", "P", "A", "#", "&", "!", "?", "C", "N", "X"};
+static_assert(std::size(RESULT_TAGS) == NotFound);
+
+// The sign of a kind; empty for a kind outside 1 to 11.
+constexpr std::string_view result_tag(std::int32_t kind) {
+  return kind >= KindNoun && kind <= NotFound ? RESULT_TAGS[kind - 1] : std::string_view();
+}
 
 }  // namespace dralvex
 

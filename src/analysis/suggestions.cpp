@@ -4,9 +4,7 @@
 #include <array>
 #include <tuple>
 
-#include "analysis/analysis.h"
 #include "analysis/klingon_letters.h"
-#include "analysis/word_analyzer.h"
 #include "io/text.h"
 #include "lexicon/lexicon.h"
 
@@ -121,9 +119,7 @@ void Suggester::keep_found(std::size_t first) {
     const bool seen = std::any_of(found_.begin(), found_.end(), [&](const Candidate& f) { return f.spelling == it->spelling; });
     if (seen) continue;
     verdict_.clear();
-    ws_.current_word = it->spelling;
-    Analysis analysis{lexicon_, ws_, verdict_};
-    analyze_word(analysis);
+    analyzer_.analyze(it->spelling, verdict_);
     if (!verdict_.found()) continue;
     it->compound = verdict_.best_is_compound();
     found_.push_back(*it);

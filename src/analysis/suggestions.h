@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analysis/analyzer.h"
 #include "analysis/reading_sink.h"
-#include "analysis/workspace.h"
 
 namespace dralvex {
 
@@ -44,7 +44,7 @@ std::string orthography_fix(std::string_view word);
 // unknown word again and again.
 class Suggester {
  public:
-  explicit Suggester(const Lexicon& lexicon) : lexicon_(lexicon) {}
+  explicit Suggester(const Lexicon& lexicon) : lexicon_(lexicon), analyzer_(lexicon) {}
   Suggester(const Suggester&) = delete;
   Suggester& operator=(const Suggester&) = delete;
 
@@ -80,7 +80,7 @@ class Suggester {
   void keep_found(std::size_t first);
 
   const Lexicon& lexicon_;
-  AnalysisWorkspace ws_;
+  Analyzer analyzer_;
   Verdict verdict_;
   std::string word_;
   std::vector<Candidate> candidates_;

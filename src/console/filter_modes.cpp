@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "analysis/word_analyzer.h"
+#include "analysis/analyzer.h"
 #include "console/json_lines.h"
 #include "console/program.h"
 #include "console/progress_line.h"
@@ -99,15 +99,15 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
   Console& console = p.console;
   OutputBlocks out(console);
   const std::unique_ptr<WordWriter> writer = make_writer(p, format, out.text());
-  Analysis analysis{p.lexicon, p.workspace, *writer, p.walk};
+  Analyzer analyzer(p.lexicon, p.walk);
   ProgressLine progress(console, p.show_progress);
   std::uint64_t bytes = 0;
   std::uint64_t words = 0;
   const WordSplitter* splitter_now = nullptr;  // the splitter of the input being read
-  auto on_word = [&] {
+  auto on_word = [&](std::string_view word) {
     ++words;
-    writer->begin_word(p.workspace.current_word, splitter_now->written());
-    analyze_word(analysis);
+    writer->begin_word(word, splitter_now->written());
+    analyzer.analyze(word, *writer);
     writer->end_word();
     out.spill_when_full();
   };
@@ -130,7 +130,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
       file = opened.get();
     }
     progress.add_input(file->known_size());
-    WordSplitter splitter(p.workspace.current_word, WordSplitter::Source::File);
+    WordSplitter splitter(WordSplitter::Source::File);
     splitter_now = &splitter;
     for (;;) {
       out.flush();  // the reader of a pipe gets each answer before the program waits

@@ -1,16 +1,18 @@
 #include <string>
 #include <string_view>
 
+#include "console/add_word.h"
 #include "console/affix_charts.h"
 #include "console/command_line.h"
 #include "console/english_search.h"
 #include "console/filter_modes.h"
+#include "console/lexicon_saving.h"
 #include "console/program.h"
 #include "console/prompts.h"
+#include "console/start_up.h"
 #include "console/text_file_analysis.h"
 #include "console/text_viewer.h"
 #include "console/translation.h"
-#include "lexicon/add_word.h"
 #include "lexicon/lexicon_file.h"
 
 namespace dralvex {

@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/analysis.h"
 #include "analysis/klingon_letters.h"
+#include "analysis/lexicon_walk.h"
 #include "analysis/suggestions.h"
-#include "analysis/workspace.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
@@ -38,7 +37,6 @@ struct Program {
   FileSystem& fs;
   Lexicon lexicon;
   LexiconFile lexicon_file{std::string("./") + LEXICON_FILE_NAME, LEXICON_FILE_NAME};
-  AnalysisWorkspace workspace;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
   Suggester suggester{lexicon};

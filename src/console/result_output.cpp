@@ -14,6 +14,16 @@ constexpr std::string_view ORDERING_WARNING = "\n Incorrect suffix ordering.\n";
 constexpr std::string_view LABELS[] = {" N: ", " V: ", " P: ", " A: ", " #: ", " &: ",
                                        " !: ", " ?: ", " C: ", " N: ", " X: "};
 
+constexpr bool labels_show_their_tags() {
+  for (std::int32_t kind = KindNoun; kind <= NotFound; ++kind) {
+    const std::string_view label = LABELS[kind - 1];
+    if (label.size() != 4 || label.substr(1, 1) != result_tag(kind) || label[0] != ' ' || label.substr(2) != ": ")
+      return false;
+  }
+  return true;
+}
+static_assert(labels_show_their_tags());
+
 }  // namespace
 
 void append_record(const Reading& reading, std::string& out, Script script) {
@@ -34,10 +44,6 @@ ResultText format_result(const Reading& reading, std::string& buffer, Script scr
   buffer += '\n';
   const std::string_view text = buffer;
   return {text, text.substr(0, text.size() - 1)};
-}
-
-std::string_view result_tag(std::int32_t kind) {
-  return kind >= KindNoun && kind <= NotFound ? LABELS[kind - 1].substr(1, 1) : std::string_view();
 }
 
 void append_suggestion_line(const std::vector<std::string>& suggestions, Script script, std::string& out) {

@@ -36,10 +36,6 @@ void append_record(const Reading& reading, std::string& out, Script script = Scr
 // when there are none.
 void append_suggestion_line(const std::vector<std::string>& suggestions, Script script, std::string& out);
 
-// The sign of a kind's label: "N" for " N: ", ... "X" for " X: "; empty for
-// a kind outside 1 to 11, whose line is empty.
-std::string_view result_tag(std::int32_t kind);
-
 // Prints each reading on the console, its word in `script`. With a
 // suggester, a word without a reading is followed by the suggestion line.
 class ConsoleSink : public ReadingSink {

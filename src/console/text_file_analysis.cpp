@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/word_analyzer.h"
+#include "analysis/analyzer.h"
 #include "console/program.h"
 #include "console/prompts.h"
 #include "console/result_output.h"
@@ -14,9 +14,9 @@ namespace {
 
 constexpr std::size_t BLOCK_SIZE = 65536;
 
-void analyze_words(Analysis& a, InputFile& file) {
-  WordSplitter splitter(a.ws.current_word, WordSplitter::Source::File);
-  auto analyze = [&a] { analyze_word(a); };
+void analyze_words(Analyzer& analyzer, InputFile& file, ReadingSink& sink) {
+  WordSplitter splitter(WordSplitter::Source::File);
+  auto analyze = [&](std::string_view word) { analyzer.analyze(word, sink); };
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = file.read(block.data(), block.size())) splitter.feed({block.data(), n}, analyze);
   splitter.finish(analyze);
@@ -84,8 +84,8 @@ void analyze_text_file(Program& p) {
       return;
     }
     ConsoleAndLogSink printed_and_logged(p.console, p.log, p.script);
-    Analysis analysis{p.lexicon, p.workspace, printed_and_logged, p.walk};
-    analyze_words(analysis, *file);
+    Analyzer analyzer(p.lexicon, p.walk);
+    analyze_words(analyzer, *file, printed_and_logged);
     p.log.close();
   }
 

@@ -1,6 +1,6 @@
 #include "console/translation.h"
 
-#include "analysis/word_analyzer.h"
+#include "analysis/analyzer.h"
 #include "console/program.h"
 #include "console/result_output.h"
 #include "console/word_splitter.h"
@@ -8,30 +8,28 @@
 
 namespace dralvex {
 
-void split_line(Analysis& a, std::string_view line) {
-  WordSplitter splitter(a.ws.current_word, WordSplitter::Source::Line);
-  auto analyze = [&a] { analyze_word(a); };
+void split_line(Analyzer& analyzer, std::string_view line, ReadingSink& sink) {
+  WordSplitter splitter(WordSplitter::Source::Line);
+  auto analyze = [&](std::string_view word) { analyzer.analyze(word, sink); };
   splitter.feed(line, analyze);
   splitter.finish(analyze);
 }
 
 void translate_words(Program& p, std::string_view text) {
-  AnalysisWorkspace& ws = p.workspace;
   ConsoleSink printed(p.console, p.script, p.output_is_terminal ? &p.suggester : nullptr);
-  Analysis analysis{p.lexicon, ws, printed, p.walk};
+  Analyzer analyzer(p.lexicon, p.walk);
   const bool ask = text == ASK_USER;
   if (!ask) text = up_to_nul(text);
   std::string line;
   for (;;) {
-    reset_workspace(ws);
     if (ask) {
       p.console.write("\n Type in word in tlhIngan");
       p.console.write(" (or Enter to return): ");
       p.console.read_line(line);
       if (line.empty()) return;
-      split_line(analysis, line);
+      split_line(analyzer, line, printed);
     } else {
-      split_line(analysis, text);
+      split_line(analyzer, text, printed);
       return;
     }
   }

@@ -6,12 +6,13 @@
 
 namespace dralvex {
 
-struct Analysis;
+class Analyzer;
+class ReadingSink;
 struct Program;
 
 // Analyses each word of `line` (see WordSplitter: white space and full
-// stops end words).
-void split_line(Analysis& a, std::string_view line);
+// stops end words), its readings to `sink`.
+void split_line(Analyzer& analyzer, std::string_view line, ReadingSink& sink);
 
 // With ASK_USER, asks for line after line until an empty one; otherwise
 // analyses `text` once as one line. The readings are printed.

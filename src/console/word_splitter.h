@@ -64,7 +64,7 @@ constexpr ByteClasses byte_classes(bool file) {
 inline constexpr ByteClasses LINE_BYTES = byte_classes(false);
 inline constexpr ByteClasses FILE_BYTES = byte_classes(true);
 
-// Collects words in `word` (current_word) from text given in pieces. A
+// Collects words from text given in pieces. A
 // blank, tab, line feed, vertical tab, form feed or full stop ends a word;
 // a byte that is no word byte is dropped, so the bytes around it join up. A
 // word is handed on only when it has two or more bytes. In a file a
@@ -74,13 +74,10 @@ class WordSplitter {
  public:
   enum class Source { Line, File };
 
-  WordSplitter(std::string& word, Source source)
-      : word_(word), classes_(source == Source::File ? FILE_BYTES : LINE_BYTES) {
-    word_.clear();
-  }
+  explicit WordSplitter(Source source) : classes_(source == Source::File ? FILE_BYTES : LINE_BYTES) {}
 
-  // Calls on_word() for every word that ends inside `bytes`, with `word`
-  // holding it; `word` is emptied after each call.
+  // Calls on_word(word), a std::string_view valid during the call, for
+  // every word that ends inside `bytes`.
   template <typename OnWord>
   void feed(std::string_view bytes, OnWord&& on_word) {
     const char* at = bytes.data();
@@ -179,14 +176,14 @@ class WordSplitter {
 
   template <typename OnWord>
   void end_word(OnWord& on_word) {
-    if (word_.size() > 1) on_word();
+    if (word_.size() > 1) on_word(std::string_view(word_));
     word_.clear();
     written_.clear();
     piqad_in_word_ = false;
     cut_ = false;
   }
 
-  std::string& word_;
+  std::string word_;  // the word so far; its buffer is reused from word to word
   const ByteClasses& classes_;
   bool cut_ = false;
   std::size_t piqad_bytes_ = 0;  // of a pIqaD character begun in the text before

@@ -2,9 +2,11 @@
 #ifndef DRALVEX_LEXICON_BUILTIN_VOCABULARY_H_
 #define DRALVEX_LEXICON_BUILTIN_VOCABULARY_H_
 
-#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
+
+inline constexpr int BUILTIN_WORD_COUNT = 88;
 
 extern const LexiconEntry BUILTIN_VOCABULARY[BUILTIN_WORD_COUNT];
 

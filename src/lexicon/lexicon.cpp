@@ -1,8 +1,6 @@
 #include "lexicon/lexicon.h"
 
-#include "io/console_io.h"
 #include "lexicon/builtin_vocabulary.h"
-#include "lexicon/lexicon_file.h"
 
 namespace dralvex {
 
@@ -87,16 +85,6 @@ void Lexicon::collect_prefix_entries(std::string_view text, std::vector<int>& ou
     text.remove_prefix(label.size());
     node = static_cast<std::size_t>(child);
   }
-}
-
-void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console, StartUpReport report) {
-  file.load(lexicon, fs);
-  const bool to_errors = report == StartUpReport::NoticesAsErrors;
-  auto notice = [&](const std::string& text) { to_errors ? console.write_error(text) : console.write(text); };
-  if (file.state() == LexiconFile::State::Unreadable)
-    notice("Cannot read " + file.name() + ": " + error_text(file.read_error()) + "; it will not be replaced.\n");
-  if (!to_errors) console.write("Vocabulary initialized at " + std::to_string(lexicon.size()) + " entries\n");
-  if (file.overflowed()) notice(" The dictionary is full: the rest of " + file.name() + " was not loaded.\n");
 }
 
 }  // namespace dralvex

@@ -10,35 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/builtin_vocabulary.h"
+#include "lexicon/lexicon_entry.h"
+
 namespace dralvex {
 
-class Console;
-class FileSystem;
-class LexiconFile;
+// The built-in words and 5000 more.
+constexpr int LEXICON_CAPACITY = BUILTIN_WORD_COUNT + 5000;
 
-enum WordCategory : std::int32_t {
-  Noun = 1,
-  Verb = 2,
-  Pronoun = 3,
-  Adverb = 4,
-  Number = 5,
-  Conjunction = 6,
-  Exclamation = 7,
-  QuestionWord = 8,
-};
-
-// One row. The texts are views: built-in rows point at constant text, the
-// others at storage the lexicon owns for the whole run.
-struct LexiconEntry {
-  std::string_view word;
-  std::string_view gloss;
-  std::int32_t category;
-};
-
-constexpr int BUILTIN_WORD_COUNT = 88;
-constexpr int LEXICON_CAPACITY = 5088;
-
-// The table. Entries are only appended; an entry's index is its identity.
+// The table: the built-in words from construction on, then the entries
+// appended. Entries are only appended; an entry's index is its identity.
 // Alongside the rows it keeps a radix tree of the words, so the analysis
 // can visit just the entries whose word begins a given text.
 class Lexicon {
@@ -81,17 +62,6 @@ class Lexicon {
   std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
 };
-
-// How start-up reports: the menu and the -k, -t and -e modes print the entry
-// count and any notice on standard output; the filter modes, whose standard
-// output is their result, print only the notices, on standard error.
-enum class StartUpReport { CountAndNotices, NoticesAsErrors };
-
-// Fills the lexicon with the built-in words and the entries of `file`, and
-// reports the entry count, after a notice when the file exists but cannot be
-// read, and before one when it did not fit.
-void init_lexicon(Lexicon& lexicon, LexiconFile& file, FileSystem& fs, Console& console,
-                  StartUpReport report = StartUpReport::CountAndNotices);
 
 }  // namespace dralvex
 

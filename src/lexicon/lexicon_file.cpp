@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "io/console_io.h"
 #include "io/file_system.h"
 #include "io/text.h"
 #include "lexicon/lexicon.h"
@@ -30,15 +29,17 @@ bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
   return true;
 }
 
-void LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
+LoadResult LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
+  LoadResult result;
   std::string contents;
   FileIdentity identity;
   if (const FileStatus read = read_regular_file(fs, path_, contents, identity); !read) {
-    state_ = read.error == ENOENT ? State::Absent : State::Unreadable;
-    read_error_ = read.error;
-    return;
+    result.state = read.error == ENOENT ? LoadResult::State::Absent : LoadResult::State::Unreadable;
+    result.error = read.error;
+    unreadable_ = result.state == LoadResult::State::Unreadable;
+    return result;
   }
-  state_ = State::Read;
+  result.state = LoadResult::State::Read;
   identity_ = identity;
   std::string_view rest = contents;
   while (!rest.empty()) {
@@ -48,12 +49,13 @@ void LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
     rest.remove_prefix(std::min(rest.size(), end + (cr_lf ? 2 : 1)));
     ParsedLine parsed;
     // Once an entry did not fit, every later line is kept as it is.
-    if (!overflowed_ && parse_lexicon_line(line, parsed)) {
+    if (!result.overflowed && parse_lexicon_line(line, parsed)) {
       if (lexicon.append(parsed.word, parsed.gloss, parsed.category)) continue;
-      overflowed_ = true;
+      result.overflowed = true;
     }
     kept_lines_.emplace_back(line);
   }
+  return result;
 }
 
 std::string LexiconFile::format(const Lexicon& lexicon) const {
@@ -76,7 +78,7 @@ std::string LexiconFile::format(const Lexicon& lexicon) const {
 }
 
 LexiconFile::SaveResult LexiconFile::save(const Lexicon& lexicon, FileSystem& fs) {
-  if (state_ == State::Unreadable) return {Outcome::NotRead, 0};
+  if (unreadable_) return {Outcome::NotRead, 0};
   FileIdentity now;
   const FileStatus found = fs.identify(path_, now);
   if (!found && found.error != ENOENT) return {Outcome::Failed, found.error};
@@ -89,29 +91,15 @@ LexiconFile::SaveResult LexiconFile::save(const Lexicon& lexicon, FileSystem& fs
   return {Outcome::Saved, 0};
 }
 
-namespace {
-
-std::string cannot_save(const std::string& name, int error) { return "\n Cannot save " + name + ": " + error_text(error); }
-
-}  // namespace
-
-void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {
-  const LexiconFile::SaveResult result = file.save(lexicon, fs);
-  switch (result.outcome) {
-    case LexiconFile::Outcome::Saved: break;
-    case LexiconFile::Outcome::NotRead:
-      console.write("\n " + file.name() + " was not read at start-up, so it was not replaced.");
-      break;
-    case LexiconFile::Outcome::Changed:
-      console.write("\n " + file.name() + " changed on disk since it was read, so it was not replaced.");
-      break;
-    case LexiconFile::Outcome::Failed: console.write(cannot_save(file.name(), result.error)); break;
-  }
+ReplaceResult LexiconFile::write_snapshot(const Lexicon& lexicon, FileSystem& fs) const {
+  return fs.replace_atomically(std::string("./") + SNAPSHOT_FILE_NAME, format(lexicon));
 }
 
-void save_snapshot(const LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {
-  const ReplaceResult saved = fs.replace_atomically(std::string("./") + SNAPSHOT_FILE_NAME, file.format(lexicon));
-  if (!saved) console.write(cannot_save(SNAPSHOT_FILE_NAME, saved.error));
+std::string LoadResult::reason() const { return state == State::Read ? std::string() : error_text(error); }
+
+LoadResult load_lexicon_file(Lexicon& lexicon, const std::string& path) {
+  PosixFileSystem fs;
+  return LexiconFile(path, path).load(lexicon, fs);
 }
 
 }  // namespace dralvex

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "io/file_system.h"
+#include "lexicon/load_result.h"
 
 namespace dralvex {
 
-class Console;
 class Lexicon;
 
 inline constexpr const char* LEXICON_FILE_NAME = "zev.lex";
@@ -33,22 +33,15 @@ struct ParsedLine {
 bool parse_lexicon_line(std::string_view line, ParsedLine& parsed);
 
 // What the program knows about its lexicon file during a run: where it is
-// and what messages call it, how start-up found it, the lines that did not
+// and what messages call it, whether start-up could read it, the lines that did not
 // become entries, and the file's identity when this run last read or wrote
 // it, so that a save never overwrites what someone else wrote since.
 class LexiconFile {
  public:
-  enum class State { Absent, Read, Unreadable };
-
   // `path` is what is opened; `name` is what every message says.
   LexiconFile(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
-  State state() const { return state_; }
-  // Why the file could not be read (an errno value or NOT_REGULAR_FILE).
-  int read_error() const { return read_error_; }
-  // True when the lexicon filled up before the file's last entry.
-  bool overflowed() const { return overflowed_; }
   // The lines, as read, that did not become entries, in file order and
   // without their line ends: the lines that are no entry line, and every
   // line from the first entry that did not fit.
@@ -57,8 +50,8 @@ class LexiconFile {
   // Start-up: appends the file's entries to `lexicon` and keeps its other
   // lines. LF, CR LF and a lone CR each end a line. Only a regular file is
   // read; a missing one is Absent, any other failure makes it Unreadable
-  // and adds nothing. Prints nothing.
-  void load(Lexicon& lexicon, FileSystem& fs);
+  // and adds nothing. Prints nothing: the result tells how it went.
+  LoadResult load(Lexicon& lexicon, FileSystem& fs);
 
   // The bytes a save writes: every entry after the built-in ones, one line
   // each, then each kept line followed by a line feed.
@@ -74,23 +67,16 @@ class LexiconFile {
   // means Changed, and nothing is written. A save remembers the new file.
   SaveResult save(const Lexicon& lexicon, FileSystem& fs);
 
+  // The add-word snapshot: writes format() to ./temp.lex, with no check.
+  ReplaceResult write_snapshot(const Lexicon& lexicon, FileSystem& fs) const;
+
  private:
   std::string path_;
   std::string name_;
-  State state_ = State::Absent;
-  int read_error_ = 0;
-  bool overflowed_ = false;
+  bool unreadable_ = false;  // start-up could not read the file, so it is never replaced
   std::vector<std::string> kept_lines_;
   std::optional<FileIdentity> identity_;  // none: the file is not there
 };
-
-// Menu choice 7: saves `file` and says why when it was not replaced; a
-// save that works is silent.
-void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
-
-// The add-word snapshot: writes file.format() to ./temp.lex, with no check,
-// and says so when that fails.
-void save_snapshot(const LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 }  // namespace dralvex
 

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <iterator>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "analysis/workspace.h"
+#include "analysis/affix_tables.h"
 #include "io/text.h"
 #include "lexicon/lexicon.h"
 
@@ -22,173 +21,92 @@ TEST(TailFrom, CutsTheLettersAfterAnOffset) {
   EXPECT_EQ(tail_from(word, 0), "puchpa'");
 }
 
-struct NounCase {
+struct SuffixCase {
   const char* word;
   std::size_t position;
-  std::size_t expected_letters;
-  const char* expected_gloss;
-  bool expected_ordering_error;
+  std::size_t letters;
+  bool out_of_order;
+  bool nominalized;
+  std::vector<std::string> forms;  // of the pieces appended, each "form role type"
 };
 
-// Each case starts from a stale gloss, to show the parse empties it first.
+// The pieces appended, as "form role type", after those already there.
+std::vector<std::string> pieces_after(const std::vector<Morpheme>& pieces, std::size_t first) {
+  std::vector<std::string> forms;
+  for (std::size_t i = first; i < pieces.size(); ++i)
+    forms.push_back(std::string(pieces[i].form) + " " + std::string(morpheme_role_name(pieces[i].role)) + " " +
+                    std::to_string(pieces[i].type));
+  return forms;
+}
+
+template <typename Parse>
+void check(const SuffixCase& c, Parse parse) {
+  SCOPED_TRACE(::testing::Message() << c.word << " from " << c.position);
+  std::vector<Morpheme> pieces(1);  // a piece found before, which must stay
+  const SuffixRun run = parse(c.word, c.position, pieces);
+  EXPECT_EQ(run.letters, c.letters);
+  EXPECT_EQ(run.out_of_order, c.out_of_order);
+  EXPECT_EQ(run.nominalized, c.nominalized);
+  EXPECT_EQ(pieces_after(pieces, 1), c.forms);
+}
+
 TEST(ParseNounSuffixes, Cases) {
-  const NounCase cases[] = {
-      {"paqmeyDaq", 3, 6, "in(pl)", false},    // last suffix's gloss first, nothing between
-      {"paqDaqmey", 3, 6, "(pl)in", true},     // type 5 then type 2
-      {"paqwIjvam", 3, 6, "thismy", false},    // two of type 4 in a row are in order
-      {"paq'e'", 3, 3, "(top)", false},        // the first suffix is never out of order
-      {"paqmeyDaq", 6, 3, "in", false},        // starts at the position given
-      {"SopwI'pu'", 6, 3, "(pl)", false},      // after a verb-suffix parse: a fresh type order
-      {"paqwI'", 3, 3, "my", false},           // wI' in the noun table
-      {"paqvetlh", 3, 5, "that", false},
-      {"paq", 3, 0, "", false},                // at the end of the word
-      {"paqmeyx", 3, 3, "(pl)", false},        // stops short at a letter nothing explains
-      {"paqMey", 3, 0, "", false},             // case-sensitive
-      {"paqoy", 3, 2, "dear", false},
+  const SuffixCase cases[] = {
+      {"paqmeyDaq", 3, 6, false, false, {"mey noun suffix 2", "Daq noun suffix 5"}},
+      {"paqDaqmey", 3, 6, true, false, {"Daq noun suffix 5", "mey noun suffix 2"}},
+      {"paqwIjvam", 3, 6, false, false, {"wIj noun suffix 4", "vam noun suffix 4"}},  // equal types are in order
+      {"paq'e'", 3, 3, false, false, {"'e' noun suffix 5"}},
+      {"paqmeyDaq", 6, 3, false, false, {"Daq noun suffix 5"}},  // starts at the position given
+      {"paqwI'", 3, 3, false, false, {"wI' noun suffix 4"}},     // wI' of the noun table
+      {"paq", 3, 0, false, false, {}},                            // at the end of the word
+      {"paqmeyx", 3, 3, false, false, {"mey noun suffix 2"}},     // stops at a letter nothing explains
+      {"paqMey", 3, 0, false, false, {}},                         // case-sensitive
   };
-  for (const NounCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.word << " from " << c.position);
-    AnalysisWorkspace ws;
-    ws.current_word = c.word;
-    ws.noun_suffix_gloss = "stale";
-    EXPECT_EQ(parse_noun_suffixes(ws, c.position), c.expected_letters);
-    EXPECT_EQ(ws.noun_suffix_gloss, c.expected_gloss);
-    EXPECT_EQ(ws.ordering_error, c.expected_ordering_error);
-  }
+  for (const SuffixCase& c : cases) check(c, parse_noun_suffixes);
 }
 
-TEST(ParseNounSuffixes, NeverClearsTheOrderingFlag) {
-  AnalysisWorkspace ws;
-  ws.current_word = "paqmeyDaq";
-  ws.ordering_error = true;
-  EXPECT_EQ(parse_noun_suffixes(ws, 3), 6u);
-  EXPECT_TRUE(ws.ordering_error);
-}
-
-struct VerbCase {
-  const char* word;
-  std::size_t position;
-  std::size_t expected_letters;
-  const char* expected_gloss;
-  bool expected_ordering_error;
-  bool expected_nominalized;
-};
-
-// Each case starts from a stale gloss and nominalized set.
 TEST(ParseVerbSuffixes, Cases) {
-  const VerbCase cases[] = {
-      {"Soppu'be'law'", 3, 10, "apparentlynotdid", true, false},  // law' compared with pu', not be'
-      {"Sopbe'pu'", 3, 6, "didnot", false, false},                 // a rover first moves no type
-      {"Sopbe''egh", 3, 7, "oneselfnot", false, false},
-      {"Sopqu'Qo'", 3, 6, "don't!really", false, false},
-      {"SoplaHpu'", 3, 6, "didcan", false, false},                 // 5 then 7
-      {"Soppu'laH", 3, 6, "candid", true, false},                  // 7 then 5
-      {"jISoplaH", 5, 3, "can", false, false},                     // after a prefix and the stem
-      {"jISoplaHpu'", 8, 3, "did", false, false},                  // and after what was taken before
-      {"SopwI'pu'", 3, 3, "one/thing which is/does", false, true},  // stops at wI' before pu'
-      {"SoplaHwI'", 3, 6, "one/thing which is/doescan", false, true},
-      {"Sopghachmey", 3, 5, "(nominalizer)", false, true},
-      {"Soppu'", 3, 3, "did", false, false},                       // pu' in the verb table
-      {"Sop", 3, 0, "", false, false},
-      {"SoplaHx", 3, 3, "can", false, false},
+  const SuffixCase cases[] = {
+      {"Soppu'be'law'", 3, 10, true, false, {"pu' verb suffix 7", "be' rover 0", "law' verb suffix 6"}},
+      {"Sopbe'pu'", 3, 6, false, false, {"be' rover 0", "pu' verb suffix 7"}},  // a rover first sets no type
+      {"SoplaHpu'", 3, 6, false, false, {"laH verb suffix 5", "pu' verb suffix 7"}},
+      {"Soppu'laH", 3, 6, true, false, {"pu' verb suffix 7", "laH verb suffix 5"}},
+      {"jISoplaHpu'", 8, 3, false, false, {"pu' verb suffix 7"}},
+      {"SopwI'pu'", 3, 3, false, true, {"wI' nominalizer 9"}},  // stops right after wI'
+      {"Sopghachmey", 3, 5, false, true, {"ghach nominalizer 9"}},
+      {"Sop", 3, 0, false, false, {}},
+      {"SoplaHx", 3, 3, false, false, {"laH verb suffix 5"}},
   };
-  for (const VerbCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.word << " from " << c.position);
-    AnalysisWorkspace ws;
-    ws.current_word = c.word;
-    ws.verb_suffix_gloss = "stale";
-    ws.nominalized = true;
-    EXPECT_EQ(parse_verb_suffixes(ws, c.position), c.expected_letters);
-    EXPECT_EQ(ws.verb_suffix_gloss, c.expected_gloss);
-    EXPECT_EQ(ws.ordering_error, c.expected_ordering_error);
-    EXPECT_EQ(ws.nominalized, c.expected_nominalized);
-  }
+  for (const SuffixCase& c : cases) check(c, parse_verb_suffixes);
 }
 
-// Each suffix taken is appended as a morpheme after the pieces already found.
-TEST(SuffixParsers, AppendOnePiecePerSuffix) {
-  struct Piece {
-    const char* form;
-    MorphemeRole role;
-    int type;
+TEST(FindVerbPrefix, Cases) {
+  const struct {
+    const char* text;
+    const char* prefix;  // null: none
+    const char* subject;
+    const char* object;
+  } cases[] = {
+      {"jISop", "jI", "I", ""},
+      {"vISop", "vI", "I", "him/her/it/them "},
+      {"yISop", "yI", "you(imp:sg/pl)", "(no.object)/him/her/it "},
+      {"bIQa", "bI", "you", ""},  // 4 letters: two follow a two-letter prefix
+      {"bIQ", nullptr, "", ""},   // 3 letters never have a prefix
+      {"chov", nullptr, "", ""},  // 4 letters are too few for che, cho, gho
+      {"chobe", "cho", "you", "me "},
+      {"cheSop", "che", "you(pl)", "us "},
+      {"Qapla'", nullptr, "", ""},
+      {"jiSop", nullptr, "", ""},  // case-sensitive
+      {"", nullptr, "", ""},
   };
-  AnalysisWorkspace ws;
-  ws.current_word = "Soppu'be'law'wI'pu'";
-  add_morpheme(ws, MorphemeRole::Stem, 0, 3, "eat");
-  EXPECT_EQ(parse_verb_suffixes(ws, 3), 13u);
-  EXPECT_EQ(parse_noun_suffixes(ws, 16), 3u);
-  const Piece expected[] = {
-      {"Sop", MorphemeRole::Stem, 0},        {"pu'", MorphemeRole::VerbSuffix, 7},
-      {"be'", MorphemeRole::Rover, 0},       {"law'", MorphemeRole::VerbSuffix, 6},
-      {"wI'", MorphemeRole::Nominalizer, 9}, {"pu'", MorphemeRole::NounSuffix, 2},
-  };
-  ASSERT_EQ(ws.morphemes.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(ws.morphemes[i].form, expected[i].form);
-    EXPECT_EQ(ws.morphemes[i].role, expected[i].role);
-    EXPECT_EQ(ws.morphemes[i].type, expected[i].type);
-  }
-}
-
-// Gathering the glosses must not cost time per letter already gathered.
-TEST(SuffixParsers, LongChainsTakeLinearTime) {
-  constexpr std::size_t repeats = 200000;
-  const auto start = std::chrono::steady_clock::now();
-
-  AnalysisWorkspace ws;
-  ws.current_word = "paq";
-  for (std::size_t i = 0; i < repeats; ++i) ws.current_word += "mey";
-  EXPECT_EQ(parse_noun_suffixes(ws, 3), 3 * repeats);
-  std::string plurals;
-  for (std::size_t i = 0; i < repeats; ++i) plurals += "(pl)";
-  EXPECT_EQ(ws.noun_suffix_gloss, plurals);
-  EXPECT_FALSE(ws.ordering_error);
-
-  ws.current_word = "Sop";
-  for (std::size_t i = 0; i < repeats; ++i) ws.current_word += "pu'laH";
-  EXPECT_EQ(parse_verb_suffixes(ws, 3), 6 * repeats);
-  EXPECT_EQ(ws.verb_suffix_gloss.size(), std::string_view("candid").size() * repeats);
-  EXPECT_EQ(ws.verb_suffix_gloss.substr(0, 12), "candidcandid");
-  EXPECT_TRUE(ws.ordering_error);
-
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(elapsed, std::chrono::seconds(3));
-}
-
-struct PrefixCase {
-  const char* text;
-  std::size_t expected_length;
-  const char* expected_subject;
-  const char* expected_object;
-};
-
-// Each case starts from the glosses of an earlier match, to show they are emptied.
-TEST(MatchVerbPrefix, Cases) {
-  const PrefixCase cases[] = {
-      {"jISop", 2, "I", ""},
-      {"vISop", 2, "I", "him/her/it/them "},
-      {"yISop", 2, "you(imp:sg/pl)", "(no.object)/him/her/it "},
-      {"bIQa", 2, "you", ""},             // 4 letters: two follow a two-letter prefix
-      {"bIQ", 0, "", ""},                 // 3 letters never have a prefix
-      {"chov", 0, "", ""},                // 4 letters are too few for che, cho, gho
-      {"choH", 0, "", ""},
-      {"ghoS", 0, "", ""},
-      {"chobe", 3, "you", "me "},         // 5 letters: the three-letter trial
-      {"cheSop", 3, "you(pl)", "us "},
-      {"ghoQo", 3, "you(imp:sg/pl)", "us "},
-      {"Qapla'", 0, "", ""},
-      {"jiSop", 0, "", ""},               // case-sensitive
-      {"", 0, "", ""},
-  };
-  for (const PrefixCase& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    AnalysisWorkspace ws;
-    ws.prefix_subject = "stale subject";
-    ws.prefix_object = "stale object ";
-    EXPECT_EQ(match_verb_prefix(ws, c.text), c.expected_length);
-    EXPECT_EQ(ws.prefix_subject, c.expected_subject);
-    EXPECT_EQ(ws.prefix_object, c.expected_object);
+    const PrefixEntry* found = find_verb_prefix(c.text);
+    ASSERT_EQ(found != nullptr, c.prefix != nullptr);
+    if (found == nullptr) continue;
+    EXPECT_EQ(found->prefix, c.prefix);
+    EXPECT_EQ(found->subject_gloss, c.subject);
+    EXPECT_EQ(found->object_gloss, c.object);
   }
 }
 

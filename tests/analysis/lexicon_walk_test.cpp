@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "analysis/affix_tables.h"
+#include "analysis/analyzer.h"
 #include "analysis/reading_sink.h"
-#include "analysis/word_analyzer.h"
 #include "io/file_system.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
@@ -16,22 +16,6 @@
 
 namespace dralvex {
 namespace {
-
-// One analysis set-up that collects its readings.
-struct Analyzer {
-  Analyzer(const Lexicon& lexicon, LexiconWalk walk) : analysis{lexicon, ws, collected, walk} {}
-
-  const std::vector<ReadingCopy>& analyze(const std::string& word) {
-    collected.readings.clear();
-    ws.current_word = word;
-    analyze_word(analysis);
-    return collected.readings;
-  }
-
-  AnalysisWorkspace ws;
-  CollectingSink collected;
-  Analysis analysis;
-};
 
 std::vector<std::string> text_words() {
   std::ifstream in(testing::data_file("text.txt"), std::ios::binary);
@@ -90,7 +74,7 @@ TEST(LexiconWalk, IndexedWalkFindsWhatThePlainWalkFinds) {
   ASSERT_TRUE(read_whole_file(fs, testing::full_lexicon_file(), contents));
   folder.write("zev.lex", contents);
   Lexicon lexicon;
-  LexiconFile("zev.lex", "zev.lex").load(lexicon, fs);
+  ASSERT_TRUE(LexiconFile("zev.lex", "zev.lex").load(lexicon, fs));
   ASSERT_EQ(lexicon.size(), LEXICON_CAPACITY);
 
   std::vector<std::string> words = text_words();
@@ -103,12 +87,13 @@ TEST(LexiconWalk, IndexedWalkFindsWhatThePlainWalkFinds) {
   std::size_t differences = 0;
   std::size_t readings = 0;
   for (const std::string& word : words) {
-    const std::vector<ReadingCopy>& expected = plain.analyze(word);
+    const std::vector<ReadingCopy> expected = plain.analyze(word);
     if (expected.front().kind != NotFound) ++readings;
-    if (indexed.analyze(word) != expected && ++differences <= 5)
+    const std::vector<ReadingCopy> found = indexed.analyze(word);
+    if (found != expected && ++differences <= 5)
       ADD_FAILURE() << "for " << word << "\nplain walk:\n"
                     << testing::describe(expected) << "indexed walk:\n"
-                    << testing::describe(indexed.collected.readings);
+                    << testing::describe(found);
   }
   EXPECT_EQ(differences, 0u);
   // The comparison means something only if many words have readings.

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analyzer.h"
 #include "analysis/reading_sink.h"
-#include "analysis/workspace.h"
 #include "console/translation.h"
 #include "io/file_system.h"
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
+#include "support/collecting_sink.h"
 #include "support/test_support.h"
 
 namespace dralvex {
@@ -23,13 +24,12 @@ namespace {
 // translation splits a line; CR bytes are skipped, as a text file is read.
 std::vector<ReadingCopy> readings_of(const Lexicon& lexicon, std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-  AnalysisWorkspace ws;
+  Analyzer analyzer(lexicon);
   CollectingSink collected;
-  Analysis analysis{lexicon, ws, collected};
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
-    split_line(analysis, rest.substr(0, end));
+    split_line(analyzer, rest.substr(0, end), collected);
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   return collected.readings;

@@ -14,7 +14,7 @@
 #include "console/json_lines.h"
 #include "console/progress_line.h"
 #include "io/console_io.h"
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/test_support.h"
 
 namespace dralvex {

@@ -9,7 +9,7 @@
 
 #include "analysis/klingon_letters.h"
 #include "io/file_system.h"
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/test_support.h"
 
 namespace dralvex {

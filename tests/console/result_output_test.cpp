@@ -11,7 +11,7 @@
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
 

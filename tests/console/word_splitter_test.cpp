@@ -10,10 +10,9 @@ namespace {
 
 // The words of `text`, given to the splitter in pieces of `piece` bytes.
 std::vector<std::string> words_of(std::string_view text, WordSplitter::Source source, std::size_t piece = 1000) {
-  std::string word;
   std::vector<std::string> words;
-  WordSplitter splitter(word, source);
-  auto take = [&] { words.push_back(word); };
+  WordSplitter splitter(source);
+  auto take = [&](std::string_view word) { words.emplace_back(word); };
   for (std::size_t at = 0; at < text.size(); at += piece) splitter.feed(text.substr(at, piece), take);
   splitter.finish(take);
   return words;
@@ -80,11 +79,10 @@ TEST(WordSplitter, PiqadReadsAsLatinLetters) {
   };
   for (const Case& c : cases) {
     for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
-      std::string word;
       Words words, written;
-      WordSplitter splitter(word, WordSplitter::Source::File);
-      auto take = [&] {
-        words.push_back(word);
+      WordSplitter splitter(WordSplitter::Source::File);
+      auto take = [&](std::string_view word) {
+        words.push_back(std::string(word));
         written.push_back(std::string(splitter.written()));
       };
       for (std::size_t at = 0; at < c.text.size(); at += piece) splitter.feed(std::string_view(c.text).substr(at, piece), take);

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
 

@@ -1,5 +1,7 @@
 #include "lexicon/lexicon_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,8 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "io/memory_file_system.h"
+#include "console/lexicon_saving.h"
+#include "console/start_up.h"
 #include "lexicon/lexicon.h"
+#include "support/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
 
@@ -457,6 +461,40 @@ TEST(LexiconFile, FullRealLexiconWithOneLineMore) {
   EXPECT_EQ(output.substr(0, output.find("\n\t\t\t\tDralvex")),
             "Vocabulary initialized at 5088 entries\n"
             " The dictionary is full: the rest of zev.lex was not loaded.\n");
+}
+
+// The library's loading: the result tells how it went, and nothing is printed.
+TEST(LoadLexiconFile, ResultsOfEachKindOfFile) {
+  TemporaryFolder folder;
+  folder.write("words.lex", "\"tlhob\", \"ask\", 2\nnot an entry\n");
+  folder.write("full.lex", padding_lines(5001));
+  ASSERT_EQ(mkdir("folder.lex", 0700), 0);
+  ASSERT_EQ(mkfifo("fifo.lex", 0600), 0);
+  const struct {
+    const char* path;
+    LoadResult::State state;
+    int error;
+    bool overflowed;
+    const char* reason;
+    int entries;
+  } cases[] = {
+      {"words.lex", LoadResult::State::Read, 0, false, "", BUILTIN_WORD_COUNT + 1},
+      {"full.lex", LoadResult::State::Read, 0, true, "", LEXICON_CAPACITY},
+      {"missing.lex", LoadResult::State::Absent, ENOENT, false, "No such file or directory", BUILTIN_WORD_COUNT},
+      {"folder.lex", LoadResult::State::Unreadable, EISDIR, false, "Is a directory", BUILTIN_WORD_COUNT},
+      {"fifo.lex", LoadResult::State::Unreadable, NOT_REGULAR_FILE, false, "not a regular file", BUILTIN_WORD_COUNT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    Lexicon lexicon;
+    const LoadResult loaded = load_lexicon_file(lexicon, c.path);
+    EXPECT_EQ(loaded.state, c.state);
+    EXPECT_EQ(static_cast<bool>(loaded), c.state == LoadResult::State::Read);
+    EXPECT_EQ(loaded.error, c.error);
+    EXPECT_EQ(loaded.overflowed, c.overflowed);
+    EXPECT_EQ(loaded.reason(), c.reason);
+    EXPECT_EQ(lexicon.size(), c.entries);
+  }
 }
 
 }  // namespace

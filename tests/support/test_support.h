@@ -11,7 +11,7 @@
 #include "analysis/reading_sink.h"
 #include "console/program.h"
 #include "io/file_system.h"
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 
 namespace dralvex::testing {
 

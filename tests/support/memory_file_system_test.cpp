@@ -1,6 +1,6 @@
 // The in-memory file system that the in-process tests run the program on:
 // its fault switches must fail exactly what they name, and nothing else.
-#include "io/memory_file_system.h"
+#include "support/memory_file_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Files kept in memory, for tests and fuzzing: no folder, no disk. Fault
 // switches make chosen operations fail as they can on a real disk.
-#ifndef DRALVEX_IO_MEMORY_FILE_SYSTEM_H_
-#define DRALVEX_IO_MEMORY_FILE_SYSTEM_H_
+#ifndef DRALVEX_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_H_
+#define DRALVEX_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_H_
 
 #include <cstddef>
 #include <limits>
@@ -72,4 +72,4 @@ class MemoryFileSystem : public FileSystem {
 
 }  // namespace dralvex
 
-#endif  // DRALVEX_IO_MEMORY_FILE_SYSTEM_H_
+#endif  // DRALVEX_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_H_

@@ -1,8 +1,9 @@
-#include "lexicon/add_word.h"
+#include "console/add_word.h"
 
 #include <cstdint>
 #include <string>
 
+#include "console/lexicon_saving.h"
 #include "io/console_io.h"
 #include "io/text.h"
 #include "lexicon/lexicon.h"

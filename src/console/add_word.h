@@ -1,6 +1,6 @@
 // Menu choice 6: add a word to the lexicon during a run.
-#ifndef DRALVEX_LEXICON_ADD_WORD_H_
-#define DRALVEX_LEXICON_ADD_WORD_H_
+#ifndef DRALVEX_CONSOLE_ADD_WORD_H_
+#define DRALVEX_CONSOLE_ADD_WORD_H_
 
 namespace dralvex {
 
@@ -17,4 +17,4 @@ void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, 
 
 }  // namespace dralvex
 
-#endif  // DRALVEX_LEXICON_ADD_WORD_H_
+#endif  // DRALVEX_CONSOLE_ADD_WORD_H_

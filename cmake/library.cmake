@@ -1,0 +1,62 @@
+# libdralvex, the library that is installed: the layers io, lexicon and
+# analysis as one shared library with a SONAME, its public headers under
+# include/dralvex/, a pkg-config file and a CMake package that gives
+# dralvex::dralvex. The program links the static layers instead.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# Compiled once more, as position-independent code, for the shared library
+# and the Python module.
+add_library(dralvex_objects OBJECT ${DRALVEX_IO_SOURCES} ${DRALVEX_LEXICON_SOURCES} ${DRALVEX_ANALYSIS_SOURCES})
+set_target_properties(dralvex_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_include_directories(dralvex_objects PUBLIC
+  ${PROJECT_BINARY_DIR}/layers/io ${PROJECT_BINARY_DIR}/layers/lexicon ${PROJECT_BINARY_DIR}/layers/analysis)
+
+add_library(dralvex_shared SHARED $<TARGET_OBJECTS:dralvex_objects>)
+set_target_properties(dralvex_shared PROPERTIES
+  OUTPUT_NAME dralvex
+  EXPORT_NAME dralvex
+  VERSION ${PROJECT_VERSION}
+  SOVERSION ${PROJECT_VERSION_MAJOR})
+# Headers include each other by layer ("analysis/reading_sink.h"), so the
+# layers' folder is on the path beside the one that holds dralvex/.
+target_include_directories(dralvex_shared INTERFACE
+  $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/layers/io>
+  $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/layers/lexicon>
+  $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/layers/analysis>
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/dralvex>)
+target_compile_features(dralvex_shared INTERFACE cxx_std_17)
+
+# The public headers: the analyzer with what its readings hold, the
+# lexicon and its loading, and what those include.
+set(DRALVEX_PUBLIC_HEADERS
+  analysis/analyzer.h
+  analysis/lexicon_walk.h
+  analysis/reading_sink.h
+  lexicon/builtin_vocabulary.h
+  lexicon/lexicon.h
+  lexicon/lexicon_entry.h
+  lexicon/load_result.h)
+foreach(header ${DRALVEX_PUBLIC_HEADERS})
+  get_filename_component(folder ${header} DIRECTORY)
+  install(FILES src/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/dralvex/${folder})
+endforeach()
+install(FILES src/dralvex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/dralvex)
+
+install(TARGETS dralvex_shared EXPORT dralvexTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+set(DRALVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/dralvex)
+install(EXPORT dralvexTargets NAMESPACE dralvex:: DESTINATION ${DRALVEX_CMAKE_DIR})
+configure_package_config_file(cmake/dralvexConfig.cmake.in ${PROJECT_BINARY_DIR}/dralvexConfig.cmake
+  INSTALL_DESTINATION ${DRALVEX_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/dralvexConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/dralvexConfig.cmake ${PROJECT_BINARY_DIR}/dralvexConfigVersion.cmake
+  DESTINATION ${DRALVEX_CMAKE_DIR})
+
+# The pkg-config file names its folders relative to its own place, so the
+# installed tree can be moved.
+file(RELATIVE_PATH DRALVEX_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" DRALVEX_PC_TO_PREFIX "${DRALVEX_PC_TO_PREFIX}")
+configure_file(cmake/dralvex.pc.in ${PROJECT_BINARY_DIR}/dralvex.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/dralvex.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,154 @@
+// The Python module dralvex: an Analyzer over the built-in words and an
+// optional lexicon file, giving each word's readings as Python objects.
+#include <pybind11/pybind11.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "analysis/analyzer.h"
+#include "console/word_splitter.h"
+#include "lexicon/lexicon.h"
+#include "lexicon/load_result.h"
+
+namespace py = pybind11;
+
+namespace dralvex {
+namespace {
+
+// Texts are UTF-8 where they are valid UTF-8; any other byte becomes a lone
+// surrogate, so no byte of a word or gloss is lost or refused.
+py::str text_of(std::string_view bytes) {
+  PyObject* text = PyUnicode_DecodeUTF8(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), "surrogateescape");
+  if (text == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::str>(text);
+}
+
+// A word's readings as Python objects; a word that has none gives [].
+py::list readings_of(const std::vector<ReadingCopy>& readings) {
+  py::list list;
+  for (const ReadingCopy& reading : readings)
+    if (reading.kind != NotFound) list.append(py::cast(reading));
+  return list;
+}
+
+// The lexicon and the analyzer over it, which refers to it.
+class PythonAnalyzer {
+ public:
+  explicit PythonAnalyzer(const py::object& lexicon_file) {
+    if (lexicon_file.is_none()) return;
+    const std::string path = py::str(py::module_::import("os").attr("fspath")(lexicon_file));
+    const LoadResult loaded = load_lexicon_file(*lexicon_, path);
+    const py::object os_error = py::module_::import("builtins").attr("OSError");
+    // OSError(errno, text, file) is FileNotFoundError for ENOENT, and so on.
+    if (!loaded && loaded.error > 0) throw_python(os_error(loaded.error, loaded.reason(), path));
+    if (!loaded) throw_python(os_error(path + ": " + loaded.reason()));
+    if (loaded.overflowed) {
+      const std::string warning = "the lexicon is full: the rest of " + path + " was not loaded";
+      if (PyErr_WarnEx(PyExc_RuntimeWarning, warning.c_str(), 1) != 0) throw py::error_already_set();
+    }
+  }
+
+  py::list analyze(const std::string& word) { return readings_of(analyzer_.analyze(word)); }
+
+ private:
+  [[noreturn]] static void throw_python(const py::object& error) {
+    PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(error.ptr())), error.ptr());
+    throw py::error_already_set();
+  }
+
+  std::unique_ptr<Lexicon> lexicon_ = std::make_unique<Lexicon>();
+  Analyzer analyzer_{*lexicon_};
+};
+
+// Yields (word, readings) for each word of a text as the text is split, a
+// piece at a time, so a long text is not analysed all at once.
+class TextWords {
+ public:
+  TextWords(py::object analyzer, std::string text) : analyzer_(std::move(analyzer)), text_(std::move(text)) {}
+
+  py::tuple next() {
+    PythonAnalyzer& analyzer = analyzer_.cast<PythonAnalyzer&>();
+    auto take = [&](std::string_view word) { pending_.push_back(py::make_tuple(text_of(word), analyzer.analyze(std::string(word)))); };
+    while (pending_.empty() && !finished_) {
+      if (at_ < text_.size()) {
+        const std::string_view piece = std::string_view(text_).substr(at_, PIECE);
+        at_ += piece.size();
+        splitter_.feed(piece, take);
+      } else {
+        splitter_.finish(take);
+        finished_ = true;
+      }
+    }
+    if (pending_.empty()) throw py::stop_iteration();
+    py::tuple word = std::move(pending_.front());
+    pending_.pop_front();
+    return word;
+  }
+
+ private:
+  static constexpr std::size_t PIECE = 65536;
+
+  py::object analyzer_;
+  std::string text_;
+  std::size_t at_ = 0;
+  bool finished_ = false;
+  WordSplitter splitter_{WordSplitter::Source::File};
+  std::deque<py::tuple> pending_;
+};
+
+}  // namespace
+}  // namespace dralvex
+
+PYBIND11_MODULE(dralvex, m) {
+  using namespace dralvex;
+  m.doc() = "Klingon words analysed into morphemes and glossed in English.";
+  m.attr("__version__") = DRALVEX_VERSION;
+
+  py::class_<MorphemeCopy>(m, "Morpheme", "One piece of a reading's word, in word order.")
+      .def_property_readonly("form", [](const MorphemeCopy& p) { return text_of(p.form); })
+      .def_property_readonly("role", [](const MorphemeCopy& p) { return text_of(morpheme_role_name(p.role)); })
+      .def_property_readonly("gloss", [](const MorphemeCopy& p) { return text_of(p.gloss); })
+      .def_property_readonly("object", [](const MorphemeCopy& p) { return text_of(p.object_gloss); })
+      .def_readonly("type", &MorphemeCopy::type)
+      .def_readonly("category", &MorphemeCopy::category)
+      .def("__eq__", [](const MorphemeCopy& a, const MorphemeCopy& b) { return a == b; })
+      .def("__repr__", [](const MorphemeCopy& p) {
+        return py::str("Morpheme(form={!r}, role={!r}, gloss={!r})")
+            .format(text_of(p.form), text_of(morpheme_role_name(p.role)), text_of(p.gloss));
+      });
+
+  py::class_<ReadingCopy>(m, "Reading", "One reading of a word.")
+      .def_property_readonly("tag", [](const ReadingCopy& r) { return text_of(result_tag(r.kind)); })
+      .def_readonly("kind", &ReadingCopy::kind)
+      .def_property_readonly("word", [](const ReadingCopy& r) { return text_of(r.word); })
+      .def_property_readonly("english", [](const ReadingCopy& r) { return text_of(r.english); })
+      .def_readonly("warning", &ReadingCopy::warning)
+      .def_property_readonly("morphemes",
+                             [](const ReadingCopy& r) {
+                               py::list pieces;
+                               for (const MorphemeCopy& p : r.morphemes) pieces.append(py::cast(p));
+                               return pieces;
+                             })
+      .def("__eq__", [](const ReadingCopy& a, const ReadingCopy& b) { return a == b; })
+      .def("__repr__", [](const ReadingCopy& r) {
+        return py::str("Reading(tag={!r}, english={!r}, warning={!r})")
+            .format(text_of(result_tag(r.kind)), text_of(r.english), r.warning);
+      });
+
+  py::class_<TextWords>(m, "TextWords", "The (word, readings) of each word of a text.")
+      .def("__iter__", [](py::object self) { return self; })
+      .def("__next__", &TextWords::next);
+
+  py::class_<PythonAnalyzer>(m, "Analyzer",
+                             "Analyses words with the built-in words and, when given, the entries of a lexicon file.")
+      .def(py::init<const py::object&>(), py::arg("lexicon") = py::none())
+      .def("analyze", &PythonAnalyzer::analyze, py::arg("word"),
+           "The readings of `word`: a list, empty when the word has none.")
+      .def(
+          "analyze_text",
+          [](py::object self, std::string text) { return TextWords(std::move(self), std::move(text)); },
+          py::arg("text"), "Yields (word, readings) for every word of `text`, split as in text-file analysis.");
+}

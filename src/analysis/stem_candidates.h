@@ -1,0 +1,24 @@
+// The lexicon entries that can be the stem at the start of a text.
+#ifndef DRALVEX_ANALYSIS_STEM_CANDIDATES_H_
+#define DRALVEX_ANALYSIS_STEM_CANDIDATES_H_
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "analysis/lexicon_walk.h"
+
+namespace dralvex {
+
+class Lexicon;
+
+// Fills `out` with the entries, in increasing index order, that a stem at
+// the start of `text` can be: those whose word is a prefix of `text`, and,
+// when prefix_length is not 0, those whose word is a prefix of the letters
+// behind it. With the plain walk, simply every entry.
+void stem_candidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view text, std::size_t prefix_length,
+                     std::vector<int>& out);
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_ANALYSIS_STEM_CANDIDATES_H_

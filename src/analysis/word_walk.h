@@ -1,0 +1,62 @@
+// One word's analysis as it goes, shared by the analyzer and the compound
+// search: the word, the pieces of the reading being built, and where each
+// finished reading goes.
+#ifndef DRALVEX_ANALYSIS_WORD_WALK_H_
+#define DRALVEX_ANALYSIS_WORD_WALK_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/affix_tables.h"
+#include "analysis/english.h"
+#include "analysis/lexicon_walk.h"
+#include "analysis/reading_sink.h"
+#include "lexicon/lexicon.h"
+
+namespace dralvex {
+
+struct WordWalk {
+  const Lexicon& lexicon;
+  LexiconWalk walk;
+  std::string_view word;
+  std::vector<Morpheme>& pieces;  // in word order; callers cut it back between tries
+  std::string& english;
+  std::vector<int>& compound_candidates;
+  ReadingSink& sink;
+  bool found = false;  // a reading has been handed on
+
+  // Hands on the reading of `kind` that `pieces` make, its English rendered
+  // from them. The pieces stay as they are.
+  void emit(std::int32_t kind, bool warning) {
+    found = true;
+    const MorphemeList list{pieces.data(), pieces.size()};
+    english.clear();
+    render_english(kind, word, list, english);
+    sink.take(Reading{kind, word, english, warning, list});
+  }
+
+  // The piece of the word at `position` that entry `entry_index` stands for.
+  void add_stem(int entry_index, std::size_t position) {
+    const LexiconEntry& entry = lexicon[entry_index];
+    pieces.push_back({word.substr(position, entry.word.size()), entry.gloss, {}, MorphemeRole::Stem, 0, entry_index,
+                      entry.category});
+  }
+
+  void add_prefix(const PrefixEntry& prefix, std::size_t position) {
+    pieces.push_back({word.substr(position, prefix.prefix.size()), prefix.subject_gloss, prefix.object_gloss,
+                      MorphemeRole::Prefix, 0, -1, 0});
+  }
+};
+
+// A piece of `word` with no lexicon entry: a suffix or a number element.
+inline Morpheme affix_piece(std::string_view word, MorphemeRole role, std::size_t position, std::size_t length,
+                            std::string_view gloss, int type = 0) {
+  return {word.substr(position, length), gloss, {}, role, static_cast<std::int8_t>(type), -1, 0};
+}
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_ANALYSIS_WORD_WALK_H_

@@ -1,0 +1,141 @@
+"""The Python module: words in, readings out, as the program gives them."""
+import errno
+import json
+import os
+import subprocess
+
+import pytest
+
+import dralvex
+
+DATA = os.environ["DRALVEX_DATA"]
+PROGRAM = os.environ["DRALVEX_PROGRAM"]
+WHICH = "one/thing which is/does"
+
+
+def shape(readings):
+    """Readings as plain data: tag, English, warning, and each morpheme's
+    form, role, gloss, type and category."""
+    return [
+        (r.tag, r.english, r.warning, [(m.form, m.role, m.gloss, m.type, m.category) for m in r.morphemes])
+        for r in readings
+    ]
+
+
+@pytest.mark.parametrize(
+    "word, expected",
+    [
+        ("paq", [("N", " book", False, [("paq", "stem", "book", 0, 1)])]),
+        (
+            "paqDaqmey",
+            [("N", "(pl)in book", True,
+              [("paq", "stem", "book", 0, 1), ("Daq", "noun suffix", "in", 5, 0), ("mey", "noun suffix", "(pl)", 2, 0)])],
+        ),
+        (
+            "QaHwI'",
+            [
+                ("N", "my help", False, [("QaH", "stem", "help", 0, 1), ("wI'", "noun suffix", "my", 4, 0)]),
+                ("V", f" {WHICH} help, aid ", False,
+                 [("QaH", "stem", "help, aid", 0, 2), ("wI'", "nominalizer", WHICH, 9, 0)]),
+            ],
+        ),
+        (
+            "puchpa'",
+            [
+                ("C", "toilet |  room", False, [("puch", "stem", "toilet", 0, 1), ("pa'", "stem", "room", 0, 1)]),
+                ("N", " bathroom", False, [("puchpa'", "stem", "bathroom", 0, 1)]),
+            ],
+        ),
+        (
+            "cha'maHvatlhleS",
+            [("#", "twenty hundred days from now", False,
+              [("cha'", "stem", "two", 0, 5), ("maH", "tens", "ten", 0, 0),
+               ("vatlh", "multiplier", "hundred", 0, 0), ("leS", "closing", "days from now", 0, 0)])],
+        ),
+        ("Qapla'", []),  # no reading: an empty list
+    ],
+)
+def test_analyze(word, expected):
+    assert shape(dralvex.Analyzer().analyze(word)) == expected
+
+
+def test_a_prefix_carries_its_object():
+    (reading,) = dralvex.Analyzer().analyze("vISop")
+    prefix = reading.morphemes[0]
+    assert (prefix.form, prefix.role, prefix.gloss, prefix.object) == ("vI", "prefix", "I", "him/her/it/them ")
+
+
+def test_a_lexicon_file_adds_its_entries(tmp_path):
+    lexicon = tmp_path / "words.lex"
+    lexicon.write_text('"tlhob", "ask", 2\nnot an entry\n')
+    analyzer = dralvex.Analyzer(lexicon=lexicon)
+    assert shape(analyzer.analyze("vItlhob")) == [
+        ("V", "I  ask him/her/it/them ", False, [("vI", "prefix", "I", 0, 0), ("tlhob", "stem", "ask", 0, 2)])
+    ]
+    assert shape(dralvex.Analyzer().analyze("vItlhob")) == []
+    assert dralvex.Analyzer(str(lexicon)).analyze("paq")  # the built-in words come first
+
+
+def test_a_lexicon_that_cannot_be_loaded_raises(tmp_path):
+    missing = tmp_path / "missing.lex"
+    with pytest.raises(FileNotFoundError) as raised:
+        dralvex.Analyzer(lexicon=missing)
+    assert (raised.value.errno, raised.value.filename) == (errno.ENOENT, str(missing))
+    with pytest.raises(IsADirectoryError):
+        dralvex.Analyzer(lexicon=tmp_path)
+    fifo = tmp_path / "fifo.lex"
+    os.mkfifo(fifo)
+    with pytest.raises(OSError, match="not a regular file"):
+        dralvex.Analyzer(lexicon=fifo)
+
+
+def test_analyze_text_splits_as_a_text_file_is_split():
+    text = "Sop. QaH\r\nx jI!H\n" + "paq " * 100000
+    words = dralvex.Analyzer().analyze_text(text)
+    assert iter(words) is words
+    first = [next(words) for _ in range(3)]
+    assert [word for word, _ in first] == ["Sop", "QaH", "jIH"]  # CR skipped, "!" dropped, one letter no word
+    assert shape(first[2][1]) == [("P", "I, me", False, [("jIH", "stem", "I, me", 0, 3)])]
+    assert sum(1 for _ in words) == 100000
+    with pytest.raises(StopIteration):
+        next(words)
+
+
+def test_bytes_that_are_no_utf8_are_kept():
+    ((word, readings),) = dralvex.Analyzer().analyze_text(b"q\xffH")
+    assert (word, readings) == ("q\udcffH", [])
+    assert word.encode("utf-8", "surrogateescape") == b"q\xffH"
+
+
+def json_shape(readings):
+    return [
+        (r["tag"], r["english"], r["warning"],
+         [(m["form"], m["role"], m["gloss"], m.get("category"), m.get("object")) for m in r["morphemes"]])
+        for r in readings
+    ]
+
+
+def python_shape(readings):
+    return [
+        (r.tag, r.english, r.warning,
+         [(m.form, m.role, m.gloss, m.category if m.role == "stem" else None,
+           m.object if m.role == "prefix" else None) for m in r.morphemes])
+        for r in readings
+    ]
+
+
+def test_analyze_text_gives_what_the_program_gives(tmp_path):
+    lexicon = os.path.join(DATA, "lexicon.lex")
+    text_file = os.path.join(DATA, "text.txt")
+    lines = subprocess.run([PROGRAM, "-l", lexicon, "-j", text_file], cwd=tmp_path, check=True,
+                           capture_output=True).stdout.decode("utf-8").splitlines()
+    with open(text_file, "rb") as text:
+        words = list(dralvex.Analyzer(lexicon).analyze_text(text.read()))
+    assert len(words) == len(lines) > 4000
+    found = 0
+    for (word, readings), line in zip(words, lines):
+        expected = json.loads(line)
+        assert word == expected["word"]
+        assert python_shape(readings) == json_shape(expected["readings"]), word
+        found += bool(readings)
+    assert found > len(words) / 2  # the comparison means something only if most words have readings
