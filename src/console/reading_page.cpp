@@ -179,11 +179,10 @@ void ReadingPage::write_between(bool all) {
   between_.erase(0, end);
 }
 
-void ReadingPage::word(std::string_view written, std::int32_t kind, const std::vector<PageReading>& readings,
-                       const std::vector<std::string>& suggestions) {
+void ReadingPage::word(std::string_view written, const ShownWord& shown, const std::vector<std::string>& suggestions) {
   write_between(true);
   out_ += "<span class=\"w ";
-  out_ += kind_class(kind);
+  out_ += kind_class(shown.kind);
   out_ += "\" tabindex=\"0\">";
   escape(out_, written, after_cr_);
   out_ += "<span class=\"tip\" role=\"tooltip\" lang=\"en\">";
@@ -192,7 +191,7 @@ void ReadingPage::word(std::string_view written, std::int32_t kind, const std::v
     append_in_script(spelled_, latin, script_);
     append_html_text(out_, spelled_);
   };
-  for (const PageReading& reading : readings) {
+  for (const ShownReading& reading : shown.readings) {
     out_ += "<span class=\"reading\"><span class=\"segments\" lang=\"tlh\">";
     append_word(reading.segments);
     out_ += "</span><span class=\"gloss\">";
@@ -201,7 +200,7 @@ void ReadingPage::word(std::string_view written, std::int32_t kind, const std::v
     append_html_text(out_, reading.readable);
     out_ += "</span></span>";
   }
-  if (readings.empty()) {
+  if (shown.readings.empty()) {
     out_ += "<span class=\"reading\">not found";
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
       out_ += i == 0 ? "; did you mean: <span lang=\"tlh\">" : "</span>, <span lang=\"tlh\">";

@@ -12,15 +12,9 @@
 #include <vector>
 
 #include "analysis/klingon_letters.h"
+#include "console/shown_word.h"
 
 namespace dralvex {
-
-// One reading of a word as the page shows it.
-struct PageReading {
-  std::string_view segments;  // vI-Sop-be'-pu'
-  std::string_view gloss;     // 1SG>3-eat-NEG-PFV
-  std::string_view readable;  // I did not eat him/her/it/them
-};
 
 // The page's style sheet and script, and the SHA-256 of each (base64) that
 // the content security policy names.
@@ -44,11 +38,10 @@ class ReadingPage {
   // Text between words, as written, in pieces of any size: a character
   // split between two pieces is kept whole.
   void between(std::string_view bytes);
-  // A word as written, the kind (a ResultKind) of its best reading and its
-  // readings best first, or, for a word without one, its suggestions (Latin
-  // letters, written in the page's script).
-  void word(std::string_view written, std::int32_t kind, const std::vector<PageReading>& readings,
-            const std::vector<std::string>& suggestions);
+  // A word as written, coloured by the kind of its best reading, with its
+  // readings, or, for a word without one, its suggestions (Latin letters,
+  // written in the page's script).
+  void word(std::string_view written, const ShownWord& shown, const std::vector<std::string>& suggestions);
   void end_text();
   void end();
 
