@@ -74,6 +74,9 @@ class ConfinedFileSystem : public FileSystem {
     return files_.open_for_appending(confine(path));
   }
   OpenResult<AppendFile> create_new(const std::string& path) override { return files_.create_new(confine(path)); }
+  OpenResult<FileLock> lock_for_replacing(const std::string& path) override {
+    return files_.lock_for_replacing(confine(path));
+  }
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
     return files_.replace_atomically(confine(path), bytes);
   }
@@ -233,11 +236,11 @@ void lexicon_round_trip(const std::uint8_t* data, std::size_t size) {
   const LoadResult first_load = first_file.load(first, fs);
   if (first_file.save(first, fs).outcome != LexiconFile::Outcome::Saved) fault("saving to memory failed");
   const std::string saved = fs.files["./zev.lex"];
+  if (saved != std::string(reinterpret_cast<const char*>(data), size)) fault("a save with nothing added changed the file");
   Lexicon second;
   LexiconFile second_file("./zev.lex", "zev.lex");
   const LoadResult second_load = second_file.load(second, fs);
   if (!same_entries(first, second)) fault("a saved lexicon loaded back to other entries");
-  if (second_file.kept_lines() != first_file.kept_lines()) fault("a saved lexicon loaded back to other kept lines");
   if (second_load.overflowed != first_load.overflowed) fault("a saved lexicon filled the lexicon differently");
   if (second_file.save(second, fs).outcome != LexiconFile::Outcome::Saved) fault("saving again failed");
   if (fs.files["./zev.lex"] != saved) fault("saving twice wrote other bytes");

@@ -51,7 +51,10 @@ void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, 
   skip_white_space(console);
   if (console.peek() == -1) return;
   std::string word;
-  while (console.peek() != -1 && !is_white_space(console.peek())) word += static_cast<char>(console.get());
+  while (console.peek() != -1 && !is_white_space(console.peek())) {
+    const char c = static_cast<char>(console.get());
+    if (word.size() < MAX_LINE_BYTES) word += c;  // a longer token is cut as a line is
+  }
   std::string definition;
   console.read_line(definition);
   cut_at_nul(word);
@@ -60,8 +63,17 @@ void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, 
     console.write("\n The dictionary is full: nothing added.\n");
     return;
   }
+  if (word.empty()) {
+    console.write("\n A word cannot be empty: nothing added.\n");
+    return;
+  }
   if (word.find('"') != std::string::npos || definition.find('"') != std::string::npos) {
     console.write("\n A word or definition cannot hold a double quote: nothing added.\n");
+    return;
+  }
+  // A lone CR ends a line of the lexicon file: the entry would not load.
+  if (word.find('\r') != std::string::npos || definition.find('\r') != std::string::npos) {
+    console.write("\n A word or definition cannot hold a carriage return: nothing added.\n");
     return;
   }
   lexicon.append(word, definition, category);

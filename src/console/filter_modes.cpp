@@ -100,7 +100,12 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
   OutputBlocks out(console);
   const std::unique_ptr<WordWriter> writer = make_writer(p, format, out.text());
   Analyzer analyzer(p.lexicon, p.walk);
-  ProgressLine progress(console, p.show_progress);
+  ProgressLine progress(console, p.show_progress, p.terminal_width, p.progress_clock);
+  auto report = [&](const std::string& message) {
+    out.flush();
+    progress.erase();  // a message never follows the line on its row
+    console.write_error("dralvex: " + message + "\n");
+  };
   std::uint64_t bytes = 0;
   std::uint64_t words = 0;
   const WordSplitter* splitter_now = nullptr;  // the splitter of the input being read
@@ -121,8 +126,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     if (name != "-") {
       OpenResult<InputFile> result = p.fs.open_for_reading(name);
       if (!result.file) {
-        out.flush();
-        console.write_error("dralvex: cannot open " + name + ": " + error_text(result.error) + "\n");
+        report("cannot open " + name + ": " + error_text(result.error));
         status = EXIT_TROUBLE;
         continue;
       }
@@ -143,14 +147,14 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     }
     splitter.finish(on_word);
     if (console.output_failed()) break;
+    if (file->error() != 0) {
+      report("cannot read " + name + ": " + error_text(file->error()));
+      status = EXIT_TROUBLE;
+    }
   }
   writer->finish();
   out.flush();
   progress.erase();
-  if (console.output_failed()) {
-    console.write_error("dralvex: cannot write standard output\n");
-    return EXIT_TROUBLE;
-  }
   return status;
 }
 

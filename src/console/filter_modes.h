@@ -18,9 +18,10 @@ enum class FilterFormat {
 // Reads each of `files` in turn, standard input for none and for "-", and
 // writes the results of its words as they come. Output is gathered in
 // blocks and flushed before every read, so a pipe is answered as soon as a
-// word has ended. A file that cannot be opened is reported on standard
-// error and skipped. Returns 1 when a file could not be opened or the output
-// not be written, else 0.
+// word has ended. A file that cannot be opened, or whose read fails, is
+// reported on standard error (standard input as "-") and the next one
+// taken. Returns 1 when a file could not be opened or read, else 0; output
+// that could not be written stops the run (run_program reports it).
 int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files);
 
 }  // namespace dralvex

@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
   // Progress belongs on a terminal, and only while the results go elsewhere.
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
   program.output_is_terminal = isatty(STDOUT_FILENO) == 1;
+  program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
+  // Decided once: a file's control bytes never drive the user's terminal.
+  if (isatty(STDOUT_FILENO) == 1) program.console.show_controls_visibly();
   const std::vector<std::string> args(argv + 1, argv + argc);
   return dralvex::run_program(program, args);
 }

@@ -105,10 +105,7 @@ int usage_error(Program& p, const std::string& message) {
   return EXIT_USAGE;
 }
 
-}  // namespace
-
-int run_program(Program& p, const std::vector<std::string>& args) {
-  const CommandLine command = parse_command_line(args);
+int run_mode(Program& p, const CommandLine& command) {
   if (command.error == CommandLine::Error::MissingFileName)
     return usage_error(p, "option '" + command.offending + "' needs a file name");
   if (!command.lexicon.empty()) p.lexicon_file = LexiconFile(command.lexicon, command.lexicon);
@@ -143,8 +140,19 @@ int run_program(Program& p, const std::vector<std::string>& args) {
       run_arguments(p, command.mode, command.operands);
       break;
   }
-  p.console.flush();
   return EXIT_OK;
+}
+
+}  // namespace
+
+int run_program(Program& p, const std::vector<std::string>& args) {
+  const int status = run_mode(p, parse_command_line(args));
+  p.console.flush();
+  if (p.console.output_failed()) {
+    p.console.write_error("dralvex: cannot write to standard output: " + error_text(p.console.output_error()) + "\n");
+    return EXIT_TROUBLE;
+  }
+  return status;
 }
 
 }  // namespace dralvex

@@ -12,6 +12,7 @@
 #include "analysis/klingon_letters.h"
 #include "analysis/lexicon_walk.h"
 #include "analysis/suggestions.h"
+#include "console/progress_line.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
@@ -43,16 +44,21 @@ struct Program {
   Script script = Script::Latin;  // of the Klingon words written: --pIqaD makes it pIqaD
   bool show_progress = false;     // the filter modes draw a progress line on standard error
   bool output_is_terminal = false;  // standard output is a terminal: word help is shown there
+  int terminal_width = 0;      // of standard error's terminal, in columns; 0 when not known
+  ProgressLine::Clock progress_clock = &std::chrono::steady_clock::now;
 };
 
 // Exit statuses: an input that could not be read or output that could not
-// be written gives 1, a command line that cannot be used 2.
+// be written gives 1, a command line that cannot be used 2. A signal that
+// ends a save or a copy gives 128 + its number.
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_TROUBLE = 1;
 inline constexpr int EXIT_USAGE = 2;
 
 // Reads the command line (args are those after the program name), then runs
-// the mode it names, or start-up and the main menu. Returns the exit status.
+// the mode it names, or start-up and the main menu. Returns the exit status;
+// in every mode, output that could not be written is told on standard error
+// and gives 1.
 int run_program(Program& program, const std::vector<std::string>& args);
 
 }  // namespace dralvex

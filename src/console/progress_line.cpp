@@ -14,8 +14,8 @@ constexpr double MIB = 1024.0 * 1024.0;
 
 }  // namespace
 
-ProgressLine::ProgressLine(Console& console, bool enabled, Clock clock)
-    : console_(console), enabled_(enabled), clock_(std::move(clock)) {
+ProgressLine::ProgressLine(Console& console, bool enabled, int width, Clock clock)
+    : console_(console), enabled_(enabled), width_(width > 0 ? static_cast<std::size_t>(width) : 0), clock_(std::move(clock)) {
   if (enabled_) start_ = drawn_at_ = clock_();
 }
 
@@ -36,7 +36,10 @@ void ProgressLine::update(std::uint64_t bytes, std::uint64_t words) {
                                    static_cast<double>(bytes) / MIB, total, static_cast<unsigned long long>(words),
                                    static_cast<double>(words) / seconds);
   if (length < 0) return;
-  std::string text = "\r" + std::string(line, std::min(static_cast<std::size_t>(length), sizeof line - 1));
+  std::size_t shown = std::min(static_cast<std::size_t>(length), sizeof line - 1);
+  // The last column is left free: a line that fills it wraps on some terminals.
+  if (width_ > 0) shown = std::min(shown, width_ - 1);
+  std::string text = "\r" + std::string(line, shown);
   // Blanks over the rest of a longer line drawn before.
   if (text.size() - 1 < drawn_length_) text.append(drawn_length_ - (text.size() - 1), ' ');
   drawn_length_ = text.size() - 1;

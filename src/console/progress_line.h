@@ -13,12 +13,15 @@ class Console;
 
 // One line, "dralvex: 12.3 of 100.0 MiB, 1234567 words, 345678 words/s"
 // (without "of ..." when a total is not known), redrawn in place at most
-// ten times a second and erased at the end. A disabled line writes nothing.
+// ten times a second, cut to the terminal's width so that a redraw never
+// wraps, and erased at the end and before any message. A disabled line
+// writes nothing.
 class ProgressLine {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  ProgressLine(Console& console, bool enabled, Clock clock = &std::chrono::steady_clock::now);
+  // `width` is the terminal's, in columns; 0 when not known.
+  ProgressLine(Console& console, bool enabled, int width = 0, Clock clock = &std::chrono::steady_clock::now);
 
   // Adds the size of the next input to the total; -1 (not known) leaves the
   // total unknown from then on.
@@ -32,6 +35,7 @@ class ProgressLine {
  private:
   Console& console_;
   bool enabled_;
+  std::size_t width_;
   Clock clock_;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point drawn_at_;

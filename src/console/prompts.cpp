@@ -30,7 +30,8 @@ std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::s
   console.write(prompt);
   console.read_line(name);
   if (name.empty()) return nullptr;
-  auto file = fs.open_for_reading(name).file;
+  FileIdentity identity;
+  auto file = fs.open_regular_file(name, identity).file;
   if (!file) {
     console.write("\n Cannot open " + name);
     press_any_key(console);

@@ -22,9 +22,11 @@ int press_any_key(Console& console);
 // A counted idle loop of 200000 steps per unit; reads and writes nothing.
 void pause_briefly(int units);
 
-// Prints `prompt` and reads a file name into `name`, then opens the file.
-// Null for an empty answer (nothing more printed) and for a file that cannot
-// be opened, which is reported as "\n Cannot open NAME" and a pause.
+// Prints `prompt` and reads a file name into `name`, then opens the file,
+// which must be a regular file (links followed), without waiting. Null for
+// an empty answer (nothing more printed) and for a file that cannot be
+// opened or is no regular file, which is reported as "\n Cannot open NAME"
+// and a pause.
 std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::string_view prompt, std::string& name);
 
 // "\n Qapla'!\n". The caller then ends the program with status 0.

@@ -40,6 +40,7 @@ CopyResult copy_log(Program& p, const std::string& results_name) {
   if (!log) return {Copy::CannotOpenLog};
   auto results = p.fs.open_for_appending(results_name).file;
   if (!results) return {Copy::CannotOpen};
+  results->cut_back_when_interrupted();  // a signal leaves no partial record
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = log->read(block.data(), block.size())) {
     if (const FileStatus written = results->append(std::string_view(block.data(), n)); !written) {
@@ -76,6 +77,7 @@ std::string copy_failure(const CopyResult& copy, const std::string& results_name
 void analyze_text_file(Program& p) {
   Console& console = p.console;
   std::string name;
+  int read_error = 0;
   {
     auto file = ask_for_file(console, p.fs, "\n Type in file name to analyze: ", name);
     if (!file) return;
@@ -86,7 +88,15 @@ void analyze_text_file(Program& p) {
     ConsoleAndLogSink printed_and_logged(p.console, p.log, p.script);
     Analyzer analyzer(p.lexicon, p.walk);
     analyze_words(analyzer, *file, printed_and_logged);
+    read_error = file->error();
     p.log.close();
+  }
+  if (read_error != 0) {
+    // Results of part of the file are never passed off as the whole.
+    p.fs.remove_file(RESULTS_LOG_NAME);
+    console.write("\n Cannot read " + name + ": " + error_text(read_error));
+    press_any_key(console);
+    return;
   }
 
   console.write("\n Type in file name to append results to,");

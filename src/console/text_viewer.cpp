@@ -58,6 +58,7 @@ void view_text_file(Program& p) {
     console.write(up_to_nul(chunk));
     ++page_count;
   }
+  if (file->error() != 0) console.write("\n Cannot read " + name + ": " + error_text(file->error()));
   file.reset();
   press_any_key(console);
 }

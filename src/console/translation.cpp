@@ -20,14 +20,20 @@ void translate_words(Program& p, std::string_view text) {
   Analyzer analyzer(p.lexicon, p.walk);
   const bool ask = text == ASK_USER;
   if (!ask) text = up_to_nul(text);
-  std::string line;
   for (;;) {
     if (ask) {
       p.console.write("\n Type in word in tlhIngan");
       p.console.write(" (or Enter to return): ");
-      p.console.read_line(line);
-      if (line.empty()) return;
-      split_line(analyzer, line, printed);
+      // The line is split as it is read: no line is held whole.
+      WordSplitter splitter(WordSplitter::Source::Line);
+      auto analyze = [&](std::string_view word) { analyzer.analyze(word, printed); };
+      bool empty = true;
+      p.console.read_line([&](std::string_view piece) {
+        empty = false;
+        splitter.feed(piece, analyze);
+      });
+      if (empty) return;
+      splitter.finish(analyze);
     } else {
       split_line(analyzer, text, printed);
       return;

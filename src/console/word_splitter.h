@@ -3,6 +3,7 @@
 #ifndef DRALVEX_CONSOLE_WORD_SPLITTER_H_
 #define DRALVEX_CONSOLE_WORD_SPLITTER_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -64,22 +65,75 @@ constexpr ByteClasses byte_classes(bool file) {
 inline constexpr ByteClasses LINE_BYTES = byte_classes(false);
 inline constexpr ByteClasses FILE_BYTES = byte_classes(true);
 
+// The most bytes of a word: the bytes of a longer run after these are
+// dropped up to its end, so a word needs the same memory however long the
+// run is.
+inline constexpr std::size_t MAX_WORD_BYTES = 4096;
+
+// The UTF-8 byte-order mark, skipped at the start of a file.
+inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 // Collects words from text given in pieces. A
 // blank, tab, line feed, vertical tab, form feed or full stop ends a word;
 // a byte that is no word byte is dropped, so the bytes around it join up. A
 // word is handed on only when it has two or more bytes. In a file a
-// carriage return is skipped, and a NUL cuts the word short: the bytes up to
-// the next word end are dropped.
+// carriage return is skipped, a NUL cuts the word short (the bytes up to
+// the next word end are dropped), and a byte-order mark at its start is
+// skipped. A word keeps its first MAX_WORD_BYTES bytes.
+//
+// Words written in pIqaD are read as the same words in Latin letters: each
+// letter and digit as its Latin text, the pIqaD full stop as a word end and
+// its comma as a dropped byte. A pIqaD character may be split between two
+// pieces of text.
 class WordSplitter {
  public:
   enum class Source { Line, File };
 
-  explicit WordSplitter(Source source) : classes_(source == Source::File ? FILE_BYTES : LINE_BYTES) {}
+  explicit WordSplitter(Source source)
+      : classes_(source == Source::File ? FILE_BYTES : LINE_BYTES), at_start_(source == Source::File) {}
 
   // Calls on_word(word), a std::string_view valid during the call, for
   // every word that ends inside `bytes`.
   template <typename OnWord>
   void feed(std::string_view bytes, OnWord&& on_word) {
+    if (at_start_) bytes = skip_byte_order_mark(bytes, on_word);
+    split(bytes, on_word);
+  }
+
+  // The end of the text ends the last word too.
+  template <typename OnWord>
+  void finish(OnWord&& on_word) {
+    if (at_start_) split(BYTE_ORDER_MARK.substr(0, mark_bytes_), on_word);  // a text that is part of one
+    at_start_ = false;
+    keep_unread_piqad_bytes();
+    end_word(on_word);
+  }
+
+  // During on_word(): the word as the text wrote it, where pIqaD made it
+  // differ from the word handed on; otherwise that word itself.
+  std::string_view written() const { return piqad_in_word_ ? std::string_view(written_) : std::string_view(word_); }
+
+ private:
+  ByteClass class_of(char c) const { return classes_[static_cast<unsigned char>(c)]; }
+
+  // Takes the mark's bytes from the start of the text, which may come one
+  // byte at a time; bytes that turn out to be no mark are split as text.
+  template <typename OnWord>
+  std::string_view skip_byte_order_mark(std::string_view bytes, OnWord& on_word) {
+    while (at_start_ && !bytes.empty()) {
+      if (bytes.front() != BYTE_ORDER_MARK[mark_bytes_]) {
+        at_start_ = false;
+        split(BYTE_ORDER_MARK.substr(0, mark_bytes_), on_word);
+        break;
+      }
+      bytes.remove_prefix(1);
+      if (++mark_bytes_ == BYTE_ORDER_MARK.size()) at_start_ = false;
+    }
+    return bytes;
+  }
+
+  template <typename OnWord>
+  void split(std::string_view bytes, OnWord& on_word) {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     while (at != end) {
@@ -110,26 +164,17 @@ class WordSplitter {
     }
   }
 
-  // The end of the text ends the last word too.
-  template <typename OnWord>
-  void finish(OnWord&& on_word) {
-    keep_unread_piqad_bytes();
-    end_word(on_word);
+  // Appends to `text` what room is left of the word's most bytes.
+  static void append_capped(std::string& text, std::string_view bytes) {
+    text.append(bytes.data(), std::min(bytes.size(), MAX_WORD_BYTES - text.size()));
   }
 
-  // During on_word(): the word as the text wrote it, where pIqaD made it
-  // differ from `word`; otherwise `word` itself.
-  std::string_view written() const { return piqad_in_word_ ? std::string_view(written_) : std::string_view(word_); }
-  bool written_in_piqad() const { return piqad_in_word_; }
-
- private:
-  ByteClass class_of(char c) const { return classes_[static_cast<unsigned char>(c)]; }
-
-  // keep_word_char for a run of word bytes.
+  // keep_word_char for a run of word bytes, up to the word's most bytes.
   void keep_word_chars(const char* first, const char* last) {
     if (cut_) return;
-    word_.append(first, static_cast<std::size_t>(last - first));
-    if (piqad_in_word_) written_.append(first, static_cast<std::size_t>(last - first));
+    const std::string_view bytes(first, static_cast<std::size_t>(last - first));
+    append_capped(word_, bytes);
+    if (piqad_in_word_) append_capped(written_, bytes);
   }
 
   // The byte at `at` follows the first piqad_bytes_ bytes of what may be a
@@ -154,14 +199,14 @@ class WordSplitter {
       if (!cut_) {
         if (!piqad_in_word_) written_ = word_;
         piqad_in_word_ = true;
-        word_ += latin;
+        append_capped(word_, latin);
         const char character[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE), *at};
-        written_.append(character, sizeof character);
+        append_capped(written_, std::string_view(character, sizeof character));
       }
     } else if (byte != last_piqad_byte(PIQAD_COMMA)) {
       // Another character of the same block: its bytes are kept as they are.
-      const char lead[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE)};
-      keep_word_chars(lead, lead + sizeof lead);
+      piqad_bytes_ = 2;
+      keep_unread_piqad_bytes();
       return at;
     }
     return at + 1;
@@ -186,6 +231,8 @@ class WordSplitter {
   std::string word_;  // the word so far; its buffer is reused from word to word
   const ByteClasses& classes_;
   bool cut_ = false;
+  bool at_start_;             // a byte-order mark may still come
+  std::size_t mark_bytes_ = 0;  // of it, seen so far
   std::size_t piqad_bytes_ = 0;  // of a pIqaD character begun in the text before
   std::string written_;          // the word as written, once pIqaD made it differ
   bool piqad_in_word_ = false;

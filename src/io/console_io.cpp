@@ -1,21 +1,163 @@
 #include "io/console_io.h"
 
-#include "io/text.h"
+#include <algorithm>
+#include <cerrno>
+#include <sys/ioctl.h>
 
 namespace dralvex {
 
-bool Console::read_line(std::string& line) {
-  flush();
-  line.clear();
-  if (!std::getline(in_, line)) {
-    line.clear();
-    in_.clear(std::ios::eofbit);
-    return false;
+namespace {
+
+// The length of the UTF-8 sequence that `lead` starts (0: none), and the
+// range its second byte must lie in; later bytes are 0x80-0xBF.
+struct Utf8Lead {
+  unsigned char length, low, high;
+};
+constexpr Utf8Lead utf8_lead(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
+  if (lead == 0xE0) return {3, 0xA0, 0xBF};
+  if (lead == 0xED) return {3, 0x80, 0x9F};
+  if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
+  if (lead == 0xF0) return {4, 0x90, 0xBF};
+  if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
+  if (lead == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+// How many bytes of the valid sequence at the start of `text` are there:
+// its length when whole, a smaller count when `text` ends inside it, 0
+// when no valid sequence starts there.
+std::size_t utf8_prefix(std::string_view text) {
+  const Utf8Lead lead = utf8_lead(static_cast<unsigned char>(text[0]));
+  if (lead.length == 0) return 0;
+  for (std::size_t i = 1; i < lead.length; ++i) {
+    if (i == text.size()) return i;
+    const auto c = static_cast<unsigned char>(text[i]);
+    const unsigned char low = i == 1 ? lead.low : 0x80, high = i == 1 ? lead.high : 0xBF;
+    if (c < low || c > high) return 0;
   }
-  const bool ended_by_lf = !in_.eof();
-  if (ended_by_lf && !line.empty() && line.back() == '\r') line.pop_back();
-  cut_at_nul(line);
+  return lead.length;
+}
+
+void append_hex(unsigned char c, std::string& out) {
+  static constexpr char DIGITS[] = "0123456789ABCDEF";
+  out += "\\x";
+  out += DIGITS[c >> 4];
+  out += DIGITS[c & 0xF];
+}
+
+// Appends `text` as a terminal may show it; returns the bytes of a UTF-8
+// sequence that `text` ends inside, which `final` says to show as they are.
+std::size_t append_visibly(std::string_view text, bool final, std::string& out) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) {
+        out += '^';
+        out += static_cast<char>(c ^ 0x40);  // 0x1B is ^[, 0x7F is ^?
+      } else {
+        out += static_cast<char>(c);
+      }
+      ++at;
+      continue;
+    }
+    const std::size_t valid = utf8_prefix(text.substr(at));
+    if (valid > 0 && at + valid == text.size() && valid < utf8_lead(c).length && !final) return valid;
+    if (valid == utf8_lead(c).length && valid > 0) {
+      // U+0080 to U+009F are the C1 controls, encoded.
+      if (c == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F) {
+        append_hex(c, out);
+        append_hex(static_cast<unsigned char>(text[at + 1]), out);
+      } else {
+        out.append(text.substr(at, valid));
+      }
+      at += valid;
+      continue;
+    }
+    if (c <= 0x9F) {
+      append_hex(c, out);
+    } else {
+      out += static_cast<char>(c);
+    }
+    ++at;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void Console::write_visibly(std::string_view text) {
+  std::string shown;
+  std::string_view rest = text;
+  if (!pending_.empty()) {
+    pending_.append(text);
+    rest = pending_;
+  }
+  const std::size_t held = append_visibly(rest, false, shown);
+  std::string kept(rest.substr(rest.size() - held));
+  pending_ = std::move(kept);
+  put(shown);
+}
+
+void Console::flush() {
+  if (!pending_.empty()) {
+    std::string shown;
+    append_visibly(pending_, true, shown);
+    pending_.clear();
+    put(shown);
+  }
+  if (out_.fail()) return;
+  errno = 0;
+  out_.flush();
+  if (out_.fail()) output_error_ = errno != 0 ? errno : EIO;
+}
+
+bool Console::read_line(const std::function<void(std::string_view)>& take) {
+  flush();
+  char buffer[65536];
+  bool any = false;     // a byte of the line was read
+  bool cut = false;     // a NUL ended the text
+  bool held_cr = false;  // the last piece ended in a CR, which an LF next drops
+  for (;;) {
+    in_.getline(buffer, sizeof buffer);
+    const auto count = static_cast<std::size_t>(in_.gcount());
+    // Three ends: the input's, the line's (the LF was read and counted),
+    // or a full buffer with more of the line to come.
+    const bool at_end = in_.eof();
+    const bool full = !at_end && in_.fail();
+    const bool ended_by_lf = !at_end && !full;
+    if (count == 0 && at_end && !any) {
+      in_.clear(std::ios::eofbit);
+      return false;
+    }
+    any = true;
+    std::string_view piece(buffer, ended_by_lf ? count - 1 : count);
+    if (held_cr && !cut && !(ended_by_lf && piece.empty())) take("\r");
+    held_cr = false;
+    if (!cut) {
+      const std::size_t nul = piece.find('\0');
+      if (nul != std::string_view::npos) {
+        piece = piece.substr(0, nul);
+        cut = true;
+      } else if (!piece.empty() && piece.back() == '\r' && !at_end) {
+        piece.remove_suffix(1);  // dropped before an LF, kept otherwise
+        held_cr = full;
+      }
+      if (!piece.empty()) take(piece);
+    }
+    if (!full) break;
+    in_.clear();
+  }
+  if (in_.eof()) in_.clear(std::ios::eofbit);
   return true;
+}
+
+bool Console::read_line(std::string& line) {
+  line.clear();
+  return read_line([&line](std::string_view piece) {
+    line.append(piece.substr(0, MAX_LINE_BYTES - std::min(MAX_LINE_BYTES, line.size())));
+  });
 }
 
 int Console::byte_or_end(std::istream::int_type c) {
@@ -32,6 +174,12 @@ int Console::get() {
 int Console::peek() {
   flush();
   return byte_or_end(in_.peek());
+}
+
+int terminal_width(int fd) {
+  struct winsize size {};
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
 }
 
 }  // namespace dralvex

@@ -2,12 +2,20 @@
 #ifndef DRALVEX_IO_CONSOLE_IO_H_
 #define DRALVEX_IO_CONSOLE_IO_H_
 
+#include <cerrno>
+#include <cstddef>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace dralvex {
+
+// The most bytes of a line that read_line keeps; the rest of a longer line
+// is read and dropped. More than any path can hold, so a file name cut
+// short still names no file.
+inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{2} << 20;
 
 // Wraps the three console streams. Output is written byte for byte as
 // built; it may be buffered, but every read flushes it first, so a prompt is
@@ -18,11 +26,25 @@ class Console {
   // Standard error shares the output stream, as on a terminal.
   Console(std::istream& in, std::ostream& out) : Console(in, out, out) {}
 
-  void write(std::string_view text) { out_.write(text.data(), static_cast<std::streamsize>(text.size())); }
-  void flush() { out_.flush(); }
+  // Set once at start-up when standard output is a terminal: from then on
+  // every control byte is shown in caret notation (^[, ^?) and every C1
+  // control byte (0x80-0x9F, alone or UTF-8 encoded) as \xHH, so a file
+  // can never drive the terminal. Tab, line feed and valid UTF-8 stay.
+  void show_controls_visibly() { visible_controls_ = true; }
+
+  void write(std::string_view text) {
+    if (visible_controls_) {
+      write_visibly(text);
+    } else {
+      put(text);
+    }
+  }
+  void flush();
   // True once a write to standard output has failed (a full disk, a closed
   // reader); what follows it is lost.
   bool output_failed() const { return out_.fail(); }
+  // The errno value of that failure (EIO when the stream gave none).
+  int output_error() const { return output_error_; }
 
   // Standard error: messages and the progress line, shown at once.
   void write_error(std::string_view text) {
@@ -31,9 +53,13 @@ class Console {
   }
 
   // Reads one line up to LF; the LF, and a CR right before it, are dropped.
-  // The text ends at its first NUL byte. Returns false, with `line` empty,
-  // when the input has ended before any byte of a line.
+  // The text ends at its first NUL byte and keeps at most MAX_LINE_BYTES.
+  // Returns false, with `line` empty, when the input has ended before any
+  // byte of a line.
   bool read_line(std::string& line);
+  // The same line handed to `take` in pieces as it is read (none empty), so
+  // that a line of any length needs no more memory than one piece.
+  bool read_line(const std::function<void(std::string_view)>& take);
 
   // Single bytes, for the token reads of the add-word dialog.
   // Both return -1 at the end of input.
@@ -42,11 +68,25 @@ class Console {
 
  private:
   int byte_or_end(std::istream::int_type c);
+  void put(std::string_view text) {
+    if (out_.fail()) return;
+    errno = 0;
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out_.fail()) output_error_ = errno != 0 ? errno : EIO;
+  }
+  void write_visibly(std::string_view text);
 
   std::istream& in_;
   std::ostream& out_;
   std::ostream& errors_;
+  bool visible_controls_ = false;
+  std::string pending_;  // the start of a UTF-8 sequence that a write ended inside
+  int output_error_ = 0;
 };
+
+// The width in columns of the terminal on descriptor `fd`; 0 when it is no
+// terminal or does not say.
+int terminal_width(int fd);
 
 }  // namespace dralvex
 

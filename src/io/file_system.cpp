@@ -2,12 +2,16 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <optional>
+
+#include "io/interrupt_cleanup.h"
 
 namespace dralvex {
 
@@ -15,37 +19,28 @@ namespace {
 
 class PosixInputFile : public InputFile {
  public:
-  // A regular file is limited to its size at opening; other readable files
-  // (pipes, devices) are read to their end.
-  PosixInputFile(int fd, bool limited, off_t size, bool owned = true)
-      : fd_(fd), limited_(limited), owned_(owned), size_(size), left_(size) {}
+  // `size` is a regular file's size at opening, -1 for other files.
+  PosixInputFile(int fd, std::int64_t size, bool owned = true) : fd_(fd), owned_(owned), size_(size) {}
   ~PosixInputFile() override {
     if (owned_) ::close(fd_);
   }
 
   std::size_t read(char* buffer, std::size_t size) override {
-    if (limited_) {
-      if (left_ <= 0) return 0;
-      if (static_cast<off_t>(size) > left_) size = static_cast<std::size_t>(left_);
-    }
     for (;;) {
       const ssize_t n = ::read(fd_, buffer, size);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) error_ = errno;
       if (n <= 0) return 0;
-      left_ -= n;
       return static_cast<std::size_t>(n);
     }
   }
 
-  std::int64_t known_size() const override { return limited_ ? static_cast<std::int64_t>(size_) : -1; }
+  std::int64_t known_size() const override { return size_; }
 
  private:
   int fd_;
-  bool limited_;
   bool owned_;
-  off_t size_;
-  off_t left_;
+  std::int64_t size_;
 };
 
 // The failure that errno names after a failed call.
@@ -99,7 +94,10 @@ FileStatus write_all(int fd, std::string_view bytes) {
 class PosixAppendFile : public AppendFile {
  public:
   PosixAppendFile(int fd, off_t length) : fd_(fd), length_(length) {}
-  ~PosixAppendFile() override { ::close(fd_); }
+  ~PosixAppendFile() override {
+    interrupted_.reset();  // before the descriptor goes
+    ::close(fd_);
+  }
 
   FileStatus append(std::string_view bytes) override { return write_all(fd_, bytes); }
 
@@ -110,17 +108,58 @@ class PosixAppendFile : public AppendFile {
     return {};
   }
 
+  void cut_back_when_interrupted() override {
+    if (interrupted_) return;
+    interrupted_.emplace();
+    interrupted_->register_step("", fd_, length_);
+  }
+
  private:
   int fd_;
   off_t length_;  // at opening
+  std::optional<InterruptCleanup> interrupted_;
 };
 
-// Wraps a descriptor just opened for appending (-1: the open failed).
+// A lock taken with flock on a descriptor; closing it lets the lock go.
+class PosixFileLock : public FileLock {
+ public:
+  explicit PosixFileLock(int fd) : fd_(fd) {}
+  ~PosixFileLock() override { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+// The file a path stands for once every symbolic link in its last part is
+// followed, a dangling one too: the path that a replacement renames over.
+std::string link_target(const std::string& path) {
+  std::string target = path;
+  for (int depth = 0; depth < 40; ++depth) {  // as many links as the system follows
+    struct stat info;
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) break;
+    link.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = target.rfind('/');
+    target = link.front() == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+  }
+  return target;
+}
+
+// The folder that holds `path`'s last part.
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Wraps a descriptor just opened for appending (-1: the open failed); only
+// a regular file is kept.
 OpenResult<AppendFile> append_file(int fd) {
   if (fd < 0) return {nullptr, errno};
   struct stat info;
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
+  if (const int error = ::fstat(fd, &info) != 0 ? errno : kind_error(info.st_mode)) {
     ::close(fd);
     return {nullptr, error};
   }
@@ -164,8 +203,8 @@ std::unique_ptr<InputFile> standard_input() {
   struct stat info;
   const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
   if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode) && at >= 0 && at <= info.st_size)
-    return std::make_unique<PosixInputFile>(STDIN_FILENO, true, info.st_size - at, false);
-  return std::make_unique<PosixInputFile>(STDIN_FILENO, false, 0, false);
+    return std::make_unique<PosixInputFile>(STDIN_FILENO, info.st_size - at, false);
+  return std::make_unique<PosixInputFile>(STDIN_FILENO, -1, false);
 }
 
 OpenResult<InputFile> PosixFileSystem::open_for_reading(const std::string& path) {
@@ -177,7 +216,7 @@ OpenResult<InputFile> PosixFileSystem::open_for_reading(const std::string& path)
     ::close(fd);
     return {nullptr, error};
   }
-  return {std::make_unique<PosixInputFile>(fd, S_ISREG(info.st_mode), info.st_size), 0};
+  return {std::make_unique<PosixInputFile>(fd, S_ISREG(info.st_mode) ? info.st_size : -1), 0};
 }
 
 OpenResult<InputFile> PosixFileSystem::open_regular_file(const std::string& path, FileIdentity& identity) {
@@ -195,7 +234,7 @@ OpenResult<InputFile> PosixFileSystem::open_regular_file(const std::string& path
     return {nullptr, error};
   }
   identity = identity_of(info);
-  return {std::make_unique<PosixInputFile>(fd, true, info.st_size), 0};
+  return {std::make_unique<PosixInputFile>(fd, info.st_size), 0};
 }
 
 FileStatus PosixFileSystem::identify(const std::string& path, FileIdentity& identity) {
@@ -206,7 +245,16 @@ FileStatus PosixFileSystem::identify(const std::string& path, FileIdentity& iden
 }
 
 OpenResult<AppendFile> PosixFileSystem::open_for_appending(const std::string& path) {
-  return append_file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  // Looking first means that a device is never opened; O_NONBLOCK keeps a
+  // FIFO put there since from blocking (it fails with ENXIO without a
+  // reader), and append_file sees what was opened.
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0) {
+    if (const int error = kind_error(info.st_mode)) return {nullptr, error};
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == ENXIO) return {nullptr, NOT_REGULAR_FILE};
+  return append_file(fd);
 }
 
 OpenResult<AppendFile> PosixFileSystem::create_new(const std::string& path) {
@@ -214,24 +262,36 @@ OpenResult<AppendFile> PosixFileSystem::create_new(const std::string& path) {
   return append_file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
 }
 
-ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
-  // A symbolic link is kept: its target is the file replaced.
-  std::string target = path;
-  struct stat info;
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-      target = resolved;
-      std::free(resolved);
+OpenResult<FileLock> PosixFileSystem::lock_for_replacing(const std::string& path) {
+  // The folder is locked, not the file: the file may be absent, and a
+  // replacement puts a new one in its place.
+  const int fd = ::open(folder_of(link_target(path)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {nullptr, errno};
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      const int error = errno;
+      ::close(fd);
+      return {nullptr, error};
     }
   }
+  return {std::make_unique<PosixFileLock>(fd), 0};
+}
+
+ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
+  // A symbolic link is kept: its target is the file replaced.
+  const std::string target = link_target(path);
+  struct stat info;
   const bool existed = ::stat(target.c_str(), &info) == 0;
   if (!existed && errno != ENOENT) return {{}, errno};
   if (existed) {
     if (const int error = kind_error(info.st_mode)) return {{}, error};
   }
+  InterruptCleanup interrupted;
+  interrupted.hold_signals();
   std::string temporary;
   const int fd = create_unique_file(target, temporary);
   if (fd < 0) return {{}, errno};
+  interrupted.register_step(temporary);
   // The first failure is the one reported; later steps are skipped.
   FileStatus status;
   if (existed && ::fchmod(fd, info.st_mode & 07777) != 0) status = last_error();
@@ -243,6 +303,7 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
   if (status && ::fstat(fd, &written) != 0) status = last_error();
   if (::close(fd) != 0 && status) status = last_error();
   if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = last_error();
+  if (status) interrupted.register_step("");  // the name is the lexicon's now
   if (!status) {
     ::unlink(temporary.c_str());
     return {{}, status.error};

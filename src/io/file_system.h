@@ -53,8 +53,8 @@ struct OpenResult {
   int error = 0;
 };
 
-// A file opened for reading. A regular file is read as it was when it was
-// opened: bytes appended later are not returned.
+// A file opened for reading. Every file is read to its end, whatever size
+// the system stated for it (files under /proc state 0).
 class InputFile {
  public:
   virtual ~InputFile() = default;
@@ -65,8 +65,8 @@ class InputFile {
   // The errno of the read that failed; 0 while none has. A 0 from read()
   // with no error is the end of the file.
   int error() const { return error_; }
-  // The number of bytes a read to the end returns, when known at opening
-  // (a regular file); -1 otherwise.
+  // The size a regular file had at opening (what a progress line expects
+  // to read); -1 for other files.
   virtual std::int64_t known_size() const { return -1; }
 
  protected:
@@ -84,6 +84,15 @@ class AppendFile {
   // Cuts the file back to the length it had when it was opened, dropping
   // every byte appended since (fails on pipes and devices).
   virtual FileStatus cut_back() = 0;
+  // From now until the object goes, SIGINT, SIGTERM or SIGHUP cut the file
+  // back before the program ends with status 128 + the signal's number.
+  virtual void cut_back_when_interrupted() = 0;
+};
+
+// An advisory lock, held until the object goes.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
 };
 
 class FileSystem {
@@ -98,14 +107,23 @@ class FileSystem {
   // Sets `identity` to that of the file `path` names now, links followed;
   // fails with ENOENT when there is none.
   virtual FileStatus identify(const std::string& path, FileIdentity& identity) = 0;
-  // Creates the file when it is absent.
+  // Opens a regular file, or a link to one, creating it when absent. Never
+  // waits: a FIFO or a device fails at once with NOT_REGULAR_FILE (a folder
+  // with EISDIR).
   virtual OpenResult<AppendFile> open_for_appending(const std::string& path) = 0;
   // Creates `path` as a new, empty file to append to. Fails with EEXIST
   // when anything has that name, a symbolic link included (dangling or
   // not): an existing file is never opened, nor a link's target.
   virtual OpenResult<AppendFile> create_new(const std::string& path) = 0;
+  // Takes the lock that replacements of `path` hold: every program that
+  // takes it for the same file (links followed) waits for the one holding
+  // it. A check of the file's identity made under the lock still holds
+  // at the rename of a replacement made under it.
+  virtual OpenResult<FileLock> lock_for_replacing(const std::string& path) = 0;
   // Writes `bytes` to a new file of a unique name beside `path` (beside the
-  // target of a link), created exclusively, and renames it over `path`.
+  // target of a link, a dangling one too: the link stays), created
+  // exclusively, and renames it over `path`. A signal that ends the program
+  // meanwhile removes the temporary file.
   // Only a regular file, or no file, is replaced: a folder fails with
   // EISDIR, anything else with NOT_REGULAR_FILE. The new file has the old
   // one's permissions; a first one gets those of any new file. On any
@@ -120,14 +138,15 @@ class FileSystem {
 // Reads a whole file into `contents` (left empty when it cannot be opened).
 FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string& contents);
 
-// Reads a whole regular file (see open_regular_file) into `contents`. Fails
-// with EIO, `contents` left empty, when fewer bytes than the file's size
-// could be read: half a file is never taken for all of it.
+// Reads a whole regular file (see open_regular_file) to its end into
+// `contents`. Fails with EIO, `contents` left empty, when fewer bytes than
+// the file's stated size could be read: half a file is never taken for all
+// of it.
 FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::string& contents, FileIdentity& identity);
 
 // The process's standard input (descriptor 0), read as it comes; redirected
-// from a regular file, it has that file's size from here on. It stays open
-// when the object goes.
+// from a regular file, its known size is that file's from here on. It stays
+// open when the object goes.
 std::unique_ptr<InputFile> standard_input();
 
 // The operating system's files.
@@ -138,6 +157,7 @@ class PosixFileSystem : public FileSystem {
   FileStatus identify(const std::string& path, FileIdentity& identity) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
   OpenResult<AppendFile> create_new(const std::string& path) override;
+  OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;

@@ -41,7 +41,8 @@ LoadResult LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
   }
   result.state = LoadResult::State::Read;
   identity_ = identity;
-  std::string_view rest = contents;
+  bytes_ = std::move(contents);
+  std::string_view rest = bytes_;
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
     const std::string_view line = rest.substr(0, end);
@@ -53,14 +54,31 @@ LoadResult LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
       if (lexicon.append(parsed.word, parsed.gloss, parsed.category)) continue;
       result.overflowed = true;
     }
-    kept_lines_.emplace_back(line);
   }
+  saved_count_ = lexicon.size();
   return result;
 }
 
+namespace {
+
+// The last line end of `bytes`: CR LF, LF or CR; LF when there is none.
+std::string_view last_line_end(std::string_view bytes) {
+  const std::size_t at = bytes.find_last_of("\r\n");
+  if (at == std::string_view::npos) return "\n";
+  if (bytes[at] == '\r') return "\r";
+  return at > 0 && bytes[at - 1] == '\r' ? "\r\n" : "\n";
+}
+
+}  // namespace
+
 std::string LexiconFile::format(const Lexicon& lexicon) const {
-  std::string bytes;
-  for (int i = BUILTIN_WORD_COUNT; i < lexicon.size(); ++i) {
+  std::string bytes = bytes_;
+  // Entries before saved_count_ are in bytes_ already: built in, read, or saved.
+  const int first = std::max(saved_count_, BUILTIN_WORD_COUNT);
+  if (first >= lexicon.size()) return bytes;
+  const std::string_view line_end = last_line_end(bytes_);
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += line_end;
+  for (int i = first; i < lexicon.size(); ++i) {
     const LexiconEntry& entry = lexicon[i];
     bytes += '"';
     bytes += entry.word;
@@ -68,31 +86,34 @@ std::string LexiconFile::format(const Lexicon& lexicon) const {
     bytes += entry.gloss;
     bytes += "\", ";
     bytes += std::to_string(entry.category);
-    bytes += '\n';
-  }
-  for (const std::string& line : kept_lines_) {
-    bytes += line;
-    bytes += '\n';
+    bytes += line_end;
   }
   return bytes;
 }
 
 LexiconFile::SaveResult LexiconFile::save(const Lexicon& lexicon, FileSystem& fs) {
   if (unreadable_) return {Outcome::NotRead, 0};
+  const OpenResult<FileLock> lock = fs.lock_for_replacing(path_);
+  if (!lock.file) return {Outcome::Failed, lock.error};
   FileIdentity now;
   const FileStatus found = fs.identify(path_, now);
   if (!found && found.error != ENOENT) return {Outcome::Failed, found.error};
   // Gone since, there now but not then, or another version of the file.
   const bool there = static_cast<bool>(found);
   if (there != identity_.has_value() || (there && now != *identity_)) return {Outcome::Changed, 0};
-  const ReplaceResult replaced = fs.replace_atomically(path_, format(lexicon));
+  std::string bytes = format(lexicon);
+  const ReplaceResult replaced = fs.replace_atomically(path_, bytes);
   if (!replaced) return {Outcome::Failed, replaced.error};
   identity_ = replaced.identity;
+  bytes_ = std::move(bytes);
+  saved_count_ = lexicon.size();
   return {Outcome::Saved, 0};
 }
 
 ReplaceResult LexiconFile::write_snapshot(const Lexicon& lexicon, FileSystem& fs) const {
-  return fs.replace_atomically(std::string("./") + SNAPSHOT_FILE_NAME, format(lexicon));
+  const std::string snapshot = std::string("./") + SNAPSHOT_FILE_NAME;
+  if (fs.same_file(snapshot, path_)) return {};
+  return fs.replace_atomically(snapshot, format(lexicon));
 }
 
 std::string LoadResult::reason() const { return state == State::Read ? std::string() : error_text(error); }

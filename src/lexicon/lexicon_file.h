@@ -33,28 +33,29 @@ struct ParsedLine {
 bool parse_lexicon_line(std::string_view line, ParsedLine& parsed);
 
 // What the program knows about its lexicon file during a run: where it is
-// and what messages call it, whether start-up could read it, the lines that did not
-// become entries, and the file's identity when this run last read or wrote
-// it, so that a save never overwrites what someone else wrote since.
+// and what messages call it, how start-up found it, its bytes as read, the
+// entries this run added, and the file's identity when this run last read
+// or wrote it, so that a save never overwrites what someone else wrote
+// since.
 class LexiconFile {
  public:
   // `path` is what is opened; `name` is what every message says.
   LexiconFile(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
-  // The lines, as read, that did not become entries, in file order and
-  // without their line ends: the lines that are no entry line, and every
-  // line from the first entry that did not fit.
-  const std::vector<std::string>& kept_lines() const { return kept_lines_; }
+  const std::string& path() const { return path_; }
 
-  // Start-up: appends the file's entries to `lexicon` and keeps its other
-  // lines. LF, CR LF and a lone CR each end a line. Only a regular file is
+  // Start-up: appends the file's entries to `lexicon` and keeps the file's
+  // bytes. LF, CR LF and a lone CR each end a line. Only a regular file is
   // read; a missing one is Absent, any other failure makes it Unreadable
   // and adds nothing. Prints nothing: the result tells how it went.
   LoadResult load(Lexicon& lexicon, FileSystem& fs);
 
-  // The bytes a save writes: every entry after the built-in ones, one line
-  // each, then each kept line followed by a line feed.
+  // The bytes a save writes: the file's bytes exactly as read (or last
+  // saved), then each entry added since as `"word", "gloss", category` and
+  // the file's last line end (LF when it has none); one is put before the
+  // first added entry when the file did not end with one. The program never
+  // changes or removes an entry, so nothing of the file is lost.
   std::string format(const Lexicon& lexicon) const;
 
   enum class Outcome { Saved, NotRead, Changed, Failed };
@@ -64,17 +65,22 @@ class LexiconFile {
   };
   // Replaces the file with format() when it was read (or absent) at
   // start-up and is as this run last saw it: gone, newly there or changed
-  // means Changed, and nothing is written. A save remembers the new file.
+  // means Changed, and nothing is written. The check and the replacement
+  // are made under the file system's lock, so of two programs saving at
+  // once, the second finds the file changed. A save remembers the new file.
   SaveResult save(const Lexicon& lexicon, FileSystem& fs);
 
   // The add-word snapshot: writes format() to ./temp.lex, with no check.
+  // Nothing is written when ./temp.lex is the lexicon file itself, which
+  // only a save may replace.
   ReplaceResult write_snapshot(const Lexicon& lexicon, FileSystem& fs) const;
 
  private:
   std::string path_;
   std::string name_;
   bool unreadable_ = false;  // start-up could not read the file, so it is never replaced
-  std::vector<std::string> kept_lines_;
+  std::string bytes_;        // as read, or as last saved
+  int saved_count_ = 0;      // the lexicon's size when bytes_ were read or saved
   std::optional<FileIdentity> identity_;  // none: the file is not there
 };
 

@@ -214,17 +214,25 @@ class FullDisk : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
-TEST(Filters, OutputThatCannotBeWrittenStopsTheRunWithStatus1) {
-  MemoryFileSystem fs;
-  fs.files["text.txt"] = "Sop paq\n";
-  std::istringstream keyboard;
-  FullDisk full;
-  std::ostream out(&full);
-  std::ostringstream errors;
-  const auto input = memory_input("");
-  Program program(keyboard, out, errors, *input, fs);
-  EXPECT_EQ(run_program(program, {"-a", "text.txt", "text.txt"}), 1);
-  EXPECT_EQ(errors.str(), "dralvex: cannot write standard output\n");
+// Every mode, the menu included, tells output that was lost and ends with 1.
+TEST(Filters, OutputThatCannotBeWrittenIsReportedWithStatus1InEveryMode) {
+  const std::vector<std::string> commands[] = {
+      {"-a", "text.txt", "text.txt"}, {"-j", "text.txt"}, {"-k", "Sop"}, {"-t", "eat"}, {"-e", "eat"},
+      {"--help"},                     {"--version"},      {},
+  };
+  for (const auto& args : commands) {
+    MemoryFileSystem fs;
+    fs.files["text.txt"] = "Sop paq\n";
+    std::istringstream keyboard("1\nSop\n\n\n");
+    FullDisk full;
+    std::ostream out(&full);
+    std::ostringstream errors;
+    const auto input = memory_input("");
+    Program program(keyboard, out, errors, *input, fs);
+    const std::string shown = args.empty() ? "the menu" : args[0];
+    EXPECT_EQ(run_program(program, args), 1) << shown;
+    EXPECT_EQ(errors.str(), "dralvex: cannot write to standard output: Input/output error\n") << shown;
+  }
 }
 
 TEST(ProgressLine, RedrawsAtMostTenTimesASecondAndIsErasedAtTheEnd) {
@@ -233,7 +241,7 @@ TEST(ProgressLine, RedrawsAtMostTenTimesASecondAndIsErasedAtTheEnd) {
   std::ostringstream out, errors;
   Console console(in, out, errors);
   std::chrono::steady_clock::time_point now{};
-  ProgressLine line(console, true, [&now] { return now; });
+  ProgressLine line(console, true, 0, [&now] { return now; });
   line.add_input(2 * 1048576);
   now += milliseconds(50);
   line.update(1048576, 1000);
@@ -260,11 +268,49 @@ TEST(ProgressLine, ADisabledLineWritesNothing) {
   std::ostringstream out, errors;
   Console console(in, out, errors);
   std::chrono::steady_clock::time_point now{};
-  ProgressLine line(console, false, [&now] { return now; });
+  ProgressLine line(console, false, 0, [&now] { return now; });
   now += std::chrono::seconds(5);
   line.update(1, 1);
   line.erase();
   EXPECT_EQ(errors.str(), "");
+}
+
+// On a terminal 40 columns wide every drawing stays within 39, so that no
+// redraw wraps onto a new row.
+TEST(ProgressLine, IsCutToTheTerminalsWidth) {
+  std::istringstream in;
+  std::ostringstream out, errors;
+  Console console(in, out, errors);
+  std::chrono::steady_clock::time_point now{};
+  ProgressLine line(console, true, 40, [&now] { return now; });
+  line.add_input(-1);
+  for (int i = 1; i <= 3; ++i) {
+    errors.str("");
+    now += std::chrono::seconds(1);
+    line.update(1048576 * static_cast<std::uint64_t>(i), 123456789);
+    const std::string drawn = errors.str();
+    EXPECT_EQ(drawn.size(), 1 + 39u) << drawn;
+    EXPECT_EQ(drawn.substr(0, 36), "\rdralvex: " + std::to_string(i) + ".0 MiB, 123456789 words, ") << drawn;
+  }
+}
+
+// A message never follows the line on its row: the line is erased first.
+TEST(Filters, TheProgressLineIsErasedBeforeAMessage) {
+  MemoryFileSystem fs;
+  fs.files["text.txt"] = "Sop\n";
+  fs.fail(MemoryFileSystem::Operation::Read, "bad.txt", EIO);
+  fs.files["bad.txt"] = "";
+  testing::TestProgram t(fs, "");
+  t.program.show_progress = true;
+  std::chrono::steady_clock::time_point now{};
+  t.program.progress_clock = [&now] { return now += std::chrono::seconds(1); };
+  EXPECT_EQ(run_program(t.program, {"-a", "text.txt", "bad.txt", "text.txt", "missing.txt"}), 1);
+  const std::string errors = t.errors();
+  for (const char* message : {"dralvex: cannot open missing.txt", "dralvex: cannot read bad.txt"}) {
+    const std::size_t at = errors.find(message);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors[at - 1], '\r') << message << " follows the progress line: " << errors;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // with no word end, a lexicon line, long chains of suffixes. Each must be
 // handled whole in time linear in its size: a megabyte well within a few
 // seconds, also in a sanitizer build, and four times the input in no more
-// than about four times the time.
+// than about four times the time. A word keeps its first MAX_WORD_BYTES
+// bytes, so the long chains come as many words of that size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/word_splitter.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
 
@@ -47,47 +49,57 @@ Session translate_argument(const std::string& word, const std::string& lines) {
   return {{"-k", word}, "", {}, lines, "", "", ""};
 }
 
+// How many times `unit` fits in a word after `fixed` bytes.
+std::size_t units_in_a_word(std::size_t fixed, std::size_t unit) { return (MAX_WORD_BYTES - fixed) / unit; }
+
+// The -k mode for `word` repeated, blank after blank, to about `size` bytes.
+Session translate_repeated(const std::string& word, const std::string& lines, std::size_t size) {
+  const std::size_t count = std::max<std::size_t>(1, size / (word.size() + 1));
+  return translate_argument(repeated(word + " ", count), repeated(lines, count));
+}
+
 struct HostileCase {
   const char* name;
   std::function<Session(std::size_t size)> make;
 };
 
 const HostileCase CASES[] = {
-    {"one word that nothing explains, through -k",
+    {"one word that nothing explains, through -k: its first bytes are analysed",
      [](std::size_t size) {
-       const std::string word(size, 'x');
-       return translate_argument(word, "\n X: " + word + ": *** NOT FOUND ***\n\n");
+       return translate_argument(std::string(size, 'x'),
+                                 "\n X: " + std::string(MAX_WORD_BYTES, 'x') + ": *** NOT FOUND ***\n\n");
      }},
     {"noun suffixes after a noun stem",
      [](std::size_t size) {
-       const std::size_t k = size / 3;
+       const std::size_t k = units_in_a_word(3, 3);
        const std::string word = "paq" + repeated("mey", k);
-       return translate_argument(word, "\n N: " + word + ": " + repeated("(pl)", k) + " book\n");
+       return translate_repeated(word, "\n N: " + word + ": " + repeated("(pl)", k) + " book\n", size);
      }},
     {"noun suffixes after the first stem of a compound",
      [](std::size_t size) {
-       const std::size_t k = size / 3;
+       const std::size_t k = units_in_a_word(6, 3);
        const std::string word = "paq" + repeated("mey", k) + "pa'";
-       return translate_argument(word, "\n C: " + word + ": " + repeated("(pl)", k) + "book |  room\n");
+       return translate_repeated(word, "\n C: " + word + ": " + repeated("(pl)", k) + "book |  room\n", size);
      }},
     {"noun suffixes after the second stem of a compound",
      [](std::size_t size) {
-       const std::size_t k = size / 3;
+       const std::size_t k = units_in_a_word(6, 3);
        const std::string word = "paqpa'" + repeated("mey", k);
-       return translate_argument(word, "\n C: " + word + ": book |  " + repeated("(pl)", k) + "room\n");
+       return translate_repeated(word, "\n C: " + word + ": book |  " + repeated("(pl)", k) + "room\n", size);
      }},
     {"verb suffixes after a verb prefix and a verb stem",
      [](std::size_t size) {
-       const std::size_t k = size / 3;
+       const std::size_t k = units_in_a_word(5, 3);
        const std::string word = "vISop" + repeated("laH", k);
-       return translate_argument(word, "\n V: " + word + ": I " + repeated("can", k) + " eat him/her/it/them \n");
+       return translate_repeated(word, "\n V: " + word + ": I " + repeated("can", k) + " eat him/her/it/them \n",
+                                 size);
      }},
     {"noun suffixes after a nominalized verb",
      [](std::size_t size) {
-       const std::size_t k = size / 3;
+       const std::size_t k = units_in_a_word(6, 3);
        const std::string word = "SopwI'" + repeated("mey", k);
-       return translate_argument(word,
-                                 "\n N: " + word + ": " + repeated("(pl)", k) + "  one/thing which is/does eat \n");
+       return translate_repeated(
+           word, "\n N: " + word + ": " + repeated("(pl)", k) + "  one/thing which is/does eat \n", size);
      }},
     {"one line of many words in the translation dialog",
      [](std::size_t size) {
@@ -97,29 +109,31 @@ const HostileCase CASES[] = {
        s.expected = MENU + TRANSLATE + repeated("\n V: Sop:   eat \n", k) + TRANSLATE + MENU + FAREWELL;
        return s;
      }},
-    {"a file with no word end, menu choice 2: the end of the file ends the word",
+    {"a file with no word end, menu choice 2: the end of the file ends the word, cut to its first bytes",
      [](std::size_t size) {
        Session s;
        const std::string word = repeated("paq", size / 3);
        s.files = {{"big.txt", word}};
        s.input = "2\nbig.txt\nnone\n\n\n";
-       s.expected = MENU + ASK_FILE + "\n X: " + word + ": *** NOT FOUND ***\n\n" + results_prompt("big.txt") +
+       s.expected = MENU + ASK_FILE + "\n X: " + word.substr(0, MAX_WORD_BYTES) + ": *** NOT FOUND ***\n\n" +
+                    results_prompt("big.txt") +
                     "\n Done!" + PRESS + MENU + FAREWELL;
        s.absent_file = "temp.tkd";
        return s;
      }},
-    {"a file of one long word, its result copied to the results file",
+    {"a file of long words, their results copied to the results file",
      [](std::size_t size) {
-       const std::size_t k = size / 3;
+       const std::size_t k = units_in_a_word(3, 3);
        const std::string word = "paq" + repeated("mey", k);
        const std::string line = " N: " + word + ": " + repeated("(pl)", k) + " book";
+       const std::size_t count = std::max<std::size_t>(1, size / (word.size() + 1));
        Session s;
-       s.files = {{"big.txt", word + " "}};
+       s.files = {{"big.txt", repeated(word + " ", count)}};
        s.input = "2\nbig.txt\nout.txt\n\n\n";
-       s.expected = MENU + ASK_FILE + "\n" + line + "\n" + results_prompt("big.txt") +
+       s.expected = MENU + ASK_FILE + repeated("\n" + line + "\n", count) + results_prompt("big.txt") +
                     " Appending results to out.txt...\n Done!" + PRESS + MENU + FAREWELL;
        s.checked_file = "out.txt";
-       s.checked_bytes = "\n" + line;
+       s.checked_bytes = repeated("\n" + line, count);
        s.absent_file = "temp.tkd";
        return s;
      }},

@@ -65,7 +65,7 @@ TEST(WordSplitter, PiqadReadsAsLatinLetters) {
     Words words;
     Words written;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {v + I + S + o + p, {"vISop"}, {v + I + S + o + p}},
       {"vI" + S + "op", {"vISop"}, {"vI" + S + "op"}},                // mixed with Latin letters
       {tlh + apostrophe + full_stop + four + four, {"tlh'", "44"}, {tlh + apostrophe, four + four}},
@@ -74,9 +74,16 @@ TEST(WordSplitter, PiqadReadsAsLatinLetters) {
       {"x\xEF\xA3\xAAy", {"x\xEF\xA3\xAAy"}, {"x\xEF\xA3\xAAy"}},  // U+F8EA is no pIqaD: kept
       {"\xEF\xA3" + S + "o", {"\xEF\xA3So"}, {"\xEF\xA3" + S + "o"}},  // a character cut short
       {"ab\xEF", {"ab\xEF"}, {"ab\xEF"}},
-      {"\xEF\xBB\xBFSop", {"\xEF\xBB\xBFSop"}, {"\xEF\xBB\xBFSop"}},
+      {"x\xEF\xBB\xBFSop", {"x\xEF\xBB\xBFSop"}, {"x\xEF\xBB\xBFSop"}},  // another character from EF
+      {"\xEF\xBB\xBF" + S + "op", {"Sop"}, {S + "op"}},                          // after the byte-order mark
       {v, {}, {}},                                                     // one letter is no word
   };
+  // A long run keeps as many Latin letters as any word, and as written
+  // as many bytes.
+  std::string long_run;
+  for (int i = 0; i < 5000; ++i) long_run += S;
+  cases.push_back({long_run + " Sop", {std::string(MAX_WORD_BYTES, 'S'), "Sop"},
+                   {long_run.substr(0, MAX_WORD_BYTES - MAX_WORD_BYTES % 3) + "\xEF", "Sop"}});
   for (const Case& c : cases) {
     for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
       Words words, written;
@@ -89,6 +96,37 @@ TEST(WordSplitter, PiqadReadsAsLatinLetters) {
       splitter.finish(take);
       EXPECT_EQ(words, c.words) << c.text << " in pieces of " << piece;
       EXPECT_EQ(written, c.written) << c.text << " in pieces of " << piece;
+    }
+  }
+}
+
+// The mark is skipped at the start of a file only, fed whole or a byte at a
+// time; a start that only looks like it is text.
+TEST(WordSplitter, AByteOrderMarkIsSkippedAtTheStartOfAFile) {
+  const struct {
+    std::string text;
+    Words file;
+  } cases[] = {
+      {"\xef\xbb\xbfSop QaH", {"Sop", "QaH"}},
+      {"\xef\xbb\xbf", {}},
+      {"Sop \xef\xbb\xbfQaH", {"Sop", "\xef\xbb\xbfQaH"}},
+      {"\xef\xbbSop", {"\xef\xbbSop"}},
+      {"\xef\xbb", {"\xef\xbb"}},
+      {"\xef\xbb\xbf\xef\xbb\xbfSop", {"\xef\xbb\xbfSop"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(words_of(c.text, WordSplitter::Source::File), c.file) << c.text;
+    EXPECT_EQ(words_of(c.text, WordSplitter::Source::File, 1), c.file) << c.text << ", a byte at a time";
+  }
+  EXPECT_EQ(words_of("\xef\xbb\xbfSop", WordSplitter::Source::Line), (Words{"\xef\xbb\xbfSop"}));
+}
+
+// A run longer than a word may be keeps its first bytes, whatever the pieces.
+TEST(WordSplitter, ALongRunKeepsItsFirstBytes) {
+  const std::string run = std::string(MAX_WORD_BYTES - 1, 'a') + "bcd" + std::string(10000, 'e');
+  for (const auto source : {WordSplitter::Source::Line, WordSplitter::Source::File}) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{4095}, std::size_t{100000}}) {
+      EXPECT_EQ(words_of(run + " Sop", source, piece), (Words{run.substr(0, MAX_WORD_BYTES), "Sop"})) << piece;
     }
   }
 }

@@ -23,17 +23,19 @@ std::string read_all(InputFile& file) {
   return bytes;
 }
 
-TEST(PosixFileSystem, ReadsAFileAsItWasWhenOpened) {
-  TemporaryFolder folder;
+// Files under /proc state a size of 0 and hold more: what counts is the end.
+TEST(PosixFileSystem, ReadsEveryFileToItsEndWhateverItsStatedSize) {
   PosixFileSystem fs;
-  folder.write("log", "first\n");
-  auto file = fs.open_for_reading("log").file;
+  struct stat info;
+  ASSERT_EQ(stat("/proc/self/status", &info), 0);
+  ASSERT_EQ(info.st_size, 0);
+  auto file = fs.open_for_reading("/proc/self/status").file;
   ASSERT_TRUE(file);
-  auto appending = fs.open_for_appending("log").file;
-  ASSERT_TRUE(appending);
-  ASSERT_TRUE(appending->append("second\n"));
-  EXPECT_EQ(read_all(*file), "first\n");
-  EXPECT_EQ(folder.read("log"), "first\nsecond\n");
+  EXPECT_NE(read_all(*file).find("Name:"), std::string::npos);
+  std::string contents;
+  FileIdentity identity;
+  ASSERT_TRUE(read_regular_file(fs, "/proc/self/status", contents, identity));
+  EXPECT_NE(contents.find("Name:"), std::string::npos);
 }
 
 TEST(PosixFileSystem, FailuresReportTheirErrno) {
@@ -62,14 +64,21 @@ TEST(PosixFileSystem, FailuresReportTheirErrno) {
   EXPECT_FALSE(folder.exists("log"));
 }
 
-// /dev/full takes no byte: every write fails as on a full disk. A device
-// has no length to cut back to.
-TEST(PosixFileSystem, AnAppendToAFullDeviceReportsENOSPC) {
+// Only a regular file is appended to: a FIFO, a device or a folder is
+// refused at once, without waiting for a reader.
+TEST(PosixFileSystem, AppendsOnlyToARegularFile) {
+  TemporaryFolder folder;
   PosixFileSystem fs;
-  auto full = fs.open_for_appending("/dev/full").file;
-  ASSERT_TRUE(full);
-  EXPECT_EQ(full->append("record").error, ENOSPC);
-  EXPECT_EQ(full->cut_back().error, EINVAL);
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  ASSERT_EQ(symlink("/dev/full", "full-link"), 0);
+  ASSERT_EQ(mkdir("box", 0755), 0);
+  const struct {
+    const char* path;
+    int error;
+  } cases[] = {{"fifo", NOT_REGULAR_FILE}, {"/dev/full", NOT_REGULAR_FILE}, {"/dev/null", NOT_REGULAR_FILE},
+               {"full-link", NOT_REGULAR_FILE}, {"box", EISDIR}, {"new.txt", 0}};
+  for (const auto& c : cases) EXPECT_EQ(fs.open_for_appending(c.path).error, c.error) << c.path;
+  EXPECT_TRUE(folder.exists("new.txt"));
 }
 
 // Whatever has the name already, a file, a folder or a link (to a file or

@@ -108,46 +108,6 @@ const std::vector<Expected> MIXED_ENTRIES = {
     {"last", "no line end", 3},
 };
 
-// The lines that are no entry line, as they stand in the file.
-const std::vector<std::string> MIXED_KEPT = {
-    "",
-    "no quotes at all, 3",
-    "\"three\", \"quotes, 1",
-    "\"nocomma\", \"gloss\" 1",
-    "\"noint\", \"gloss\", x",
-    "\"nothing\", \"behind the comma\",",
-    "\"over\", \"one past int32\", 2147483648",
-    "\"under\", \"one below int32\", -2147483649",
-    "\"huge\", \"past int64\", 99999999999999999999",
-};
-
-// Each line followed by a line feed, as a save writes kept lines.
-std::string with_line_ends(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\n";
-  return bytes;
-}
-
-// The same entries in the writer's layout, then the kept lines.
-const std::string MIXED_SAVED =
-    "\"Qapla'\", \" success\", 1\n"
-    "\"\", \"nothing\", 2\n"
-    "\"zero\", \"category zero\", 0\n"
-    "\"nine\", \"category nine\", 9\n"
-    "\"neg\", \"category minus three\", -3\n"
-    "\"outer\", \"inner gloss\", 4\n"
-    "\"crlf\", \"ends in CR LF\", 6\n"
-    "\"tab\", \"white space\", 7\n"
-    "\"tight\", \"no blank\", 7\n"
-    "\"sign\", \"plus\", 8\n"
-    "\"max\", \"largest int32\", 2147483647\n"
-    "\"min\", \"smallest int32\", -2147483648\n"
-    "\"long\", \"" + LONG_GLOSS + "\", 2\n"
-    "\"wej\", \"twice\", 5\n"
-    "\"wej\", \"twice\", 5\n"
-    "\"last\", \"no line end\", 3\n" +
-    with_line_ends(MIXED_KEPT);
-
 // The program's start-up on `fs`, with its lexicon file loaded.
 struct Started : TestProgram {
   explicit Started(FileSystem& fs, const std::string& input = "") : TestProgram(fs, input) {
@@ -166,24 +126,24 @@ TEST(LexiconFile, LoadsEntryLinesAndKeepsTheRest) {
   Started t(fs);
   EXPECT_EQ(t.output(), "Vocabulary initialized at 104 entries\n");
   expect_entries(t.program.lexicon, MIXED_ENTRIES);
-  EXPECT_EQ(t.program.lexicon_file.kept_lines(), MIXED_KEPT);
   EXPECT_EQ(t.program.lexicon[87].gloss, "three");
 }
 
-TEST(LexiconFile, SavedFileLoadsBackToTheSameEntriesAndLines) {
+// Nothing added: a save writes back every byte as it was read, the lines
+// that are no entries, text around the fields and the CR LF included.
+TEST(LexiconFile, SavedFileLoadsBackToTheSameEntriesAndBytes) {
   MemoryFileSystem fs;
   fs.files["./zev.lex"] = MIXED_FILE;
   Started t(fs);
   EXPECT_EQ(t.save(), "") << "a save that works is silent";
-  EXPECT_EQ(fs.files["./zev.lex"], MIXED_SAVED);
+  EXPECT_EQ(fs.files["./zev.lex"], MIXED_FILE);
   EXPECT_EQ(t.save(), "") << "the run's own save is no change by someone else";
-  EXPECT_EQ(fs.files["./zev.lex"], MIXED_SAVED);
+  EXPECT_EQ(fs.files["./zev.lex"], MIXED_FILE);
 
   Started reloaded(fs);
   expect_entries(reloaded.program.lexicon, MIXED_ENTRIES);
-  EXPECT_EQ(reloaded.program.lexicon_file.kept_lines(), MIXED_KEPT);
   EXPECT_EQ(reloaded.save(), "");
-  EXPECT_EQ(fs.files["./zev.lex"], MIXED_SAVED);
+  EXPECT_EQ(fs.files["./zev.lex"], MIXED_FILE);
   EXPECT_EQ(fs.replaced, std::vector<std::string>(3, "./zev.lex"));
 }
 
@@ -195,22 +155,55 @@ TEST(LexiconFile, EveryKindOfLineEndEndsALine) {
     const char* name;
     std::string file;
     int entries;
-    std::vector<std::string> kept;
   } cases[] = {
-      {"LF", "\"a\", \"x\", 1\n# note\n\"b\", \"y\", 2\n", 2, {"# note"}},
-      {"CR LF", "\"a\", \"x\", 1\r\n# note\r\n\"b\", \"y\", 2\r\n", 2, {"# note"}},
-      {"CR", "\"a\", \"x\", 1\r# note\r\"b\", \"y\", 2\r", 2, {"# note"}},
-      {"CR-only, a thousand lines", thousand, 1000, {}},
-      {"CR CR LF: an empty line between", "\"a\", \"x\", 1\r\r\n\"b\", \"y\", 2", 2, {""}},
-      {"LF CR: an empty line between", "\"a\", \"x\", 1\n\r\"b\", \"y\", 2", 2, {""}},
-      {"a CR inside the gloss", "\"a\", \"x\ry\", 1\n", 0, {"\"a\", \"x", "y\", 1"}},
+      {"LF", "\"a\", \"x\", 1\n# note\n\"b\", \"y\", 2\n", 2},
+      {"CR LF", "\"a\", \"x\", 1\r\n# note\r\n\"b\", \"y\", 2\r\n", 2},
+      {"CR", "\"a\", \"x\", 1\r# note\r\"b\", \"y\", 2\r", 2},
+      {"CR-only, a thousand lines", thousand, 1000},
+      {"CR CR LF: an empty line between", "\"a\", \"x\", 1\r\r\n\"b\", \"y\", 2", 2},
+      {"LF CR: an empty line between", "\"a\", \"x\", 1\n\r\"b\", \"y\", 2", 2},
+      {"a CR inside the gloss", "\"a\", \"x\ry\", 1\n", 0},
   };
   for (const auto& c : cases) {
     MemoryFileSystem fs;
     fs.files["./zev.lex"] = c.file;
     Started t(fs);
     EXPECT_EQ(t.program.lexicon.size(), BUILTIN_WORD_COUNT + c.entries) << c.name;
-    EXPECT_EQ(t.program.lexicon_file.kept_lines(), c.kept) << c.name;
+    EXPECT_EQ(t.save(), "") << c.name;
+    EXPECT_EQ(fs.files["./zev.lex"], c.file) << c.name;
+  }
+}
+
+// An added word follows the file's bytes, ended as the file's last line is.
+TEST(LexiconFile, AnAddedWordIsAppendedToTheBytesAsRead) {
+  using namespace std::string_literals;
+  const std::string added = "\"nuv\", \" person\", 1";
+  const struct {
+    const char* name;
+    bool exists;
+    std::string file;
+    std::string saved;
+  } cases[] = {
+      {"no file", false, "", added + "\n"},
+      {"an empty file", true, "", added + "\n"},
+      {"a comment after the category", true, "\"a\", \"x\", 1 # mine\n", "\"a\", \"x\", 1 # mine\n" + added + "\n"},
+      {"spaces around the quotes", true, " \"a\" ,  \"x\" , 1\n# end\n", " \"a\" ,  \"x\" , 1\n# end\n" + added + "\n"},
+      {"bytes after a NUL", true, "\"a\", \"x\", 1\0rest\n"s, "\"a\", \"x\", 1\0rest\n"s + added + "\n"},
+      {"CR LF ends", true, "\"a\", \"x\", 1\r\n", "\"a\", \"x\", 1\r\n" + added + "\r\n"},
+      {"CR ends", true, "# n\r\"a\", \"x\", 1\r", "# n\r\"a\", \"x\", 1\r" + added + "\r"},
+      {"no final line end", true, "# n\r\n\"a\", \"x\", 1", "# n\r\n\"a\", \"x\", 1\r\n" + added + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    if (c.exists) fs.files["./zev.lex"] = c.file;
+    Started t(fs);
+    ASSERT_TRUE(t.program.lexicon.append("nuv", " person", 1));
+    EXPECT_EQ(t.save(), "") << c.name;
+    EXPECT_EQ(fs.files["./zev.lex"], c.saved) << c.name;
+    EXPECT_EQ(t.save(), "") << c.name << ", saved twice";
+    EXPECT_EQ(fs.files["./zev.lex"], c.saved) << c.name << ", saved twice";
+    Started reloaded(fs);
+    EXPECT_EQ(reloaded.program.lexicon[reloaded.program.lexicon.size() - 1].word, "nuv") << c.name;
   }
 }
 
@@ -224,14 +217,14 @@ TEST(LexiconFile, SavingOnlyTheBuiltInWordsLeavesAnEmptyFile) {
   }
 }
 
-TEST(LexiconFile, TheSnapshotHoldsTheKeptLinesToo) {
+TEST(LexiconFile, TheSnapshotHoldsWhatASaveWouldWrite) {
   MemoryFileSystem fs;
   fs.files["./zev.lex"] = "\"old\", \"entry\", 1\n# note\n";
   Started t(fs);
   ASSERT_TRUE(t.program.lexicon.append("nuv", " person", 1));
   save_snapshot(t.program.lexicon_file, t.program.lexicon, fs, t.program.console);
   EXPECT_EQ(fs.replaced, std::vector<std::string>{"./temp.lex"});
-  EXPECT_EQ(fs.files["./temp.lex"], "\"old\", \"entry\", 1\n\"nuv\", \" person\", 1\n# note\n");
+  EXPECT_EQ(fs.files["./temp.lex"], "\"old\", \"entry\", 1\n# note\n\"nuv\", \" person\", 1\n");
   EXPECT_EQ(fs.files["./zev.lex"], "\"old\", \"entry\", 1\n# note\n");
   EXPECT_EQ(t.output(), "Vocabulary initialized at 89 entries\n");
 }
@@ -276,7 +269,11 @@ std::vector<std::string> padding_rows(int from, int to) {
   return rows;
 }
 
-std::string padding_lines(int count) { return with_line_ends(padding_rows(0, count)); }
+std::string padding_lines(int count) {
+  std::string bytes;
+  for (const std::string& line : padding_rows(0, count)) bytes += line + "\n";
+  return bytes;
+}
 
 void fill_with_words(Lexicon& lexicon, int count) {
   for (int i = 0; i < count; ++i) lexicon.append("word" + std::to_string(i), " a gloss of some length", 1);
@@ -413,24 +410,18 @@ TEST(LexiconFile, MessagesNameTheFile) {
 
 TEST(LexiconFile, FileThatFillsTheLexicon) {
   const std::string notice = " The dictionary is full: the rest of zev.lex was not loaded.\n";
+  // Lines beyond capacity stay in the file as they are, where they are.
   const struct {
     const char* name;
     std::string file;
     std::string output;
-    std::vector<std::string> kept;
-    std::string saved;
   } cases[] = {
-      {"exactly full", padding_lines(5000), "Vocabulary initialized at 5088 entries\n", {}, padding_lines(5000)},
+      {"exactly full", padding_lines(5000), "Vocabulary initialized at 5088 entries\n"},
       {"one line more", padding_lines(5000) + "\"extra\", \"left out\", 1\n",
-       "Vocabulary initialized at 5088 entries\n" + notice, {"\"extra\", \"left out\", 1"},
-       padding_lines(5000) + "\"extra\", \"left out\", 1\n"},
-      {"many lines more", padding_lines(6000), "Vocabulary initialized at 5088 entries\n" + notice,
-       padding_rows(5000, 6000), padding_lines(6000)},
-      // Lines beyond capacity are kept as they are; the kept lines follow
-      // the entries, in file order.
+       "Vocabulary initialized at 5088 entries\n" + notice},
+      {"many lines more", padding_lines(6000), "Vocabulary initialized at 5088 entries\n" + notice},
       {"a note before, lines of every kind after", "# head\n" + padding_lines(5000) + "  \"extra\" , \"x\", 1\r\n\ntail",
-       "Vocabulary initialized at 5088 entries\n" + notice, {"# head", "  \"extra\" , \"x\", 1", "", "tail"},
-       padding_lines(5000) + "# head\n  \"extra\" , \"x\", 1\n\ntail\n"},
+       "Vocabulary initialized at 5088 entries\n" + notice},
   };
   for (const auto& c : cases) {
     MemoryFileSystem fs;
@@ -440,13 +431,12 @@ TEST(LexiconFile, FileThatFillsTheLexicon) {
     ASSERT_EQ(t.program.lexicon.size(), LEXICON_CAPACITY) << c.name;
     EXPECT_EQ(t.program.lexicon[88].word, "pad0") << c.name;
     EXPECT_EQ(t.program.lexicon[5087].word, "pad4999") << c.name;
-    EXPECT_EQ(t.program.lexicon_file.kept_lines(), c.kept) << c.name;
     EXPECT_EQ(t.save(), "") << c.name;
-    EXPECT_EQ(fs.files["./zev.lex"], c.saved) << c.name;
+    EXPECT_EQ(fs.files["./zev.lex"], c.file) << c.name;
     Started reloaded(fs);
     EXPECT_EQ(reloaded.output(), c.output) << c.name << ", loaded again";
     EXPECT_EQ(reloaded.save(), "") << c.name;
-    EXPECT_EQ(fs.files["./zev.lex"], c.saved) << c.name << ", saved again";
+    EXPECT_EQ(fs.files["./zev.lex"], c.file) << c.name << ", saved again";
   }
 }
 

@@ -50,6 +50,7 @@ class MemoryAppendFile : public AppendFile {
     fs_.files[path_].resize(length_);
     return {};
   }
+  void cut_back_when_interrupted() override {}
 
  private:
   MemoryFileSystem& fs_;
@@ -108,6 +109,11 @@ OpenResult<AppendFile> MemoryFileSystem::create_new(const std::string& path) {
   if (const int error = fault(Operation::CreateNew, path)) return {nullptr, error};
   if (files.count(path) != 0) return {nullptr, EEXIST};
   return {std::make_unique<MemoryAppendFile>(*this, path), 0};
+}
+
+OpenResult<FileLock> MemoryFileSystem::lock_for_replacing(const std::string& path) {
+  if (const int error = fault(Operation::Lock, path)) return {nullptr, error};
+  return {std::make_unique<FileLock>(), 0};
 }
 
 ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {

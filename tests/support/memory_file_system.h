@@ -25,7 +25,7 @@ class MemoryFileSystem : public FileSystem {
   // covers both ways of opening; Read makes the first read of the file
   // fail with the errno, as after a read error. Replace fails a replacement before
   // anything is written, Rename at its last step.
-  enum class Operation { OpenForReading, Read, Identify, OpenForAppending, CreateNew, Append, Replace, Rename, Remove };
+  enum class Operation { OpenForReading, Read, Identify, OpenForAppending, CreateNew, Lock, Append, Replace, Rename, Remove };
 
   // Paths are taken as they are: "./zev.lex" and "zev.lex" are two files.
   // A replacement's temporary file is here too while it is written, named
@@ -54,6 +54,8 @@ class MemoryFileSystem : public FileSystem {
   FileStatus identify(const std::string& path, FileIdentity& identity) override;
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
   OpenResult<AppendFile> create_new(const std::string& path) override;
+  // A lock that excludes nothing: one program runs here.
+  OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;

@@ -25,6 +25,7 @@ int attempt(MemoryFileSystem& fs, Operation operation, const std::string& path) 
     case Operation::Identify: return fs.identify(path, identity).error;
     case Operation::OpenForAppending: return fs.open_for_appending(path).error;
     case Operation::CreateNew: return fs.create_new(path).error;
+    case Operation::Lock: return fs.lock_for_replacing(path).error;
     case Operation::Append: {
       auto opened = fs.open_for_appending(path);
       return opened.file ? opened.file->append("+").error : opened.error;

@@ -1,0 +1,337 @@
+// The real program in the hands of a hostile user: huge lines through a
+// pipe, signals in the middle of writing a file, two programs saving at
+// once, and a terminal as standard output.
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+using testing::TemporaryFolder;
+
+// The program started in the current folder on the given descriptors (-1:
+// a pipe the test writes to for standard input; /dev/null for the others),
+// with the default handling of every signal.
+class Child {
+ public:
+  Child(const std::vector<std::string>& args, int out = -1, int errors = -1, int in = -1) {
+    int to_child[2] = {-1, -1};
+    // Every descriptor of the test is closed on exec: the program holds no
+    // write end of its own input, nor of another program's.
+    if (in < 0 && pipe2(to_child, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+      dup2(in >= 0 ? in : to_child[0], 0);
+      dup2(out >= 0 ? out : null, 1);
+      dup2(errors >= 0 ? errors : null, 2);
+      for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
+      std::vector<char*> argv{const_cast<char*>(DRALVEX_PROGRAM)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(DRALVEX_PROGRAM, argv.data());
+      _exit(127);
+    }
+    if (in < 0) {
+      close(to_child[0]);
+      in_ = to_child[1];
+    }
+  }
+  ~Child() {
+    close_input();
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  bool write_text(const std::string& text) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      const ssize_t n = write(in_, rest.data(), rest.size());
+      if (n <= 0) return false;
+      rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  void close_input() {
+    if (in_ >= 0) close(in_);
+    in_ = -1;
+  }
+  // Waits for the end; returns the wait status and sets the peak resident
+  // memory in kilobytes.
+  int wait(long* peak_kilobytes = nullptr) {
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid_, &status, 0, &usage);
+    pid_ = -1;
+    if (peak_kilobytes != nullptr) *peak_kilobytes = usage.ru_maxrss;
+    return status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1;
+};
+
+// The names in the current folder that start with `prefix`.
+std::vector<std::string> names_starting(const std::string& prefix) {
+  std::vector<std::string> names;
+  DIR* folder = opendir(".");
+  while (const dirent* entry = folder != nullptr ? readdir(folder) : nullptr) {
+    const std::string name = entry->d_name;
+    if (name.rfind(prefix, 0) == 0) names.push_back(name);
+  }
+  if (folder != nullptr) closedir(folder);
+  return names;
+}
+
+off_t size_of(const std::string& name) {
+  struct stat info;
+  return stat(name.c_str(), &info) == 0 ? info.st_size : -1;
+}
+
+constexpr std::size_t MIB = std::size_t{1} << 20;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DRALVEX_TESTS_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(DRALVEX_TESTS_UNDER_ASAN)
+// AddressSanitizer's own runtime and shadow memory come on top.
+constexpr long PEAK_BOUND_KB = 64 * 1000;
+#else
+constexpr long PEAK_BOUND_KB = 16 * 1000;
+#endif
+
+// One long line without a blank, fed through a pipe as it is made, to each
+// mode that reads one; menu choice 2 reads it from a file. The peak stays
+// under 16 MB, and four times the line adds next to nothing: memory does
+// not follow the line's length.
+TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
+  TemporaryFolder folder;
+  const std::string chunk = [] {
+    std::string text;
+    while (text.size() < 65536) text += "Sop";
+    return text;
+  }();
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string before, after;  // the keyboard around the line
+    bool from_file;
+  } modes[] = {
+      {"-a", {"-a"}, "", "", false},
+      {"-j", {"-j"}, "", "", false},
+      {"menu choice 1", {}, "1\n", "\n\n\n", false},
+      {"menu choice 2", {}, "2\nline.txt\nnone\n\n\n", "", true},
+  };
+  for (const auto& mode : modes) {
+    long peaks[2] = {0, 0};
+    const std::size_t sizes[2] = {16 * MIB, 64 * MIB};
+    for (int i = 0; i < 2; ++i) {
+      if (mode.from_file) {
+        // Written a chunk at a time: the test's own memory, which a fork
+        // shares, stays small too.
+        std::ofstream file("line.txt", std::ios::binary);
+        for (std::size_t n = 0; n < sizes[i]; n += chunk.size()) file << chunk;
+      }
+      Child child(mode.args);
+      ASSERT_TRUE(child.started());
+      ASSERT_TRUE(child.write_text(mode.before));
+      for (std::size_t n = 0; !mode.from_file && n < sizes[i]; n += chunk.size())
+        ASSERT_TRUE(child.write_text(chunk)) << mode.name;
+      ASSERT_TRUE(child.write_text(mode.after));
+      child.close_input();
+      const int status = child.wait(&peaks[i]);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << mode.name;
+      remove("temp.tkd");
+    }
+    RecordProperty(mode.name, std::to_string(peaks[0]) + " kB for 16 MiB, " + std::to_string(peaks[1]) + " kB for 64 MiB");
+    EXPECT_LT(peaks[1], PEAK_BOUND_KB) << mode.name << ": peak in kB";
+    EXPECT_LT(peaks[1] - peaks[0], 2 * 1024) << mode.name << ": " << peaks[0] << " kB, then " << peaks[1] << " kB";
+  }
+}
+
+// Starts the program, gives it `keyboard`, waits until a file whose name
+// starts with `watched` shows up (grows past `past` bytes, when given),
+// sends `signal_number`, and returns the wait status; -1 when the moment
+// was missed.
+int signal_while(int signal_number, const std::vector<std::string>& args, const std::string& keyboard,
+                 const std::string& watched, off_t past = -1) {
+  Child child(args);
+  if (!child.started() || !child.write_text(keyboard)) return -1;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    bool seen = false;
+    for (const std::string& name : names_starting(watched))
+      if (size_of(name) > past) seen = true;
+    if (seen) break;
+    int status = 0;
+    if (waitpid(child.pid(), &status, WNOHANG) != 0 || std::chrono::steady_clock::now() > give_up) return -1;
+  }
+  kill(child.pid(), signal_number);
+  return child.wait();
+}
+
+// A signal while the new lexicon file is written removes it; the old file
+// stays whole and the program ends with 128 + the signal's number.
+TEST(RealProcess, ASignalDuringASaveLeavesNoTemporaryFile) {
+  std::string lexicon = "\"bIQ\", \"water\", 1\n";
+  while (lexicon.size() < 48 * MIB) lexicon += "# a note long enough to make the save take a while\n";
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    TemporaryFolder folder;
+    folder.write("zev.lex", lexicon);
+    int status = -1;
+    for (int attempt = 0; attempt < 5 && status == -1; ++attempt)
+      status = signal_while(signal_number, {}, "7\n", "zev.lex.");
+    ASSERT_NE(status, -1) << "the save was never caught in progress";
+    EXPECT_TRUE(WIFEXITED(status)) << signal_number;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal_number);
+    EXPECT_EQ(names_starting("zev.lex."), std::vector<std::string>{}) << signal_number;
+    EXPECT_TRUE(folder.read("zev.lex") == lexicon) << signal_number;
+  }
+}
+
+// A signal while the results are appended cuts the results file back to
+// what it held; the log is kept, whole.
+TEST(RealProcess, ASignalDuringTheCopyCutsTheResultsFileBack) {
+  std::string words;
+  const std::string word(4000, 'x');
+  while (words.size() < 48 * MIB) words += word + " ";
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    TemporaryFolder folder;
+    folder.write("words.txt", words);
+    folder.write("out.txt", "earlier\n");
+    int status = -1;
+    for (int attempt = 0; attempt < 5 && status == -1; ++attempt) {
+      remove("temp.tkd");
+      status = signal_while(signal_number, {}, "2\nwords.txt\nout.txt\n", "out.txt", 8);
+    }
+    ASSERT_NE(status, -1) << "the copy was never caught in progress";
+    EXPECT_TRUE(WIFEXITED(status)) << signal_number;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal_number);
+    EXPECT_EQ(folder.read("out.txt"), "earlier\n") << signal_number;
+    EXPECT_GT(size_of("temp.tkd"), static_cast<off_t>(words.size())) << signal_number;
+  }
+}
+
+// Reads from `fd` until `text` has come (true) or five seconds passed.
+bool read_until(int fd, const std::string& text, std::string& got) {
+  while (got.find(text) == std::string::npos) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 5000) != 1) return false;
+    char buffer[65536];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    got.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Two programs that read the same lexicon file and save at the same moment:
+// one replaces it, the other finds it changed; no added word is lost
+// silently.
+TEST(RealProcess, OfTwoSavesAtOnceOneReplacesTheFileAndTheOtherIsRefused) {
+  TemporaryFolder folder;
+  std::string lexicon = "\"bIQ\", \"water\", 1\n";
+  while (lexicon.size() < MIB) lexicon += "# padding, so that writing the file takes a moment\n";
+  const std::string changed = "zev.lex changed on disk since it was read, so it was not replaced.";
+  for (int round = 0; round < 20; ++round) {
+    folder.write("zev.lex", lexicon);
+    int outs[2][2];
+    ASSERT_EQ(pipe2(outs[0], O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(outs[1], O_CLOEXEC), 0);
+    Child first({}, outs[0][1]), second({}, outs[1][1]);
+    close(outs[0][1]);
+    close(outs[1][1]);
+    std::string said[2];
+    ASSERT_TRUE(first.write_text("6\n1 puq child\n"));
+    ASSERT_TRUE(second.write_text("6\n1 Qong sleep\n"));
+    ASSERT_TRUE(read_until(outs[0][0], "added!", said[0]));
+    ASSERT_TRUE(read_until(outs[1][0], "added!", said[1]));
+    // Both at once.
+    ASSERT_TRUE(first.write_text("7\n\n"));
+    ASSERT_TRUE(second.write_text("7\n\n"));
+    ASSERT_TRUE(read_until(outs[0][0], "Qapla'!", said[0]));
+    ASSERT_TRUE(read_until(outs[1][0], "Qapla'!", said[1]));
+    first.wait();
+    second.wait();
+    close(outs[0][0]);
+    close(outs[1][0]);
+    const bool refused[2] = {said[0].find(changed) != std::string::npos, said[1].find(changed) != std::string::npos};
+    ASSERT_NE(refused[0], refused[1]) << "round " << round << ": exactly one save is refused";
+    const std::string saved = folder.read("zev.lex");
+    EXPECT_TRUE(saved == lexicon + (refused[0] ? "\"Qong\", \" sleep\", 1\n" : "\"puq\", \" child\", 1\n"))
+        << "round " << round;
+  }
+}
+
+// A terminal is shown a file's control bytes in caret notation: an ESC c in
+// a word or an OSC title in a viewed file never reaches it as it is.
+TEST(RealProcess, ATerminalAsStandardOutputGetsNoRawControlByte) {
+  TemporaryFolder folder;
+  folder.write("evil.txt", "Sop\x1b" "c \x1b]0;owned\x07\n");
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string keyboard;
+  } cases[] = {
+      {"-a", {"-a", "evil.txt"}, ""},
+      {"-k", {"-k", "Sop\x1b" "c"}, ""},
+      {"menu choice 2", {}, "2\nevil.txt\nnone\n\n\n"},
+      {"menu choice 5", {}, "5\nevil.txt\n\n\n"},
+  };
+  for (const auto& c : cases) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    struct termios raw;
+    ASSERT_EQ(tcgetattr(terminal, &raw), 0);
+    cfmakeraw(&raw);
+    ASSERT_EQ(tcsetattr(terminal, TCSANOW, &raw), 0);
+    Child child(c.args, terminal);
+    close(terminal);
+    ASSERT_TRUE(child.write_text(c.keyboard));
+    child.close_input();
+    std::string shown;
+    char buffer[4096];
+    for (;;) {
+      pollfd ready{master, POLLIN, 0};
+      if (poll(&ready, 1, 5000) != 1) break;
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) break;  // EIO once the program has closed the terminal
+      shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    child.wait();
+    close(master);
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << c.name << ": " << shown;
+    EXPECT_NE(shown.find("Sop^[c"), std::string::npos) << c.name << ": " << shown;
+  }
+}
+
+}  // namespace
+}  // namespace dralvex
