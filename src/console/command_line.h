@@ -16,6 +16,7 @@ enum class Command {
   Search,             // -e TERM...
   AnalyseText,        // -a [FILE...]
   JsonLines,          // -j [FILE...]
+  Format,             // -f FORMAT [FILE...]
   Help,               // -h, --help
   Version,            // --version
   UseLexicon,         // -l FILE, an option before the mode
@@ -38,6 +39,7 @@ inline constexpr CommandRow COMMANDS[] = {
     {{"-e", ""}, "TERM...", Command::Search, "the same without headers; stops at a TERM shorter than 3 bytes"},
     {{"-a", ""}, "[FILE...]", Command::AnalyseText, "analyse each FILE (none or -: standard input): result records"},
     {{"-j", ""}, "[FILE...]", Command::JsonLines, "the same as JSON Lines: one object a word, with its morphemes"},
+    {{"-f", ""}, "FORMAT [FILE...]", Command::Format, "the same in FORMAT: tsv, conllu, gloss, html, json (-j) or records (-a)"},
     {{"-h", "--help"}, "", Command::Help, "print this help"},
     {{"--version", ""}, "", Command::Version, "print the version"},
     {{"-l", ""}, "FILE", Command::UseLexicon, "use FILE as the lexicon instead of zev.lex, to read and to save"},

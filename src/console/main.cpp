@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
   program.output_is_terminal = isatty(STDOUT_FILENO) == 1;
   program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
+  program.output_width = dralvex::terminal_width(STDOUT_FILENO);
   // Decided once: a file's control bytes never drive the user's terminal.
   if (isatty(STDOUT_FILENO) == 1) program.console.show_controls_visibly();
   const std::vector<std::string> args(argv + 1, argv + argc);

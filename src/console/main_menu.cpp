@@ -122,6 +122,13 @@ int run_mode(Program& p, const CommandLine& command) {
       init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console, StartUpReport::NoticesAsErrors);
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
+    case Command::Format: {
+      if (command.operands.empty()) return usage_error(p, "option '-f' needs a format");
+      const FilterFormatName* format = find_filter_format(command.operands.front());
+      if (format == nullptr) return usage_error(p, "unknown format '" + command.operands.front() + "'");
+      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console, StartUpReport::NoticesAsErrors);
+      return run_filter(p, format->format, {command.operands.begin() + 1, command.operands.end()});
+    }
     case Command::Menu:
     case Command::UseLexicon:  // never modes: the options alone leave the menu
     case Command::WritePiqad:

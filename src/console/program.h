@@ -45,6 +45,7 @@ struct Program {
   bool show_progress = false;     // the filter modes draw a progress line on standard error
   bool output_is_terminal = false;  // standard output is a terminal: word help is shown there
   int terminal_width = 0;      // of standard error's terminal, in columns; 0 when not known
+  int output_width = 0;        // of standard output's terminal, in columns; 0 when it is none
   ProgressLine::Clock progress_clock = &std::chrono::steady_clock::now;
 };
 

@@ -7,12 +7,14 @@
 #ifndef DRALVEX_CONSOLE_RUNNING_TEXT_H_
 #define DRALVEX_CONSOLE_RUNNING_TEXT_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "analysis/klingon_letters.h"
+#include "console/word_splitter.h"
 
 namespace dralvex {
 
@@ -35,8 +37,9 @@ inline constexpr std::array<RunningByte, 256> RUNNING_BYTES = running_bytes();
 //   void mark(std::string_view latin, std::string_view written);  // punctuation
 //   void other(std::string_view latin, std::string_view written);  // a character between tokens
 // A word is handed on when the byte after it is read, or at finish(); the
-// other two as soon as they are whole. A pIqaD character may be split
-// between two pieces of text.
+// other two as soon as they are whole. As in every mode, a word keeps its
+// first MAX_WORD_BYTES bytes, in Latin letters and as written. A pIqaD
+// character may be split between two pieces of text.
 class RunningText {
  public:
   template <typename Reader>
@@ -71,8 +74,7 @@ class RunningText {
     }
     switch (RUNNING_BYTES[byte]) {
       case RunningByte::Letter:
-        word_ += c;
-        written_ += c;
+        keep(std::string_view(&c, 1), std::string_view(&c, 1));
         return;
       case RunningByte::PiqadLead:
         pending_ = 1;
@@ -105,10 +107,14 @@ class RunningText {
       end_word(reader);
       reader.other(latin, as_written);
     } else {
-      word_ += latin;
-      written_ += as_written;
+      keep(latin, as_written);
     }
     return true;
+  }
+
+  void keep(std::string_view latin, std::string_view written) {
+    word_.append(latin.data(), std::min(latin.size(), MAX_WORD_BYTES - word_.size()));
+    written_.append(written.data(), std::min(written.size(), MAX_WORD_BYTES - written_.size()));
   }
 
   template <typename Reader>

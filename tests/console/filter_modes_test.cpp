@@ -20,14 +20,8 @@
 namespace dralvex {
 namespace {
 
+using testing::file_bytes;
 using testing::run_command;
-
-std::string file_bytes(const std::string& path) {
-  PosixFileSystem disk;
-  std::string bytes;
-  EXPECT_TRUE(read_whole_file(disk, path, bytes)) << path;
-  return bytes;
-}
 
 // A memory folder with `text` as text.txt and, when given, a lexicon file.
 MemoryFileSystem folder_with(const std::string& text, const std::string& lexicon = "") {
@@ -143,13 +137,15 @@ TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
 }
 
 TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
-  // Category 9 is none of the eight: its reading has the empty tag.
+  // Category 9 is none of the eight: its reading has the empty tag, and
+  // its English, so also its readable English, is empty.
   MemoryFileSystem fs = folder_with("Qapla' ghIq\n", "\"ghIq\", \"then\", 9\n");
   const testing::RunResult run = run_command(fs, {"-j", "text.txt"});
   EXPECT_EQ(run.output,
             "{\"word\":\"Qapla'\",\"readings\":[],\"suggestions\":[]}\n"
             "{\"word\":\"ghIq\",\"readings\":[{\"tag\":\"\",\"english\":\"\",\"warning\":false,\"morphemes\":"
-            "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9}]}]}\n");
+            "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9,\"label\":\"then\"}],\"lemma\":\"ghIq\",\"pos\":\"other\",\"compound\":false,"
+        "\"segments\":\"ghIq\",\"gloss\":\"then\",\"readable\":\"\",\"rank\":1}]}\n");
 }
 
 TEST(Filters, StartUpNoticesGoToStandardErrorAndNoCountLineIsPrinted) {
@@ -202,7 +198,8 @@ TEST(Filters, EachAnswerIsWrittenBeforeTheNextRead) {
   Program program(keyboard, out, errors, input, fs);
   EXPECT_EQ(run_program(program, {"-j", "-"}), 0);
   const std::string sop = "{\"word\":\"Sop\",\"readings\":[{\"tag\":\"V\",\"english\":\"  eat \",\"warning\":false,"
-                          "\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2}]}]}\n";
+                          "\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2,\"label\":\"eat\"}],\"lemma\":\"Sop\",\"pos\":\"verb\",\"compound\":false,"
+        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"rank\":1}]}\n";
   EXPECT_EQ(input.written_at_read, (std::vector<std::string>{"", sop, sop, out.str()}));
   EXPECT_NE(out.str(), sop);
 }

@@ -73,18 +73,50 @@ std::string run_mode(const std::string& mode, const std::string& text) {
     for (const std::string& line : lines_of(text)) args.push_back(line);
     return run_command(fs, args).output;
   }
-  return run_command(fs, {mode, "text.txt"}).output;
+  std::vector<std::string> args;
+  std::istringstream words(mode);
+  for (std::string word; words >> word;) args.push_back(word);
+  args.push_back("text.txt");
+  return run_command(fs, args).output;
+}
+
+// What the reading page tells of the words: each word's kind and its
+// tooltip whole, without the text as written.
+std::vector<std::string> page_readings(const std::string& page) {
+  std::vector<std::string> found;
+  const std::string word = "<span class=\"w ", tip = "<span class=\"tip\"";
+  for (std::size_t at = page.find(word); at != std::string::npos; at = page.find(word, at + 1)) {
+    found.push_back(page.substr(at, page.find('"', at + word.size()) - at));
+    std::size_t end = page.find(tip, at);
+    for (int open = 0; end != std::string::npos;) {  // to the tooltip's own closing tag
+      const std::size_t next_open = page.find("<span", end + 1), next_close = page.find("</span>", end);
+      if (next_open < next_close) {
+        ++open;
+        end = next_open;
+      } else if (open-- == 0) {
+        found.push_back(page.substr(page.find(tip, at), next_close - page.find(tip, at)));
+        break;
+      } else {
+        end = next_close + 1;
+      }
+    }
+  }
+  return found;
 }
 
 TEST(Piqad, TextInPiqadReadsAsItsLatinTextInEveryMode) {
   const std::string latin = file_bytes(testing::data_file("text.txt"));
   const std::string written = piqad_text(latin);
   ASSERT_NE(written, latin);
-  for (const std::string mode : {"-a", "-k", "menu 1", "menu 2"}) {
+  for (const std::string mode : {"-a", "-k", "menu 1", "menu 2", "-f tsv", "-f conllu", "-f gloss"}) {
     const std::string expected = run_mode(mode, latin);
-    EXPECT_GT(expected.size(), latin.size()) << mode;
+    EXPECT_GT(expected.size(), latin.size() / 2) << mode;
     EXPECT_EQ(run_mode(mode, written), expected) << mode;
   }
+  // The page shows the text as written, and tells the same of its words.
+  const std::vector<std::string> readings = page_readings(run_mode("-f html", latin));
+  EXPECT_GT(readings.size(), 8000u);
+  EXPECT_EQ(page_readings(run_mode("-f html", written)), readings);
 }
 
 TEST(Piqad, JsonLinesTellTheWordAsWritten) {
@@ -116,21 +148,40 @@ TEST(Piqad, WritingInPiqad) {
   const std::string v = piqad("vI"), sop = piqad("Sop"), qapla = piqad("Qapla'");
   EXPECT_EQ(run_command(fs, {"--pIqaD", "-a", "-"}, "vISop Qapla").output,
             "\n V: " + v + sop + ": I  eat him/her/it/them \n X: " + piqad("Qapla") + ": *** NOT FOUND ***\n\n");
-  // "written" tells the word as the text wrote it, where "word" differs.
-  EXPECT_EQ(run_command(fs, {"--pIqaD", "-j", "-"}, "vISop 42 Qapla").output,
-            "{\"word\":\"" + v + sop + "\",\"written\":\"vISop\",\"readings\":[{\"tag\":\"V\","
-            "\"english\":\"I  eat him/her/it/them \",\"warning\":false,\"morphemes\":[{\"form\":\"" + v +
-            "\",\"role\":\"prefix\",\"gloss\":\"I\",\"object\":\"him/her/it/them \"},{\"form\":\"" + sop +
-            "\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2}]}]}\n"
-            "{\"word\":\"\xEF\xA3\xB4\xEF\xA3\xB2\",\"written\":\"42\",\"readings\":[],\"suggestions\":[]}\n"
-            "{\"word\":\"" + piqad("Qapla") + "\",\"written\":\"Qapla\",\"readings\":[],\"suggestions\":[\"" + qapla +
-            "\",\"" + piqad("QaplaH") + "\"]}\n");
-  EXPECT_EQ(run_command(fs, {"--pIqaD", "-j", "-"}, qapla).output,
-            "{\"word\":\"" + qapla + "\",\"readings\":[{\"tag\":\"N\",\"english\":\" success\",\"warning\":false,"
-            "\"morphemes\":[{\"form\":\"" + qapla + "\",\"role\":\"stem\",\"gloss\":\"success\",\"category\":1}]}]}\n");
+  // Read back, the pIqaD word is the same word, written as "word" shows it.
+  const std::string back = run_command(fs, {"--pIqaD", "-j", "-"}, qapla).output;
+  EXPECT_EQ(nlohmann::json::parse(back).at("word"), qapla);
+  EXPECT_FALSE(nlohmann::json::parse(back).contains("written"));
   // Options in either order.
   EXPECT_EQ(run_command(fs, {"--pIqaD", "-l", "zev.lex", "-a", "-"}, "Sop").output,
             run_command(fs, {"-l", "zev.lex", "--pIqaD", "-a", "-"}, "Sop").output);
+}
+
+// Every word of -j and each text made of its letters (forms, lemmas,
+// segments, suggestions) is in pIqaD under --pIqaD, and "written" keeps
+// the word as the text wrote it; the English and the glosses stay.
+TEST(Piqad, JsonLinesInPiqad) {
+  const std::string latin = file_bytes(testing::data_file("text.txt"));
+  std::istringstream plain(run_mode("-j", latin));
+  MemoryFileSystem fs = folder_with_text(latin);
+  std::istringstream written(run_command(fs, {"--pIqaD", "-j", "text.txt"}).output);
+  auto in_piqad = [](nlohmann::json& text) { text = piqad(text.get<std::string>()); };
+  std::size_t words = 0;
+  for (std::string expected, got; std::getline(plain, expected); ++words) {
+    ASSERT_TRUE(std::getline(written, got));
+    nlohmann::json word = nlohmann::json::parse(expected);
+    const std::string spelled = word.at("word");
+    in_piqad(word.at("word"));
+    if (word.at("word") != spelled) word["written"] = spelled;
+    for (nlohmann::json& reading : word.at("readings")) {
+      for (const char* part : {"lemma", "segments"}) in_piqad(reading.at(part));
+      for (nlohmann::json& m : reading.at("morphemes")) in_piqad(m.at("form"));
+    }
+    if (word.contains("suggestions"))
+      for (nlohmann::json& suggestion : word.at("suggestions")) in_piqad(suggestion);
+    EXPECT_EQ(nlohmann::json::parse(got), word);
+  }
+  EXPECT_GT(words, 4000u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +66,13 @@ std::string run_session(const std::vector<std::string>& args, const std::string&
 std::string data_file(const std::string& name) { return std::string(DRALVEX_DATA) + "/" + name; }
 
 std::string full_lexicon_file() { return DRALVEX_FULL_LEXICON; }
+
+std::string file_bytes(const std::string& path) {
+  PosixFileSystem disk;
+  std::string bytes;
+  EXPECT_TRUE(read_whole_file(disk, path, bytes)) << path;
+  return bytes;
+}
 
 std::string describe(const std::vector<ReadingCopy>& readings) {
   std::string text;

@@ -70,6 +70,9 @@ std::string run_session(const std::vector<std::string>& args, const std::string&
 // Path of a file of the repository's data folder (data/text.txt, ...).
 std::string data_file(const std::string& name);
 
+// The bytes of a file on disk; a failure to read it fails the test.
+std::string file_bytes(const std::string& path);
+
 // Path of the lexicon file that fills the lexicon exactly: data/lexicon.lex
 // and padding rows, made by the build.
 std::string full_lexicon_file();

@@ -1,0 +1,104 @@
+#include "analysis/affix_labels.h"
+
+#include <iterator>
+
+namespace dralvex {
+
+namespace {
+
+// Affixes are a few bytes long: the first byte and the length rule out
+// almost every row before the bytes are compared.
+template <std::size_t N>
+std::string_view find_label(const AffixLabel (&labels)[N], std::string_view form) {
+  if (form.empty()) return {};
+  for (const AffixLabel& row : labels)
+    if (row.affix.size() == form.size() && row.affix[0] == form[0] && row.affix == form) return row.label;
+  return {};
+}
+
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+
+bool is_abbreviation(std::string_view text) {
+  for (const Abbreviation& row : ABBREVIATIONS)
+    if (row.abbreviation == text) return true;
+  return false;
+}
+
+// "1SG", "2PL" or "3": a person, then SG, PL or nothing.
+bool parse_person(std::string_view text, LabelElement& element) {
+  if (text.empty() || text[0] < '1' || text[0] > '3') return false;
+  const std::string_view number = text.substr(1);
+  if (number.empty()) {
+    element.number = GrammaticalNumber::None;
+  } else if (number == "SG") {
+    element.number = GrammaticalNumber::Singular;
+  } else if (number == "PL") {
+    element.number = GrammaticalNumber::Plural;
+  } else {
+    return false;
+  }
+  element.kind = LabelElement::Kind::Person;
+  element.person = text[0] - '0';
+  return true;
+}
+
+bool parse_element(std::string_view text, LabelElement& element) {
+  element = {LabelElement::Kind::Word, text};
+  if (text.empty()) return false;
+  if (parse_person(text, element)) return true;
+  if (is_upper(text[0])) {
+    element.kind = LabelElement::Kind::Abbreviation;
+    return is_abbreviation(text);
+  }
+  for (const char c : text)
+    if (!is_lower(c)) return false;
+  return true;
+}
+
+bool parse_side(std::string_view text, LabelSide& side) {
+  side.count = 0;
+  for (;;) {
+    const std::size_t dot = text.find('.');
+    if (side.count == LabelSide::CAPACITY) return false;
+    if (!parse_element(text.substr(0, dot), side.elements[side.count++])) return false;
+    if (dot == std::string_view::npos) return true;
+    text.remove_prefix(dot + 1);
+  }
+}
+
+}  // namespace
+
+std::string_view affix_label(MorphemeRole role, std::string_view form) {
+  switch (role) {
+    case MorphemeRole::Prefix: return find_label(VERB_PREFIX_LABELS, form);
+    case MorphemeRole::NounSuffix: return find_label(NOUN_SUFFIX_LABELS, form);
+    case MorphemeRole::VerbSuffix:
+    case MorphemeRole::Rover:
+    case MorphemeRole::Nominalizer: return find_label(VERB_SUFFIX_LABELS, form);
+    case MorphemeRole::Closing: return find_label(CLOSING_LABELS, form);
+    case MorphemeRole::Stem:
+    case MorphemeRole::Tens:
+    case MorphemeRole::Multiplier: break;
+  }
+  return {};
+}
+
+const PersonEnglish* person_english(const LabelElement& element) {
+  if (element.kind != LabelElement::Kind::Person) return nullptr;
+  for (const PersonEnglish& row : PERSON_ENGLISH)
+    if (row.person == element.person && row.number == element.number) return &row;
+  return nullptr;
+}
+
+bool parse_label(std::string_view label, ParsedLabel& parsed) {
+  const std::size_t arrow = label.find('>');
+  parsed.has_object = arrow != std::string_view::npos;
+  parsed.object.count = 0;
+  if (!parse_side(label.substr(0, arrow), parsed.subject)) return false;
+  if (!parsed.has_object) return true;
+  const std::string_view object = label.substr(arrow + 1);
+  return object.find('>') == std::string_view::npos && parse_side(object, parsed.object);
+}
+
+}  // namespace dralvex

@@ -1,0 +1,120 @@
+// The label tables against the affix tables: a label for every row, each
+// well formed, found by its form and role, and a prefix's person and number
+// those of the English in its row.
+#include "analysis/affix_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "analysis/affix_tables.h"
+
+namespace dralvex {
+namespace {
+
+std::string_view without_final_blank(std::string_view text) {
+  return !text.empty() && text.back() == ' ' ? text.substr(0, text.size() - 1) : text;
+}
+
+// The English of a prefix's subject as the label gives it.
+std::string subject_english(const LabelSide& side) {
+  const bool imperative = side.count > 0 && side.elements[0].text == "IMP";
+  if (imperative) return side.count == 1 ? "you(imp:sg/pl)" : "you(imp:pl)";
+  const PersonEnglish* english = side.count == 1 ? person_english(side.elements[0]) : nullptr;
+  return english ? std::string(english->subject) : "?";
+}
+
+// Whether the object of a label fits the English of the row: the same
+// person, and the same number unless the label leaves it open ("3" fits
+// "him/her/it"); a label without an object fits a row without one, or one
+// whose object may be left out.
+bool object_fits(const ParsedLabel& label, std::string_view english) {
+  english = without_final_blank(english);
+  if (!label.has_object) return english.empty() || english.substr(0, 11) == "(no.object)";
+  if (label.object.count != 1) return false;
+  const LabelElement& object = label.object.elements[0];
+  for (const PersonEnglish& row : PERSON_ENGLISH) {
+    if (row.object != english) continue;
+    return row.person == object.person && (object.number == GrammaticalNumber::None || object.number == row.number);
+  }
+  return false;
+}
+
+TEST(AffixLabels, EveryPrefixHasAWellFormedLabelWhosePersonsAreThoseOfItsEnglish) {
+  for (std::size_t i = 0; i < std::size(VERB_PREFIXES); ++i) {
+    const PrefixEntry& row = VERB_PREFIXES[i];
+    SCOPED_TRACE(std::string(row.prefix));
+    const std::string_view label = affix_label(MorphemeRole::Prefix, row.prefix);
+    EXPECT_EQ(label, VERB_PREFIX_LABELS[i].label);
+    ParsedLabel parsed;
+    ASSERT_TRUE(parse_label(label, parsed)) << label;
+    EXPECT_EQ(subject_english(parsed.subject), row.subject_gloss) << label;
+    EXPECT_TRUE(object_fits(parsed, row.object_gloss)) << label << " against '" << row.object_gloss << "'";
+  }
+}
+
+TEST(AffixLabels, EverySuffixHasAWellFormedLabelFoundByItsFormAndRole) {
+  const struct {
+    const char* table;
+    const SuffixEntry* rows;
+    const AffixLabel* labels;
+    std::size_t count;
+    MorphemeRole role;
+  } tables[] = {
+      {"noun", NOUN_SUFFIXES, NOUN_SUFFIX_LABELS, std::size(NOUN_SUFFIXES), MorphemeRole::NounSuffix},
+      {"verb", VERB_SUFFIXES, VERB_SUFFIX_LABELS, std::size(VERB_SUFFIXES), MorphemeRole::VerbSuffix},
+  };
+  for (const auto& table : tables) {
+    for (std::size_t i = 0; i < table.count; ++i) {
+      const SuffixEntry& row = table.rows[i];
+      SCOPED_TRACE(std::string(table.table) + " suffix " + std::string(row.suffix));
+      const MorphemeRole role = table.role == MorphemeRole::VerbSuffix && row.type == 0 ? MorphemeRole::Rover : table.role;
+      const std::string_view label = affix_label(role, row.suffix);
+      EXPECT_EQ(label, table.labels[i].label);
+      ParsedLabel parsed;
+      ASSERT_TRUE(parse_label(label, parsed)) << label;
+      EXPECT_FALSE(parsed.has_object) << label;
+    }
+  }
+  // Forms that two tables share keep the label of the role's table.
+  EXPECT_EQ(affix_label(MorphemeRole::NounSuffix, "lI'"), "2SG.POSS");
+  EXPECT_EQ(affix_label(MorphemeRole::VerbSuffix, "lI'"), "PROG");
+  EXPECT_EQ(affix_label(MorphemeRole::NounSuffix, "wI'"), "1SG.POSS");
+  EXPECT_EQ(affix_label(MorphemeRole::Nominalizer, "wI'"), "AGT.NMLZ");
+  EXPECT_EQ(affix_label(MorphemeRole::Closing, "DIch"), "ORD");
+  EXPECT_EQ(affix_label(MorphemeRole::Stem, "Sop"), "");
+}
+
+TEST(AffixLabels, TheLabelsOfAnIndefiniteSubjectNameTheObjectOfTheirPrefix) {
+  for (const AffixLabel& row : INDEFINITE_SUBJECT_LABELS) {
+    SCOPED_TRACE(std::string(row.affix));
+    ParsedLabel parsed;
+    ASSERT_TRUE(parse_label(row.label, parsed));
+    ASSERT_EQ(parsed.subject.count, 1u);
+    EXPECT_EQ(parsed.subject.elements[0].text, "INDF");
+    ASSERT_TRUE(parsed.has_object);
+    if (row.affix.empty()) continue;  // no prefix: the object is a third person singular
+    // The object is the person and number that the prefix's own label has
+    // as its subject.
+    ParsedLabel own;
+    ASSERT_TRUE(parse_label(affix_label(MorphemeRole::Prefix, row.affix), own));
+    EXPECT_EQ(parsed.object.elements[0].person, own.subject.elements[0].person);
+    EXPECT_EQ(parsed.object.elements[0].number, own.subject.elements[0].number);
+  }
+}
+
+TEST(AffixLabels, MalformedLabelsAreRefused) {
+  const char* const refused[] = {"", "1SG>", ">3", "1SG>3>2", "4SG", "1DU", "LOCATIVE", "so..called",
+                                 "so.Called", "eat!", "PL.PL.PL.PL.PL"};
+  ParsedLabel parsed;
+  for (const char* label : refused) EXPECT_FALSE(parse_label(label, parsed)) << label;
+  ASSERT_TRUE(parse_label("IMP.2PL>1SG", parsed));
+  EXPECT_EQ(parsed.subject.count, 2u);
+  EXPECT_EQ(parsed.subject.elements[1].person, 2);
+  EXPECT_EQ(parsed.subject.elements[1].number, GrammaticalNumber::Plural);
+  EXPECT_EQ(parsed.object.elements[0].number, GrammaticalNumber::Singular);
+}
+
+}  // namespace
+}  // namespace dralvex
