@@ -21,7 +21,23 @@ std::size_t display_width(std::string_view text) {
 }
 
 void InterlinearGloss::word(std::string_view top, std::string_view bottom) {
-  const std::size_t column = std::max(display_width(top), display_width(bottom));
+  place_column();
+  column_top_ = top;
+  column_bottom_ = bottom;
+  column_waits_ = true;
+}
+
+void InterlinearGloss::punctuation(std::string_view mark) {
+  if (column_waits_ && display_width(column_top_) >= width_) place_column();
+  if (!column_waits_) return word(mark, "");
+  column_top_ += mark;
+}
+
+void InterlinearGloss::place_column() {
+  if (!column_waits_) return;
+  column_waits_ = false;
+  const std::size_t top_width = display_width(column_top_), bottom_width = display_width(column_bottom_);
+  const std::size_t column = std::max(top_width, bottom_width);
   if (!row_empty_ && row_width_ + COLUMN_GAP + column > width_) write_row();
   if (!line_started_ && wrote_line_) out_ += '\n';
   line_started_ = true;
@@ -32,19 +48,12 @@ void InterlinearGloss::word(std::string_view top, std::string_view bottom) {
     pad(bottom_, row_width_ + COLUMN_GAP - bottom_width_);
     top_width_ = bottom_width_ = row_width_ + COLUMN_GAP;
   }
-  top_ += top;
-  bottom_ += bottom;
-  top_width_ += display_width(top);
-  bottom_width_ += display_width(bottom);
+  top_ += column_top_;
+  bottom_ += column_bottom_;
+  top_width_ += top_width;
+  bottom_width_ += bottom_width;
   row_width_ = std::max(top_width_, bottom_width_);
   row_empty_ = false;
-}
-
-void InterlinearGloss::punctuation(std::string_view mark) {
-  if (row_empty_) return word(mark, "");
-  top_ += mark;
-  top_width_ += display_width(mark);
-  row_width_ = std::max(top_width_, bottom_width_);
 }
 
 void InterlinearGloss::write_row() {
@@ -59,6 +68,7 @@ void InterlinearGloss::write_row() {
 }
 
 void InterlinearGloss::end_line() {
+  place_column();
   if (!row_empty_) write_row();
   if (line_started_) wrote_line_ = true;
   line_started_ = false;

@@ -18,8 +18,9 @@ namespace dralvex {
 
 inline constexpr std::size_t DEFAULT_PAGE_WIDTH = 80;
 
-// The columns of the line being glossed wait in a row until it is full;
-// memory holds one row, whatever the length of the text's lines.
+// The columns of the line being glossed wait in a row until it is full,
+// the last of them until the marks after its word are known; memory holds
+// one row, whatever the length of the text's lines.
 class InterlinearGloss {
  public:
   // Appends to `out`, wrapping at `width` columns.
@@ -28,12 +29,16 @@ class InterlinearGloss {
   // A word of the line: `top` over `bottom`.
   void word(std::string_view top, std::string_view bottom);
   // Punctuation: written on the top line right after the last word, or as
-  // a column of its own at the start of a line.
+  // a column of its own at the start of a line (or after a row's worth of
+  // marks).
   void punctuation(std::string_view mark);
   // The end of a line of the text; a line without words writes nothing.
   void end_line();
 
  private:
+  // Puts the column that waits into the row, or into a new one when it
+  // does not fit.
+  void place_column();
   void write_row();
 
   std::string& out_;
@@ -42,6 +47,8 @@ class InterlinearGloss {
   std::size_t top_width_ = 0, bottom_width_ = 0;  // in columns of the screen
   std::size_t row_width_ = 0;    // of the widest of the two
   bool row_empty_ = true;
+  std::string column_top_, column_bottom_;  // the column that waits
+  bool column_waits_ = false;
   bool line_started_ = false;    // the line has written a row or holds a column
   bool wrote_line_ = false;      // a line of the text has been written
 };

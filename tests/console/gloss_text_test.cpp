@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/suggestions.h"
 #include "console/gloss_text.h"
 #include "console/page_text.h"
 #include "lexicon/lexicon.h"
+#include "support/memory_file_system.h"
+#include "support/test_support.h"
 
 namespace dralvex {
 namespace {
@@ -73,6 +77,81 @@ TEST(PageText, TheTextAsWrittenTheReadingsInTheScript) {
             std::string::npos)
       << out;
   EXPECT_EQ(out.substr(out.size() - 8), "</html>\n");
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The columns of a line of the glosses: where each piece starts, and the
+// piece. Pieces hold no blank, and two blanks or more stand between them.
+std::vector<std::pair<std::size_t, std::string>> columns_of(const std::string& line) {
+  std::vector<std::pair<std::size_t, std::string>> columns;
+  std::size_t width = 0;  // in characters, as the screen shows them
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ') {
+      ++i, ++width;
+      continue;
+    }
+    const std::size_t end = std::min(line.find(' ', i), line.size());
+    EXPECT_TRUE(columns.empty() || width >= columns.back().first + display_width(columns.back().second) + 2) << line;
+    columns.push_back({width, line.substr(i, end - i)});
+    width += display_width(line.substr(i, end - i));
+    i = end;
+  }
+  return columns;
+}
+
+// -f gloss over the project's text: every gloss starts at its word's
+// column, rows fit 80 columns unless one piece is wider, and the words and
+// glosses are those -f conllu gives each word (its Segm and Gloss, or the
+// word over "?").
+TEST(GlossText, EveryGlossStandsUnderItsWordInTheProjectText) {
+  MemoryFileSystem fs;
+  fs.files["text.txt"] = testing::file_bytes(testing::data_file("text.txt"));
+  fs.files["./zev.lex"] = testing::file_bytes(testing::full_lexicon_file());
+  const testing::RunResult glossed = testing::run_command(fs, {"-f", "gloss", "text.txt"});
+  ASSERT_EQ(glossed.status, 0);
+  std::vector<std::pair<std::string, std::string>> expected;  // each word's top and bottom
+  for (const std::string& line : lines_of(testing::run_command(fs, {"-f", "conllu", "text.txt"}).output)) {
+    std::vector<std::string> fields;
+    std::istringstream columns(line);
+    for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
+    if (fields.size() != 10 || fields[3] == "PUNCT") continue;
+    const std::string misc = fields[9];
+    if (fields[3] == "X") {
+      expected.push_back({fields[1], "?"});
+      continue;
+    }
+    const std::size_t gloss = misc.find("Gloss=") + 6, segments = misc.find("|Segm=");
+    expected.push_back({misc.substr(segments + 6, misc.find('|', segments + 1) - segments - 6),
+                        misc.substr(gloss, segments - gloss)});
+  }
+  const std::vector<std::string> lines = lines_of(glossed.output);
+  std::vector<std::pair<std::string, std::string>> shown;
+  std::size_t rows = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;  // between the lines of the text
+    ASSERT_LT(i + 1, lines.size());
+    const auto top = columns_of(lines[i]), bottom = columns_of(lines[++i]);
+    ++rows;
+    ASSERT_EQ(top.size(), bottom.size()) << lines[i - 1] << "\n" << lines[i];
+    for (std::size_t c = 0; c < top.size(); ++c) {
+      EXPECT_EQ(bottom[c].first, top[c].first) << lines[i - 1] << "\n" << lines[i];
+      // Punctuation stands on the top line after its word.
+      const std::string word = top[c].second.substr(0, top[c].second.find_last_not_of(".?!,;:") + 1);
+      shown.push_back({word, bottom[c].second});
+    }
+    if (top.size() > 1) {
+      EXPECT_LE(display_width(lines[i - 1]), DEFAULT_PAGE_WIDTH) << lines[i - 1];
+      EXPECT_LE(display_width(lines[i]), DEFAULT_PAGE_WIDTH) << lines[i];
+    }
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_GT(rows, 400u);
 }
 
 }  // namespace

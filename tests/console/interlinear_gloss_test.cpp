@@ -51,6 +51,12 @@ TEST(InterlinearGloss, WrapsWholeColumnsAtTheWidth) {
             "D\n"
             "eeeeeeeeeeeeeeeeeeeeee\n"  // wider than the page: alone on its row
             "E\n");
+  // The marks after a word count toward its column's width.
+  EXPECT_EQ(gloss({{{"aaaaa", "A"}, {"bbbbb", "B"}, {"!!", ""}}}, 13),
+            "aaaaa\n"
+            "A\n"
+            "bbbbb!!\n"
+            "B\n");
   // pIqaD letters are one column each, though three bytes.
   EXPECT_EQ(gloss({{{"\xEF\xA3\xA2\xEF\xA3\x9D\xEF\xA3\x9E", "eat"}, {"x", "?"}}}, 80),
             "\xEF\xA3\xA2\xEF\xA3\x9D\xEF\xA3\x9E  x\n"
