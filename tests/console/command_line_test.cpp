@@ -10,7 +10,7 @@ namespace {
 
 using Error = CommandLine::Error;
 
-TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
+TEST(ParseCommandLine, OptionsModesAndErrors) {
   const struct {
     std::vector<std::string> args;
     Command mode;
@@ -18,6 +18,7 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
     std::vector<std::string> operands;
     Error error;
     std::string offending;
+    bool piqad = false;
   } cases[] = {
       {{}, Command::Menu, "", {}, Error::None, ""},
       {{"-k", "Sop", "-l"}, Command::Translate, "", {"Sop", "-l"}, Error::None, ""},
@@ -36,6 +37,14 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
       {{"-K", "paq"}, Command::Menu, "", {}, Error::UnknownOption, "-K"},
       {{"--help=x"}, Command::Menu, "", {}, Error::UnknownOption, "--help=x"},
       {{""}, Command::Menu, "", {}, Error::UnknownOption, ""},
+      // --pIqaD stands once before the mode, before or after -l.
+      {{"--pIqaD"}, Command::Menu, "", {}, Error::None, "", true},
+      {{"--pIqaD", "-j", "t.txt"}, Command::JsonLines, "", {"t.txt"}, Error::None, "", true},
+      {{"--pIqaD", "-l", "my.lex", "-a"}, Command::AnalyseText, "my.lex", {}, Error::None, "", true},
+      {{"-l", "my.lex", "--pIqaD", "-k", "Sop"}, Command::Translate, "my.lex", {"Sop"}, Error::None, "", true},
+      {{"-k", "--pIqaD"}, Command::Translate, "", {"--pIqaD"}, Error::None, ""},
+      {{"--pIqaD", "--pIqaD"}, Command::Menu, "", {}, Error::UnknownOption, "--pIqaD", true},
+      {{"--piqad"}, Command::Menu, "", {}, Error::UnknownOption, "--piqad"},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -47,36 +56,7 @@ TEST(ParseCommandLine, LexiconOptionModesAndErrors) {
     EXPECT_EQ(line.operands, c.operands);
     EXPECT_EQ(line.error, c.error);
     EXPECT_EQ(line.offending, c.offending);
-  }
-}
-
-TEST(ParseCommandLine, PiqadOptionBeforeTheModeOnce) {
-  const struct {
-    std::vector<std::string> args;
-    Command mode;
-    bool piqad;
-    std::string lexicon;
-    Error error;
-    std::string offending;
-  } cases[] = {
-      {{"--pIqaD"}, Command::Menu, true, "", Error::None, ""},
-      {{"--pIqaD", "-j", "t.txt"}, Command::JsonLines, true, "", Error::None, ""},
-      {{"--pIqaD", "-l", "my.lex", "-a"}, Command::AnalyseText, true, "my.lex", Error::None, ""},
-      {{"-l", "my.lex", "--pIqaD", "-k", "Sop"}, Command::Translate, true, "my.lex", Error::None, ""},
-      {{"-k", "--pIqaD"}, Command::Translate, false, "", Error::None, ""},
-      {{"--pIqaD", "--pIqaD"}, Command::Menu, true, "", Error::UnknownOption, "--pIqaD"},
-      {{"--piqad"}, Command::Menu, false, "", Error::UnknownOption, "--piqad"},
-  };
-  for (const auto& c : cases) {
-    std::string shown;
-    for (const std::string& arg : c.args) shown += "[" + arg + "]";
-    SCOPED_TRACE(shown);
-    const CommandLine line = parse_command_line(c.args);
-    EXPECT_EQ(line.mode, c.mode);
     EXPECT_EQ(line.piqad, c.piqad);
-    EXPECT_EQ(line.lexicon, c.lexicon);
-    EXPECT_EQ(line.error, c.error);
-    EXPECT_EQ(line.offending, c.offending);
   }
 }
 
