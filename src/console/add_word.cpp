@@ -1,5 +1,6 @@
 #include "console/add_word.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -36,28 +37,69 @@ void discard_rest_of_line(Console& console) {
   }
 }
 
+bool valid_category(std::int32_t category) { return category >= Noun && category <= QuestionWord; }
+
+// The answers as a stream gives them: a category, then a word and its
+// definition (the rest of that line), wherever the line ends fall.
+bool read_answers(Console& console, std::int32_t& category, std::string& word, std::string& definition) {
+  skip_white_space(console);
+  if (!read_decimal(console, category) || !valid_category(category)) {
+    console.write("never mind!\n");
+    discard_rest_of_line(console);
+    return false;
+  }
+  console.write("Klingon Word followed by definition: ");
+  skip_white_space(console);
+  if (console.peek() == -1) return false;
+  while (console.peek() != -1 && !is_white_space(console.peek())) {
+    const char c = static_cast<char>(console.get());
+    if (word.size() < MAX_LINE_BYTES) word += c;  // a longer token is cut as a line is
+  }
+  console.read_line(definition);
+  cut_at_nul(word);
+  return true;
+}
+
+// The answers at a terminal, each asked on a line of its own. The word is
+// the first one typed on its line.
+bool ask_answers(Console& console, std::int32_t& category, std::string& word, std::string& definition) {
+  std::string line;
+  console.write("Category (0-8): ");
+  console.read_line(line);
+  TextCursor answer(line);
+  while (is_white_space(answer.peek())) answer.get();
+  if (!read_decimal(answer, category) || !valid_category(category)) {
+    console.write("never mind!\n");
+    return false;
+  }
+  console.write("Word: ");
+  if (!console.read_line(line)) return false;
+  TextCursor typed(line);
+  while (is_white_space(typed.peek())) typed.get();
+  while (typed.peek() != -1 && !is_white_space(typed.peek())) word += static_cast<char>(typed.get());
+  if (word.empty()) {
+    console.write("\n A word cannot be empty: nothing added.\n");
+    return false;
+  }
+  console.write("Definition: ");
+  if (!console.read_line(definition)) return false;
+  if (std::all_of(definition.begin(), definition.end(), [](char c) { return is_white_space(c); })) {
+    console.write("\n A definition cannot be empty: nothing added.\n");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, Console& console) {
   console.write(CATEGORY_MENU);
   std::int32_t category = 0;
-  skip_white_space(console);
-  if (!read_decimal(console, category) || category < Noun || category > QuestionWord) {
-    console.write("never mind!\n");
-    discard_rest_of_line(console);
-    return;
-  }
-  console.write("Klingon Word followed by definition: ");
-  skip_white_space(console);
-  if (console.peek() == -1) return;
   std::string word;
-  while (console.peek() != -1 && !is_white_space(console.peek())) {
-    const char c = static_cast<char>(console.get());
-    if (word.size() < MAX_LINE_BYTES) word += c;  // a longer token is cut as a line is
-  }
   std::string definition;
-  console.read_line(definition);
-  cut_at_nul(word);
+  const bool answered = console.at_terminal() ? ask_answers(console, category, word, definition)
+                                              : read_answers(console, category, word, definition);
+  if (!answered) return;
 
   if (lexicon.full()) {
     console.write("\n The dictionary is full: nothing added.\n");

@@ -141,34 +141,35 @@ std::string verb_suffix_chart() {
   return out;
 }
 
-void show_noun_suffix_chart(Console& console) {
-  console.write(noun_suffix_chart());
-  read_selection(console);
-}
+namespace {
 
-void show_verb_prefix_chart(Console& console) {
-  console.write(verb_prefix_chart());
-  read_selection(console);
-}
+constexpr std::string_view CHARTS_PROMPT = "  Type in number <enter>(or <enter>): ";
 
-void show_verb_suffix_chart(Console& console) {
-  console.write(verb_suffix_chart());
-  read_selection(console);
-}
+using ChartText = std::string (*)();
+constexpr ChartText CHARTS[] = {noun_suffix_chart, verb_prefix_chart, verb_suffix_chart};
+
+// The chart that a choice of the sub-menu names, or null.
+ChartText chart_of(int choice) { return choice >= '1' && choice <= '3' ? CHARTS[choice - '1'] : nullptr; }
+
+}  // namespace
 
 void affix_charts_menu(Console& console) {
+  bool list_charts = true;
   for (;;) {
     console.write("\n\n");
-    console.write("  1. Noun Suffixes\n");
-    console.write("  2. Verb Prefixes\n");
-    console.write("  3. Verb Suffixes\n\n");
-    console.write("  Type in number <enter>(or <enter>): ");
-    switch (read_selection(console)) {
-      case '1': show_noun_suffix_chart(console); break;
-      case '2': show_verb_prefix_chart(console); break;
-      case '3': show_verb_suffix_chart(console); break;
-      default: return;
+    if (list_charts) {
+      console.write("  1. Noun Suffixes\n");
+      console.write("  2. Verb Prefixes\n");
+      console.write("  3. Verb Suffixes\n\n");
     }
+    console.write(CHARTS_PROMPT);
+    const ChartText chart = chart_of(read_selection(console));
+    if (chart == nullptr) return;
+    console.write(chart());
+    // At a terminal the prompt shows again under the chart and its answer
+    // is the next choice; elsewhere a line is read and the list comes again.
+    list_charts = !console.at_terminal();
+    if (list_charts) read_selection(console);
   }
 }
 

@@ -14,12 +14,9 @@ std::string noun_suffix_chart();
 std::string verb_prefix_chart();
 std::string verb_suffix_chart();
 
-// Each prints its chart, then waits for a line.
-void show_noun_suffix_chart(Console& console);
-void show_verb_prefix_chart(Console& console);
-void show_verb_suffix_chart(Console& console);
-
-// The sub-menu: 1, 2 or 3 shows a chart and comes back; anything else returns.
+// The sub-menu: 1, 2 or 3 shows a chart, reads a line and comes back;
+// anything else returns. At a terminal the sub-menu's prompt follows the
+// chart and its answer is the next choice.
 void affix_charts_menu(Console& console);
 
 }  // namespace dralvex

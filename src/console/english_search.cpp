@@ -38,7 +38,7 @@ void english_search(Program& p, std::string_view text) {
   for (;;) {
     p.console.write("\n\n Enter word in English");
     p.console.write(" (or Enter to return): ");
-    p.console.read_line(term);
+    p.console.read_line(term, LineHistory::Search);
     if (term.empty()) return;
     list_matches(p, term);
   }

@@ -42,6 +42,11 @@ class OutputBlocks {
     spill();
     console_.flush();
   }
+  // A colour sequence after what is gathered, written as it is.
+  void write_control(std::string_view sequence) {
+    spill();
+    console_.write_control(sequence);
+  }
 
  private:
   void spill() {
@@ -65,21 +70,29 @@ class WordWriter : public ReadingSink {
 
 // -a: each reading's record as the results log holds it, and one line feed
 // after the last when there was any.
-class RecordWriter : public WordWriter {
+class RecordWriter : public WordWriter, private ColouredText {
  public:
-  RecordWriter(std::string& out, Script script) : out_(out), script_(script) {}
+  RecordWriter(OutputBlocks& out, bool colour, Script script) : out_(out), colour_(colour), script_(script) {}
   void begin_word(std::string_view, std::string_view) override {}
   void take(const Reading& reading) override {
-    append_record(reading, out_, script_);
+    if (colour_) {
+      put_coloured_record(reading, *this, script_);
+    } else {
+      append_record(reading, out_.text(), script_);
+    }
     wrote_ = true;
   }
   void end_word() override {}
   void finish() override {
-    if (wrote_) out_ += '\n';
+    if (wrote_) out_.text() += '\n';
   }
 
  private:
-  std::string& out_;
+  void text(std::string_view bytes) override { out_.text() += bytes; }
+  void colour(std::string_view sequence) override { out_.write_control(sequence); }
+
+  OutputBlocks& out_;
+  const bool colour_;
   Script script_;
   bool wrote_ = false;
 };
@@ -138,10 +151,12 @@ class TsvWriter : public GrammarWriter {
   Script script_;
 };
 
-std::unique_ptr<WordWriter> make_writer(Program& p, FilterFormat format, std::string& out) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out, p.suggester, p.script);
-  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out, p.suggester, p.script);
-  return std::make_unique<RecordWriter>(out, p.script);
+// Result records are coloured only when asked for always; the other
+// formats never are.
+std::unique_ptr<WordWriter> make_writer(Program& p, FilterFormat format, OutputBlocks& out) {
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text(), p.suggester, p.script);
+  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text(), p.suggester, p.script);
+  return std::make_unique<RecordWriter>(out, p.colour == ColourChoice::Always, p.script);
 }
 
 // What the formats of running text show of a word, from its grammar.
@@ -171,7 +186,7 @@ class FormatReader {
 class SplitWords : public FormatReader {
  public:
   SplitWords(Program& p, FilterFormat format, OutputBlocks& out)
-      : analyzer_(p.lexicon, p.walk), out_(out), writer_(make_writer(p, format, out.text())) {}
+      : analyzer_(p.lexicon, p.walk), out_(out), writer_(make_writer(p, format, out)) {}
 
   void begin_input(std::string_view) override { splitter_.emplace(WordSplitter::Source::File); }
   void feed(std::string_view bytes) override {

@@ -1,11 +1,14 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "console/program.h"
 #include "io/file_system.h"
+#include "io/history_file.h"
+#include "io/terminal.h"
 
 int main(int argc, char** argv) {
   // Unsynchronised streams are buffered; the console flushes before reads.
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
   program.output_width = dralvex::terminal_width(STDOUT_FILENO);
   // Decided once: a file's control bytes never drive the user's terminal.
   if (isatty(STDOUT_FILENO) == 1) program.console.show_controls_visibly();
+  const auto keyboard =
+      dralvex::open_terminal_keyboard(dralvex::history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+  program.console.attach_keyboard(keyboard.get());
   const std::vector<std::string> args(argv + 1, argv + argc);
   return dralvex::run_program(program, args);
 }

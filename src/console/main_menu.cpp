@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,10 @@ int usage_error(Program& p, const std::string& message) {
 int run_mode(Program& p, const CommandLine& command) {
   if (command.error == CommandLine::Error::MissingFileName)
     return usage_error(p, "option '" + command.offending + "' needs a file name");
+  if (command.error == CommandLine::Error::BadColour)
+    return usage_error(p, "option '--color' takes auto, always or never");
+  p.colour = command.colour;
+  p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
   if (!command.lexicon.empty()) p.lexicon_file = LexiconFile(command.lexicon, command.lexicon);
   if (command.piqad) p.script = Script::Piqad;
   switch (command.mode) {
@@ -131,6 +136,7 @@ int run_mode(Program& p, const CommandLine& command) {
     }
     case Command::Menu:
     case Command::UseLexicon:  // never modes: the options alone leave the menu
+    case Command::Colour:
     case Command::WritePiqad:
       init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
       if (command.error == CommandLine::Error::UnknownOption) {

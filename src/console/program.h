@@ -16,6 +16,7 @@
 #include "console/results_log.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
+#include "io/terminal.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
 
@@ -47,6 +48,7 @@ struct Program {
   int terminal_width = 0;      // of standard error's terminal, in columns; 0 when not known
   int output_width = 0;        // of standard output's terminal, in columns; 0 when it is none
   ProgressLine::Clock progress_clock = &std::chrono::steady_clock::now;
+  ColourChoice colour = ColourChoice::Auto;  // as --color gave it
 };
 
 // Exit statuses: an input that could not be read or output that could not

@@ -9,14 +9,14 @@ namespace dralvex {
 
 int read_selection(Console& console) {
   std::string line;
-  console.read_line(line);
+  console.read_line(line, LineHistory::Menu);
   if (line.empty()) return 13;
   return static_cast<signed char>(line[0]);
 }
 
 int press_any_key(Console& console) {
   console.write("\n Press any key to continue...");
-  return read_selection(console);
+  return console.at_terminal() ? console.read_key() : read_selection(console);
 }
 
 void pause_briefly(int units) {
@@ -28,7 +28,7 @@ void pause_briefly(int units) {
 
 std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::string_view prompt, std::string& name) {
   console.write(prompt);
-  console.read_line(name);
+  console.read_line(name, LineHistory::FileName);
   if (name.empty()) return nullptr;
   FileIdentity identity;
   auto file = fs.open_regular_file(name, identity).file;

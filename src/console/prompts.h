@@ -16,7 +16,8 @@ class InputFile;
 // an empty line (the end of input reads as an empty line).
 int read_selection(Console& console);
 
-// "\n Press any key to continue..." and a line; returns read_selection's result.
+// "\n Press any key to continue..." and a line; returns read_selection's
+// result. At a terminal one key is enough: returns Console::read_key's.
 int press_any_key(Console& console);
 
 // A counted idle loop of 200000 steps per unit; reads and writes nothing.

@@ -31,13 +31,30 @@ ResultText format_result(const Reading& reading, std::string& buffer, Script scr
 
 // Appends the reading's record, as the results log holds it, to `out`.
 void append_record(const Reading& reading, std::string& out, Script script = Script::Latin);
+// The same with the terminal's colours: the tag and the word in the
+// colour of the reading's kind, the ordering warning in its own. The record
+// goes to `out` in pieces, so that its bytes and the colour sequences can
+// take different ways (a terminal's output shows control bytes of text
+// visibly, never those of a colour).
+class ColouredText {
+ public:
+  virtual void text(std::string_view bytes) = 0;
+  virtual void colour(std::string_view sequence) = 0;
 
-// Appends " did you mean: A, B?\n", the suggestions in `script`; nothing
-// when there are none.
+ protected:
+  ~ColouredText() = default;
+};
+void put_coloured_record(const Reading& reading, ColouredText& out, Script script = Script::Latin);
+// The same appended to a string, sequences and bytes together.
+void append_coloured_record(const Reading& reading, std::string& out, Script script = Script::Latin);
+
+// Appends " did you mean: A, B?", the suggestions in `script`; nothing when
+// there are none.
 void append_suggestion_line(const std::vector<std::string>& suggestions, Script script, std::string& out);
 
-// Prints each reading on the console, its word in `script`. With a
-// suggester, a word without a reading is followed by the suggestion line.
+// Prints each reading on the console, its word in `script`, coloured when
+// the console is. With a suggester, a word without a reading is followed by
+// the suggestion line, dimmed where colour is on.
 class ConsoleSink : public ReadingSink {
  public:
   explicit ConsoleSink(Console& console, Script script = Script::Latin, Suggester* suggester = nullptr)
@@ -49,6 +66,7 @@ class ConsoleSink : public ReadingSink {
   Script script_;
   Suggester* suggester_;
   std::string text_;
+  std::string suggestions_;
 };
 
 // Prints each reading, then appends its record to the results log.

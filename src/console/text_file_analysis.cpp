@@ -102,7 +102,7 @@ void analyze_text_file(Program& p) {
   console.write("\n Type in file name to append results to,");
   console.write("\n (or type 'none') [" + name + "]: ");
   std::string results_name;
-  if (!console.read_line(results_name)) {
+  if (!console.read_line(results_name, LineHistory::FileName)) {
     results_name = "none";  // no answer at all discards the results
   } else if (results_name.empty()) {
     results_name = name;

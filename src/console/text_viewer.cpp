@@ -40,6 +40,29 @@ class ChunkReader {
   std::size_t size_ = 0;
 };
 
+// The keys that end the file at a pause: q (or Q) and Esc.
+constexpr int QUIT_KEYS[] = {'q', 'Q', KEY_ESCAPE};
+
+// A screenful at a terminal: all its rows but the pause's own, read anew
+// at each pause so that a resized window is filled. Each chunk takes a row
+// of a terminal 80 or more columns wide.
+int chunks_per_screen(Console& console) {
+  const int rows = console.screen_rows();
+  return rows > 1 ? rows - 1 : CHUNKS_PER_PAGE;
+}
+
+// The pause between screens at a terminal, on the screen's last row and
+// erased after its key. False for a key that ends the file (and at the end
+// of input).
+bool next_screen(Console& console, bool at_line_start) {
+  console.write(at_line_start ? " Press any key to continue..." : "\n Press any key to continue...");
+  const int key = console.read_key();
+  console.write_control("\r\x1b[K");
+  for (const int quit : QUIT_KEYS)
+    if (key == quit) return false;
+  return key != -1;
+}
+
 }  // namespace
 
 void view_text_file(Program& p) {
@@ -49,13 +72,23 @@ void view_text_file(Program& p) {
   if (!file) return;
   ChunkReader reader(*file);
   std::string chunk;
+  const bool at_terminal = console.at_terminal();
+  int page_size = at_terminal ? chunks_per_screen(console) : CHUNKS_PER_PAGE;
   int page_count = 0;
+  bool at_line_start = true;
   while (reader.next(chunk)) {
-    if (page_count > CHUNKS_PER_PAGE - 1) {
+    if (page_count > page_size - 1) {
       page_count = 0;
-      press_any_key(console);
+      if (!at_terminal) {
+        press_any_key(console);
+      } else if (next_screen(console, at_line_start)) {
+        page_size = chunks_per_screen(console);
+      } else {
+        return;
+      }
     }
     console.write(up_to_nul(chunk));
+    at_line_start = chunk.back() == '\n';
     ++page_count;
   }
   if (file->error() != 0) console.write("\n Cannot read " + name + ": " + error_text(file->error()));

@@ -31,7 +31,7 @@ void translate_words(Program& p, std::string_view text) {
       p.console.read_line([&](std::string_view piece) {
         empty = false;
         splitter.feed(piece, analyze);
-      });
+      }, LineHistory::Translation);
       if (empty) return;
       splitter.finish(analyze);
     } else {

@@ -4,9 +4,14 @@
 #include <cerrno>
 #include <sys/ioctl.h>
 
+#include "io/text.h"
+
 namespace dralvex {
 
 namespace {
+
+// Past this, held-back text is no prompt but a long line being written.
+constexpr std::size_t PROMPT_LIMIT = 4096;
 
 // The length of the UTF-8 sequence that `lead` starts (0: none), and the
 // range its second byte must lie in; later bytes are 0x80-0xBF.
@@ -97,23 +102,53 @@ void Console::write_visibly(std::string_view text) {
   const std::size_t held = append_visibly(rest, false, shown);
   std::string kept(rest.substr(rest.size() - held));
   pending_ = std::move(kept);
-  put(shown);
+  show(shown);
+}
+
+void Console::show_pending() {
+  if (pending_.empty()) return;
+  std::string shown;
+  append_visibly(pending_, true, shown);
+  pending_.clear();
+  show(shown);
+}
+
+void Console::hold_prompt(std::string_view text) {
+  const std::size_t line_end = text.rfind('\n');
+  if (line_end != std::string_view::npos) {
+    emit_prompt();
+    put(text.substr(0, line_end + 1));
+    text.remove_prefix(line_end + 1);
+  }
+  prompt_ += text;
+  if (prompt_.size() > PROMPT_LIMIT) emit_prompt();
 }
 
 void Console::flush() {
-  if (!pending_.empty()) {
-    std::string shown;
-    append_visibly(pending_, true, shown);
-    pending_.clear();
-    put(shown);
-  }
+  show_pending();
+  emit_prompt();
   if (out_.fail()) return;
   errno = 0;
   out_.flush();
   if (out_.fail()) output_error_ = errno != 0 ? errno : EIO;
 }
 
-bool Console::read_line(const std::function<void(std::string_view)>& take) {
+int Console::read_key() {
+  flush();
+  return keyboard_ != nullptr ? keyboard_->read_key() : -1;
+}
+
+bool Console::read_line(const std::function<void(std::string_view)>& take, LineHistory history) {
+  if (keyboard_ != nullptr) {
+    show_pending();
+    out_.flush();
+    std::string line;
+    const bool read = keyboard_->read_line(prompt_, history, line);
+    prompt_.clear();
+    cut_at_nul(line);
+    if (!line.empty()) take(line);
+    return read;
+  }
   flush();
   char buffer[65536];
   bool any = false;     // a byte of the line was read
@@ -153,11 +188,13 @@ bool Console::read_line(const std::function<void(std::string_view)>& take) {
   return true;
 }
 
-bool Console::read_line(std::string& line) {
+bool Console::read_line(std::string& line, LineHistory history) {
   line.clear();
-  return read_line([&line](std::string_view piece) {
-    line.append(piece.substr(0, MAX_LINE_BYTES - std::min(MAX_LINE_BYTES, line.size())));
-  });
+  return read_line(
+      [&line](std::string_view piece) {
+        line.append(piece.substr(0, MAX_LINE_BYTES - std::min(MAX_LINE_BYTES, line.size())));
+      },
+      history);
 }
 
 int Console::byte_or_end(std::istream::int_type c) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/keyboard.h"
+
 namespace dralvex {
 
 // The most bytes of a line that read_line keeps; the rest of a longer line
@@ -36,7 +38,7 @@ class Console {
     if (visible_controls_) {
       write_visibly(text);
     } else {
-      put(text);
+      show(text);
     }
   }
   void flush();
@@ -55,11 +57,33 @@ class Console {
   // Reads one line up to LF; the LF, and a CR right before it, are dropped.
   // The text ends at its first NUL byte and keeps at most MAX_LINE_BYTES.
   // Returns false, with `line` empty, when the input has ended before any
-  // byte of a line.
-  bool read_line(std::string& line);
+  // byte of a line. At a terminal the line is edited, with the text written
+  // since the last line feed as its prompt, and Up and Down recall the
+  // earlier lines of `history`.
+  bool read_line(std::string& line, LineHistory history = LineHistory::None);
   // The same line handed to `take` in pieces as it is read (none empty), so
   // that a line of any length needs no more memory than one piece.
-  bool read_line(const std::function<void(std::string_view)>& take);
+  bool read_line(const std::function<void(std::string_view)>& take, LineHistory history = LineHistory::None);
+
+  // A person at a terminal: reads go through `keyboard` from then on (null:
+  // the input stream again). Start-up attaches it once, before any output.
+  void attach_keyboard(Keyboard* keyboard) { keyboard_ = keyboard; }
+  bool at_terminal() const { return keyboard_ != nullptr; }
+
+  // At a terminal: one key, without Enter (see Keyboard::read_key), and the
+  // screen's rows (0 when unknown). Elsewhere -1 and 0.
+  int read_key();
+  int screen_rows() { return keyboard_ != nullptr ? keyboard_->rows() : 0; }
+
+  // Whether result lines are coloured; decided once at start-up.
+  bool colour() const { return colour_; }
+  void set_colour(bool colour) { colour_ = colour; }
+  // A terminal's control sequence (a colour, an erase), written as it is.
+  void write_control(std::string_view sequence) {
+    show_pending();
+    emit_prompt();
+    put(sequence);
+  }
 
   // Single bytes, for the token reads of the add-word dialog.
   // Both return -1 at the end of input.
@@ -75,6 +99,20 @@ class Console {
     if (out_.fail()) output_error_ = errno != 0 ? errno : EIO;
   }
   void write_visibly(std::string_view text);
+  // Text as the terminal shows it: at a terminal the text after the last
+  // line feed is held back, to be the prompt when a line is read next and
+  // written as it is otherwise.
+  void show(std::string_view text) {
+    if (keyboard_ != nullptr) return hold_prompt(text);
+    put(text);
+  }
+  void hold_prompt(std::string_view text);
+  void emit_prompt() {
+    put(prompt_);
+    prompt_.clear();
+  }
+  // Shows the start of a UTF-8 sequence that the last write ended inside.
+  void show_pending();
 
   std::istream& in_;
   std::ostream& out_;
@@ -82,6 +120,9 @@ class Console {
   bool visible_controls_ = false;
   std::string pending_;  // the start of a UTF-8 sequence that a write ended inside
   int output_error_ = 0;
+  Keyboard* keyboard_ = nullptr;
+  std::string prompt_;
+  bool colour_ = false;
 };
 
 // The width in columns of the terminal on descriptor `fd`; 0 when it is no

@@ -18,6 +18,7 @@ TEST(ParseCommandLine, OptionsModesAndErrors) {
     std::vector<std::string> operands;
     Error error;
     std::string offending;
+    ColourChoice colour = ColourChoice::Auto;
     bool piqad = false;
   } cases[] = {
       {{}, Command::Menu, "", {}, Error::None, ""},
@@ -37,13 +38,24 @@ TEST(ParseCommandLine, OptionsModesAndErrors) {
       {{"-K", "paq"}, Command::Menu, "", {}, Error::UnknownOption, "-K"},
       {{"--help=x"}, Command::Menu, "", {}, Error::UnknownOption, "--help=x"},
       {{""}, Command::Menu, "", {}, Error::UnknownOption, ""},
+      {{"--color=always", "-k", "x"}, Command::Translate, "", {"x"}, Error::None, "", ColourChoice::Always},
+      {{"--color=never"}, Command::Menu, "", {}, Error::None, "", ColourChoice::Never},
+      {{"--color=auto", "-l", "a.lex", "-a"}, Command::AnalyseText, "a.lex", {}, Error::None, ""},
+      {{"-l", "a.lex", "--color=never", "-j"}, Command::JsonLines, "a.lex", {}, Error::None, "", ColourChoice::Never},
+      {{"-k", "--color=always"}, Command::Translate, "", {"--color=always"}, Error::None, ""},
+      {{"--color"}, Command::Menu, "", {}, Error::BadColour, "--color"},
+      {{"--color=", "-k"}, Command::Menu, "", {}, Error::BadColour, "--color="},
+      {{"--color=Always"}, Command::Menu, "", {}, Error::BadColour, "--color=Always"},
+      {{"--colour=always"}, Command::Menu, "", {}, Error::UnknownOption, "--colour=always"},
+      {{"--color=never", "--color=always"}, Command::Menu, "", {}, Error::UnknownOption, "--color=always",
+       ColourChoice::Never},
       // --pIqaD stands once before the mode, before or after -l.
-      {{"--pIqaD"}, Command::Menu, "", {}, Error::None, "", true},
-      {{"--pIqaD", "-j", "t.txt"}, Command::JsonLines, "", {"t.txt"}, Error::None, "", true},
-      {{"--pIqaD", "-l", "my.lex", "-a"}, Command::AnalyseText, "my.lex", {}, Error::None, "", true},
-      {{"-l", "my.lex", "--pIqaD", "-k", "Sop"}, Command::Translate, "my.lex", {"Sop"}, Error::None, "", true},
+      {{"--pIqaD"}, Command::Menu, "", {}, Error::None, "", ColourChoice::Auto, true},
+      {{"--pIqaD", "-j", "t.txt"}, Command::JsonLines, "", {"t.txt"}, Error::None, "", ColourChoice::Auto, true},
+      {{"--pIqaD", "-l", "my.lex", "-a"}, Command::AnalyseText, "my.lex", {}, Error::None, "", ColourChoice::Auto, true},
+      {{"-l", "my.lex", "--pIqaD", "-k", "Sop"}, Command::Translate, "my.lex", {"Sop"}, Error::None, "", ColourChoice::Auto, true},
       {{"-k", "--pIqaD"}, Command::Translate, "", {"--pIqaD"}, Error::None, ""},
-      {{"--pIqaD", "--pIqaD"}, Command::Menu, "", {}, Error::UnknownOption, "--pIqaD", true},
+      {{"--pIqaD", "--pIqaD"}, Command::Menu, "", {}, Error::UnknownOption, "--pIqaD", ColourChoice::Auto, true},
       {{"--piqad"}, Command::Menu, "", {}, Error::UnknownOption, "--piqad"},
   };
   for (const auto& c : cases) {
@@ -56,6 +68,7 @@ TEST(ParseCommandLine, OptionsModesAndErrors) {
     EXPECT_EQ(line.operands, c.operands);
     EXPECT_EQ(line.error, c.error);
     EXPECT_EQ(line.offending, c.offending);
+    EXPECT_EQ(line.colour, c.colour);
     EXPECT_EQ(line.piqad, c.piqad);
   }
 }

@@ -62,6 +62,44 @@ TEST(FormatResult, TheWarningLeadsBothTexts) {
   EXPECT_EQ(text.record, std::string(WARNING) + "\n N: paqDaqmey: (pl)in book");
 }
 
+// The colour sequences taken out, a coloured record is the plain one.
+std::string without_colour(std::string text) {
+  for (std::size_t at = text.find('\x1b'); at != std::string::npos; at = text.find('\x1b', at))
+    text.erase(at, text.find('m', at) + 1 - at);
+  return text;
+}
+
+TEST(ColouredRecord, TagAndWordInTheColourOfTheirKindAndTheSameBytesBesides) {
+  const struct {
+    std::int32_t kind;
+    const char* colour;
+  } cases[] = {
+      {KindNoun, "\x1b[32m"},         {NominalizedVerb, "\x1b[32m"},  {KindVerb, "\x1b[36m"},
+      {KindPronoun, "\x1b[34m"},      {KindAdverb, "\x1b[34m"},       {KindConjunction, "\x1b[34m"},
+      {KindExclamation, "\x1b[34m"},  {KindQuestionWord, "\x1b[34m"}, {KindNumber, "\x1b[33m"},
+      {Compound, "\x1b[35m"},         {NotFound, "\x1b[31m"},
+  };
+  for (const auto& c : cases) {
+    for (const bool warning : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "kind " << c.kind << (warning ? " with the warning" : ""));
+      const Reading r = reading(c.kind, "paq", " book", warning);
+      std::string coloured = "before";
+      append_coloured_record(r, coloured);
+      std::string plain = "before";
+      append_record(r, plain);
+      EXPECT_EQ(without_colour(coloured), plain);
+      const std::string tag(result_tag(c.kind));
+      EXPECT_NE(coloured.find(std::string(" ") + c.colour + tag + "\x1b[0m: " + c.colour + "paq\x1b[0m: "),
+                std::string::npos)
+          << coloured;
+      EXPECT_EQ(coloured.find("\x1b[1;37;41m Incorrect suffix ordering.\x1b[0m\n") != std::string::npos, warning);
+    }
+  }
+  std::string none;
+  append_coloured_record(reading(0, "paq", ""), none);
+  EXPECT_EQ(none, "\n");
+}
+
 // The results log during a text-file analysis, on files in memory.
 class LoggedReadings : public ::testing::Test {
  protected:
@@ -102,6 +140,14 @@ TEST_F(LoggedReadings, OneRecordPerLineCompleteAfterEachLine) {
   EXPECT_EQ(fs_.files["temp.tkd"], expected);
   EXPECT_EQ(take_console(), "\n X: Qapla': *** NOT FOUND ***\n\n\n\n");
   EXPECT_FALSE(log_.failed());
+}
+
+TEST_F(LoggedReadings, AColouredConsoleLeavesTheLogPlain) {
+  ASSERT_TRUE(log_.begin());
+  console_.set_colour(true);
+  sink_.take(reading(KindVerb, "Sop", "  eat "));
+  EXPECT_EQ(fs_.files["temp.tkd"], "\n V: Sop:   eat ");
+  EXPECT_EQ(take_console(), "\n \x1b[36mV\x1b[0m: \x1b[36mSop\x1b[0m:   eat \n");
 }
 
 // The first failed write is told right after its line; the lines after it
@@ -165,6 +211,12 @@ TEST(PrintedReadings, SuggestionsUnderTheNotFoundLineOnlyAtATerminal) {
       run_program(test.program, args);
       EXPECT_NE(test.output().find((terminal ? suggested : plain) + nothing_near), std::string::npos) << test.output();
     }
+    // Dimmed where colour is on.
+    testing::TestProgram coloured(fs);
+    coloured.program.output_is_terminal = terminal;
+    run_program(coloured.program, {"--color=always", "-k", "qapla'"});
+    EXPECT_EQ(coloured.output().find("\x1b[2m did you mean: Qapla'?\x1b[0m\n\n") != std::string::npos, terminal)
+        << coloured.output();
     testing::TestProgram analysis(fs, "2\nwords.txt\nresults.txt\n\n\n");
     analysis.program.output_is_terminal = terminal;
     run_program(analysis.program, {});

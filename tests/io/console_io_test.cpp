@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scripted_keyboard.h"
+
 namespace dralvex {
 namespace {
 
@@ -100,6 +102,74 @@ TEST(Console, AFailedWriteIsRemembered) {
   console.write("Sop");
   EXPECT_TRUE(console.output_failed());
   EXPECT_NE(console.output_error(), 0);
+}
+
+using testing::ScriptedKeyboard;
+
+// At a terminal the line editor shows the prompt itself, so it must get the
+// text after the last line feed, and nothing of it may be written twice.
+TEST(TerminalConsole, TheTextAfterTheLastLineFeedIsTheEditedLinesPrompt) {
+  std::istringstream in("unread");
+  std::ostringstream out;
+  Console console(in, out);
+  ScriptedKeyboard keyboard({"Sop", std::string("x\0y", 3), "last"}, {'k'});
+  console.attach_keyboard(&keyboard);
+
+  console.write("\n Title\n Type in");
+  console.write(" word: ");
+  std::string line;
+  ASSERT_TRUE(console.read_line(line, LineHistory::Translation));
+  EXPECT_EQ(line, "Sop");
+  EXPECT_EQ(out.str(), "\n Title\n");
+
+  console.write("no line feed: ");
+  ASSERT_TRUE(console.read_line(line));
+  EXPECT_EQ(line, "x");  // the text ends at its NUL byte, as from a stream
+  ASSERT_TRUE(console.read_line(line));
+  EXPECT_EQ(keyboard.prompts, (std::vector<std::string>{" Type in word: ", "no line feed: ", ""}));
+  EXPECT_EQ(keyboard.histories,
+            (std::vector<LineHistory>{LineHistory::Translation, LineHistory::None, LineHistory::None}));
+
+  // A key's prompt is written out, as are held text before a control
+  // sequence and a held text too long to be a prompt.
+  console.write(" Press a key");
+  EXPECT_EQ(console.read_key(), 'k');
+  console.write("held");
+  console.write_control("\x1b[0m");
+  console.write(std::string(5000, 'w'));
+  console.flush();
+  EXPECT_EQ(out.str(), "\n Title\n Press a keyheld\x1b[0m" + std::string(5000, 'w'));
+  EXPECT_FALSE(console.read_line(line));
+  EXPECT_EQ(console.read_key(), -1);
+}
+
+// Held text is shown as all other output: its control bytes visibly, a
+// UTF-8 sequence cut between writes whole.
+TEST(TerminalConsole, ThePromptShowsControlBytesVisibly) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  ScriptedKeyboard keyboard({"x"}, {});
+  console.show_controls_visibly();
+  console.attach_keyboard(&keyboard);
+  console.write("\x1b]0;title\x07\n [a\x1b[2Jb.txt\xC3");
+  console.write("\xA9]: ");
+  std::string line;
+  ASSERT_TRUE(console.read_line(line));
+  EXPECT_EQ(out.str(), "^[]0;title^G\n");
+  EXPECT_EQ(keyboard.prompts, std::vector<std::string>{" [a^[[2Jb.txt\xC3\xA9]: "});
+}
+
+TEST(StreamConsole, NoKeyAndNoScreen) {
+  std::istringstream in("line\n");
+  std::ostringstream out;
+  Console console(in, out);
+  EXPECT_FALSE(console.at_terminal());
+  EXPECT_EQ(console.read_key(), -1);
+  EXPECT_EQ(console.screen_rows(), 0);
+  std::string line;
+  ASSERT_TRUE(console.read_line(line, LineHistory::Menu));
+  EXPECT_EQ(line, "line");
 }
 
 }  // namespace
