@@ -44,7 +44,20 @@ class RunningText {
  public:
   template <typename Reader>
   void feed(std::string_view bytes, Reader& reader) {
-    for (const char c : bytes) take(c, reader);
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+      // Most bytes are letters: take each run of them at once.
+      if (pending_ == 0 && is_letter(*at)) {
+        const char* run = at;
+        while (run != end && is_letter(*run)) ++run;
+        const std::string_view letters(at, static_cast<std::size_t>(run - at));
+        keep(letters, letters);
+        at = run;
+        continue;
+      }
+      take(*at++, reader);
+    }
   }
 
   // The end of the text: ends the last word, and gives a pIqaD character
@@ -56,6 +69,8 @@ class RunningText {
   }
 
  private:
+  static bool is_letter(char c) { return RUNNING_BYTES[static_cast<unsigned char>(c)] == RunningByte::Letter; }
+
   template <typename Reader>
   void take(char c, Reader& reader) {
     const auto byte = static_cast<unsigned char>(c);
@@ -107,14 +122,17 @@ class RunningText {
       end_word(reader);
       reader.other(latin, as_written);
     } else {
+      if (!piqad_in_word_) written_ = word_;
+      piqad_in_word_ = true;
       keep(latin, as_written);
     }
     return true;
   }
 
+  // The word as written is kept apart only once pIqaD made it differ.
   void keep(std::string_view latin, std::string_view written) {
     word_.append(latin.data(), std::min(latin.size(), MAX_WORD_BYTES - word_.size()));
-    written_.append(written.data(), std::min(written.size(), MAX_WORD_BYTES - written_.size()));
+    if (piqad_in_word_) written_.append(written.data(), std::min(written.size(), MAX_WORD_BYTES - written_.size()));
   }
 
   template <typename Reader>
@@ -129,13 +147,15 @@ class RunningText {
   template <typename Reader>
   void end_word(Reader& reader) {
     if (word_.empty()) return;
-    reader.word(word_, written_);
+    reader.word(word_, piqad_in_word_ ? std::string_view(written_) : std::string_view(word_));
     word_.clear();
     written_.clear();
+    piqad_in_word_ = false;
   }
 
   std::string word_;     // the Latin letters of the word being read
-  std::string written_;  // the same as written
+  std::string written_;  // the same as written, once pIqaD made it differ
+  bool piqad_in_word_ = false;
   std::size_t pending_ = 0;  // bytes of a pIqaD character begun
 };
 
