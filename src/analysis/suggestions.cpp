@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include "analysis/klingon_letters.h"
 #include "io/text.h"
@@ -88,41 +89,43 @@ void Suggester::add_edits(std::string_view word) {
   std::vector<std::string_view> units;
   for (std::string_view rest = word; !rest.empty(); rest.remove_prefix(units.back().size()))
     units.push_back(rest.substr(0, letter_length(rest)));
-  // The text before unit i and from unit i on.
-  std::size_t offset = 0;
-  for (std::size_t i = 0; i <= units.size(); ++i) {
-    const std::string_view before = word.substr(0, offset);
-    const std::string_view here = i < units.size() ? units[i] : std::string_view();
-    const std::string_view after = word.substr(offset + here.size());
-    for (const std::string_view letter : KLINGON_LETTERS) {
-      add(std::string(before).append(letter).append(word.substr(offset)), Fix::Insertion);
-      if (i < units.size() && letter != here) add(std::string(before).append(letter).append(after), Fix::Replacement);
+  // Each kind of edit in its own pass, the better kinds first, so a
+  // spelling that several edits reach is met first with its best one.
+  auto each_unit = [&](auto&& edit) {
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i <= units.size(); ++i) {
+      const std::string_view here = i < units.size() ? units[i] : std::string_view();
+      edit(i, word.substr(0, offset), here, word.substr(offset + here.size()));
+      offset += here.size();
     }
-    if (i < units.size()) add(std::string(before).append(after), Fix::Deletion);
-    if (i + 1 < units.size() && units[i + 1] != here) {
-      const std::string_view next = units[i + 1];
-      add(std::string(before).append(next).append(here).append(after.substr(next.size())), Fix::Swap);
-    }
-    offset += here.size();
-  }
+  };
+  each_unit([&](std::size_t, std::string_view before, std::string_view here, std::string_view after) {
+    for (const std::string_view letter : KLINGON_LETTERS)
+      add(std::string(before).append(letter).append(here).append(after), Fix::Insertion);
+  });
+  each_unit([&](std::size_t, std::string_view before, std::string_view here, std::string_view after) {
+    if (!here.empty()) add(std::string(before).append(after), Fix::Deletion);
+  });
+  each_unit([&](std::size_t, std::string_view before, std::string_view here, std::string_view after) {
+    if (here.empty()) return;
+    for (const std::string_view letter : KLINGON_LETTERS)
+      if (letter != here) add(std::string(before).append(letter).append(after), Fix::Replacement);
+  });
+  each_unit([&](std::size_t i, std::string_view before, std::string_view here, std::string_view after) {
+    if (i + 1 >= units.size() || units[i + 1] == here) return;
+    const std::string_view next = units[i + 1];
+    add(std::string(before).append(next).append(here).append(after.substr(next.size())), Fix::Swap);
+  });
 }
 
 void Suggester::keep_found(std::size_t first) {
-  // A spelling reached by several fixes counts with its best one.
-  const auto by_spelling = [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.spelling, a.fix) < std::tie(b.spelling, b.fix);
-  };
-  const auto from = candidates_.begin() + static_cast<std::ptrdiff_t>(first);
-  std::sort(from, candidates_.end(), by_spelling);
-  for (auto it = from; it != candidates_.end(); ++it) {
-    if (it != from && it->spelling == (it - 1)->spelling) continue;
-    const bool seen = std::any_of(found_.begin(), found_.end(), [&](const Candidate& f) { return f.spelling == it->spelling; });
-    if (seen) continue;
+  for (auto it = candidates_.begin() + static_cast<std::ptrdiff_t>(first); it != candidates_.end(); ++it) {
+    if (!tried_.insert(it->spelling).second) continue;
     verdict_.clear();
     analyzer_.analyze(it->spelling, verdict_);
     if (!verdict_.found()) continue;
     it->compound = verdict_.best_is_compound();
-    found_.push_back(*it);
+    found_.push_back(std::move(*it));
   }
 }
 
@@ -140,6 +143,7 @@ const std::vector<std::string>& Suggester::suggest(std::string_view word) {
 void Suggester::find(std::string_view word, std::vector<std::string>& out) {
   candidates_.clear();
   found_.clear();
+  tried_.clear();
   if (word.size() > MAX_SUGGESTED_WORD) return;
 
   const std::string fixed = orthography_fix(word);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/analyzer.h"
@@ -76,7 +77,8 @@ class Suggester {
   void find(std::string_view word, std::vector<std::string>& out);
   void add(std::string spelling, Fix fix);
   void add_edits(std::string_view word);
-  // Analyses the candidates from `first` on and keeps those with a reading.
+  // Analyses the candidates from `first` on, each spelling once, and keeps
+  // those with a reading.
   void keep_found(std::size_t first);
 
   const Lexicon& lexicon_;
@@ -85,6 +87,7 @@ class Suggester {
   std::string word_;
   std::vector<Candidate> candidates_;
   std::vector<Candidate> found_;
+  std::unordered_set<std::string> tried_;  // the spellings analysed for this word
   // Words and their suggestions, for the lexicon of cached_size_ entries;
   // emptied when it grows or the map is full, so memory stays bounded.
   std::unordered_map<std::string, std::vector<std::string>> cache_;
