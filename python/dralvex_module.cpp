@@ -26,6 +26,19 @@ py::str text_of(std::string_view bytes) {
   return py::reinterpret_steal<py::str>(text);
 }
 
+// The bytes a str stands for (UTF-8, each lone surrogate back to the byte
+// it came from, so a word this module gave is taken back as it was), or
+// those of a bytes object.
+std::string bytes_of(const py::handle& value, const char* what) {
+  if (PyUnicode_Check(value.ptr())) {
+    PyObject* encoded = PyUnicode_AsEncodedString(value.ptr(), "utf-8", "surrogateescape");
+    if (encoded == nullptr) throw py::error_already_set();
+    return std::string(py::reinterpret_steal<py::bytes>(encoded));
+  }
+  if (PyBytes_Check(value.ptr())) return std::string(py::reinterpret_borrow<py::bytes>(value));
+  throw py::type_error(std::string(what) + " must be str or bytes");
+}
+
 // A word's readings as Python objects; a word that has none gives [].
 py::list readings_of(const std::vector<ReadingCopy>& readings) {
   py::list list;
@@ -39,19 +52,25 @@ class PythonAnalyzer {
  public:
   explicit PythonAnalyzer(const py::object& lexicon_file) {
     if (lexicon_file.is_none()) return;
-    const std::string path = py::str(py::module_::import("os").attr("fspath")(lexicon_file));
+    // A str, bytes or path-like name, as open() takes it; the system would
+    // cut it at a NUL and open another file, so that is refused as open() does.
+    const py::object name = py::module_::import("os").attr("fspath")(lexicon_file);
+    const std::string path = bytes_of(py::module_::import("os").attr("fsencode")(name), "lexicon");
+    if (path.find('\0') != std::string::npos) throw py::value_error("embedded null byte");
     const LoadResult loaded = load_lexicon_file(*lexicon_, path);
     const py::object os_error = py::module_::import("builtins").attr("OSError");
     // OSError(errno, text, file) is FileNotFoundError for ENOENT, and so on.
-    if (!loaded && loaded.error > 0) throw_python(os_error(loaded.error, loaded.reason(), path));
-    if (!loaded) throw_python(os_error(path + ": " + loaded.reason()));
+    if (!loaded && loaded.error > 0) throw_python(os_error(loaded.error, loaded.reason(), name));
+    const py::str shown = text_of(path);
+    if (!loaded) throw_python(os_error(py::str("{}: {}").format(shown, loaded.reason())));
     if (loaded.overflowed) {
-      const std::string warning = "the lexicon is full: the rest of " + path + " was not loaded";
-      if (PyErr_WarnEx(PyExc_RuntimeWarning, warning.c_str(), 1) != 0) throw py::error_already_set();
+      const py::object warn = py::module_::import("warnings").attr("warn");
+      warn(py::str("the lexicon is full: the rest of {} was not loaded").format(shown),
+           py::handle(PyExc_RuntimeWarning), 1);
     }
   }
 
-  py::list analyze(const std::string& word) { return readings_of(analyzer_.analyze(word)); }
+  py::list analyze(std::string_view word) { return readings_of(analyzer_.analyze(word)); }
 
  private:
   [[noreturn]] static void throw_python(const py::object& error) {
@@ -71,7 +90,7 @@ class TextWords {
 
   py::tuple next() {
     PythonAnalyzer& analyzer = analyzer_.cast<PythonAnalyzer&>();
-    auto take = [&](std::string_view word) { pending_.push_back(py::make_tuple(text_of(word), analyzer.analyze(std::string(word)))); };
+    auto take = [&](std::string_view word) { pending_.push_back(py::make_tuple(text_of(word), analyzer.analyze(word))); };
     while (pending_.empty() && !finished_) {
       if (at_ < text_.size()) {
         const std::string_view piece = std::string_view(text_).substr(at_, PIECE);
@@ -145,10 +164,12 @@ PYBIND11_MODULE(dralvex, m) {
   py::class_<PythonAnalyzer>(m, "Analyzer",
                              "Analyses words with the built-in words and, when given, the entries of a lexicon file.")
       .def(py::init<const py::object&>(), py::arg("lexicon") = py::none())
-      .def("analyze", &PythonAnalyzer::analyze, py::arg("word"),
+      .def(
+          "analyze", [](PythonAnalyzer& self, const py::object& word) { return self.analyze(bytes_of(word, "word")); },
+          py::arg("word"),
            "The readings of `word`: a list, empty when the word has none.")
       .def(
           "analyze_text",
-          [](py::object self, std::string text) { return TextWords(std::move(self), std::move(text)); },
+          [](py::object self, const py::object& text) { return TextWords(std::move(self), bytes_of(text, "text")); },
           py::arg("text"), "Yields (word, readings) for every word of `text`, split as in text-file analysis.");
 }

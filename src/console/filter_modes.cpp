@@ -316,6 +316,14 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
       opened = std::move(result.file);
       file = opened.get();
     }
+    auto cannot_read = [&](int error) {
+      report("cannot read " + name + ": " + error_text(error));
+      status = EXIT_TROUBLE;
+    };
+    if (file->is_standard_output()) {
+      cannot_read(INPUT_IS_OUTPUT);  // it would read back what is written, without end
+      continue;
+    }
     progress.add_input(file->known_size());
     feed.begin_input(names.size() > 1 ? std::string_view(name) : std::string_view());
     for (;;) {
@@ -329,10 +337,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     }
     feed.end_input();
     if (console.output_failed()) break;
-    if (file->error() != 0) {
-      report("cannot read " + name + ": " + error_text(file->error()));
-      status = EXIT_TROUBLE;
-    }
+    if (file->error() != 0) cannot_read(file->error());
   }
   feed.finish();
   out.flush();

@@ -39,6 +39,10 @@ std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::s
   return file;
 }
 
+void tell_cannot_read(Console& console, const std::string& name, int error) {
+  console.write("\n Cannot read " + name + ": " + error_text(error));
+}
+
 void say_farewell(Console& console) { console.write("\n Qapla'!\n"); }
 
 }  // namespace dralvex

@@ -30,6 +30,9 @@ void pause_briefly(int units);
 // and a pause.
 std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::string_view prompt, std::string& name);
 
+// "\n Cannot read NAME: REASON", REASON being error_text(error).
+void tell_cannot_read(Console& console, const std::string& name, int error);
+
 // "\n Qapla'!\n". The caller then ends the program with status 0.
 void say_farewell(Console& console);
 

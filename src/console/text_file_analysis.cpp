@@ -81,6 +81,13 @@ void analyze_text_file(Program& p) {
   {
     auto file = ask_for_file(console, p.fs, "\n Type in file name to analyze: ", name);
     if (!file) return;
+    if (file->is_standard_output()) {
+      // Its words are shown on standard output: it would grow as fast as
+      // it is read. Nothing is begun, so nothing is removed.
+      tell_cannot_read(console, name, INPUT_IS_OUTPUT);
+      press_any_key(console);
+      return;
+    }
     if (!p.log.begin()) {
       press_any_key(console);
       return;
@@ -94,7 +101,7 @@ void analyze_text_file(Program& p) {
   if (read_error != 0) {
     // Results of part of the file are never passed off as the whole.
     p.fs.remove_file(RESULTS_LOG_NAME);
-    console.write("\n Cannot read " + name + ": " + error_text(read_error));
+    tell_cannot_read(console, name, read_error);
     press_any_key(console);
     return;
   }

@@ -70,28 +70,33 @@ void view_text_file(Program& p) {
   std::string name;
   auto file = ask_for_file(console, p.fs, "\n File to view (or <Enter> to return): ", name);
   if (!file) return;
-  ChunkReader reader(*file);
-  std::string chunk;
-  const bool at_terminal = console.at_terminal();
-  int page_size = at_terminal ? chunks_per_screen(console) : CHUNKS_PER_PAGE;
-  int page_count = 0;
-  bool at_line_start = true;
-  while (reader.next(chunk)) {
-    if (page_count > page_size - 1) {
-      page_count = 0;
-      if (!at_terminal) {
-        press_any_key(console);
-      } else if (next_screen(console, at_line_start)) {
-        page_size = chunks_per_screen(console);
-      } else {
-        return;
+  // Shown on standard output, that file would grow as fast as it is read.
+  int error = INPUT_IS_OUTPUT;
+  if (!file->is_standard_output()) {
+    ChunkReader reader(*file);
+    std::string chunk;
+    const bool at_terminal = console.at_terminal();
+    int page_size = at_terminal ? chunks_per_screen(console) : CHUNKS_PER_PAGE;
+    int page_count = 0;
+    bool at_line_start = true;
+    while (reader.next(chunk)) {
+      if (page_count > page_size - 1) {
+        page_count = 0;
+        if (!at_terminal) {
+          press_any_key(console);
+        } else if (next_screen(console, at_line_start)) {
+          page_size = chunks_per_screen(console);
+        } else {
+          return;
+        }
       }
+      console.write(up_to_nul(chunk));
+      at_line_start = chunk.back() == '\n';
+      ++page_count;
     }
-    console.write(up_to_nul(chunk));
-    at_line_start = chunk.back() == '\n';
-    ++page_count;
+    error = file->error();
   }
-  if (file->error() != 0) console.write("\n Cannot read " + name + ": " + error_text(file->error()));
+  if (error != 0) tell_cannot_read(console, name, error);
   file.reset();
   press_any_key(console);
 }

@@ -20,7 +20,8 @@ namespace {
 class PosixInputFile : public InputFile {
  public:
   // `size` is a regular file's size at opening, -1 for other files.
-  PosixInputFile(int fd, std::int64_t size, bool owned = true) : fd_(fd), owned_(owned), size_(size) {}
+  PosixInputFile(int fd, std::int64_t size, bool owned = true)
+      : fd_(fd), owned_(owned), size_(size), is_standard_output_(names_standard_output(fd)) {}
   ~PosixInputFile() override {
     if (owned_) ::close(fd_);
   }
@@ -36,11 +37,21 @@ class PosixInputFile : public InputFile {
   }
 
   std::int64_t known_size() const override { return size_; }
+  bool is_standard_output() const override { return is_standard_output_; }
 
  private:
+  // The same regular file as standard output, opened under any name. With
+  // standard output closed, a file opened may itself get its descriptor.
+  static bool names_standard_output(int fd) {
+    struct stat in, out;
+    return fd != STDOUT_FILENO && ::fstat(fd, &in) == 0 && S_ISREG(in.st_mode) && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+  }
+
   int fd_;
   bool owned_;
   std::int64_t size_;
+  bool is_standard_output_;
 };
 
 // The failure that errno names after a failed call.
@@ -168,7 +179,11 @@ OpenResult<AppendFile> append_file(int fd) {
 
 }  // namespace
 
-std::string error_text(int error) { return error == NOT_REGULAR_FILE ? "not a regular file" : std::strerror(error); }
+std::string error_text(int error) {
+  if (error == NOT_REGULAR_FILE) return "not a regular file";
+  if (error == INPUT_IS_OUTPUT) return "input file is output file";
+  return std::strerror(error);
+}
 
 bool operator==(const FileIdentity& a, const FileIdentity& b) {
   return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified_seconds == b.modified_seconds &&

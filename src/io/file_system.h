@@ -21,8 +21,12 @@ struct FileStatus {
 // device): no system call sets it, so it never stands for an errno value.
 inline constexpr int NOT_REGULAR_FILE = -1;
 
-// The text that explains an error value, for messages: strerror()'s, or
-// "not a regular file".
+// The error of an input that is the file standard output writes to (see
+// InputFile::is_standard_output), not read for that reason.
+inline constexpr int INPUT_IS_OUTPUT = -2;
+
+// The text that explains an error value, for messages: strerror()'s,
+// "not a regular file" or "input file is output file".
 std::string error_text(int error);
 
 // Which file a name stood for, and which version of it: a file written or
@@ -68,6 +72,9 @@ class InputFile {
   // The size a regular file had at opening (what a progress line expects
   // to read); -1 for other files.
   virtual std::int64_t known_size() const { return -1; }
+  // True when this is the regular file that standard output writes to:
+  // whoever writes as it reads would read back its own output, without end.
+  virtual bool is_standard_output() const { return false; }
 
  protected:
   int error_ = 0;

@@ -26,9 +26,12 @@ namespace {
 
 using testing::TemporaryFolder;
 
+// A descriptor that the program finds closed.
+constexpr int CLOSED = -2;
+
 // The program started in the current folder on the given descriptors (-1:
-// a pipe the test writes to for standard input; /dev/null for the others),
-// with the default handling of every signal.
+// a pipe the test writes to for standard input; /dev/null for the others;
+// or CLOSED), with the default handling of every signal.
 class Child {
  public:
   Child(const std::vector<std::string>& args, int out = -1, int errors = -1, int in = -1) {
@@ -41,6 +44,7 @@ class Child {
       const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
       dup2(in >= 0 ? in : to_child[0], 0);
       dup2(out >= 0 ? out : null, 1);
+      if (out == CLOSED) close(1);
       dup2(errors >= 0 ? errors : null, 2);
       for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
       std::vector<char*> argv{const_cast<char*>(DRALVEX_PROGRAM)};
@@ -233,6 +237,68 @@ TEST(RealProcess, ASignalDuringTheCopyCutsTheResultsFileBack) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal_number);
     EXPECT_EQ(folder.read("out.txt"), "earlier\n") << signal_number;
     EXPECT_GT(size_of("temp.tkd"), static_cast<off_t>(words.size())) << signal_number;
+  }
+}
+
+// A file that standard output appends to is not read: the program would
+// read back what it writes until the disk is full. The other inputs are
+// read, and the status is 1. Writes past 1 MiB fail, so a program that
+// does read it stops soon. With standard output closed, the file opened
+// gets its descriptor and is still no output.
+TEST(RealProcess, AnInputThatIsStandardOutputIsNotRead) {
+  TemporaryFolder folder;
+  const std::string text = "Sop QaH\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    bool from_standard_input;
+    bool output_closed;
+    std::string keyboard;
+    std::string added;   // to f, exactly; or
+    std::string shown;   // a text that f comes to hold
+    std::string errors;  // on standard error
+    int status;
+  } cases[] = {
+      {"-a f other", {"-a", "f", "other"}, false, false, "", "\n V: Sop:   eat \n", "", "dralvex: cannot read f: input file is output file\n", 1},
+      {"-j link-to-f", {"-j", "link"}, false, false, "", "", "", "dralvex: cannot read link: input file is output file\n", 1},
+      {"-a < f", {"-a"}, true, false, "", "", "", "dralvex: cannot read -: input file is output file\n", 1},
+      {"-a f >&-", {"-a", "f"}, false, true, "", "", "", "dralvex: cannot write to standard output: Bad file descriptor\n", 1},
+      {"menu choice 2", {}, false, false, "2\nf\n", "", "\n Cannot read f: input file is output file", "", 0},
+      {"menu choice 5", {}, false, false, "5\nf\n", "", "\n Cannot read f: input file is output file", "", 0},
+  };
+  struct rlimit limit, before;
+  getrlimit(RLIMIT_FSIZE, &before);
+  limit = before;
+  limit.rlim_cur = MIB;
+  for (const auto& c : cases) {
+    folder.write("f", text);
+    folder.write("other", "Sop\n");
+    remove("link");
+    ASSERT_EQ(symlink("f", "link"), 0);
+    const int out = open("f", O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int errors = open("errors", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int in = c.from_standard_input ? open("f", O_RDONLY | O_CLOEXEC) : -1;
+    // Inherited by the program: a write past the limit fails with EFBIG.
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Child child(c.args, c.output_closed ? CLOSED : out, errors, in);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_DFL);
+    for (const int fd : {out, errors, in})
+      if (fd >= 0) close(fd);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.write_text(c.keyboard));
+    child.close_input();
+    const int status = child.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.name << ": " << status;
+    const std::string got = folder.read("f");
+    EXPECT_EQ(folder.read("errors"), c.errors) << c.name;
+    if (c.shown.empty()) {
+      EXPECT_TRUE(got == text + c.added) << c.name << ": " << got.size() << " bytes";
+    } else {
+      EXPECT_NE(got.find(c.shown), std::string::npos) << c.name;
+      EXPECT_LT(got.size(), 16384u) << c.name;
+    }
   }
 }
 

@@ -101,10 +101,24 @@ def test_analyze_text_splits_as_a_text_file_is_split():
         next(words)
 
 
-def test_bytes_that_are_no_utf8_are_kept():
-    ((word, readings),) = dralvex.Analyzer().analyze_text(b"q\xffH")
-    assert (word, readings) == ("q\udcffH", [])
-    assert word.encode("utf-8", "surrogateescape") == b"q\xffH"
+def test_bytes_that_are_no_utf8_are_kept(tmp_path):
+    lexicon = tmp_path / "odd.lex"
+    lexicon.write_bytes(b'"q\xffH", "odd", 1\n')
+    analyzer = dralvex.Analyzer(bytes(lexicon))
+    ((word, readings),) = analyzer.analyze_text(b"q\xffH")
+    assert word == "q\udcffH"
+    assert shape(readings) == [("N", " odd", False, [("q\udcffH", "stem", "odd", 0, 1)])]
+    # The word given back, as str or as bytes, is the same word.
+    assert analyzer.analyze(word) == analyzer.analyze(b"q\xffH") == readings
+    with pytest.raises(TypeError):
+        analyzer.analyze(1)
+
+
+def test_a_lexicon_name_with_a_nul_is_refused_as_open_refuses_it(tmp_path):
+    (tmp_path / "a.lex").write_text('"tlhob", "ask", 2\n')
+    for name in (str(tmp_path / "a.lex") + "\0b", bytes(tmp_path / "a.lex") + b"\0b"):
+        with pytest.raises(ValueError, match="embedded null byte"):
+            dralvex.Analyzer(lexicon=name)
 
 
 def json_shape(readings):
