@@ -80,6 +80,9 @@ class ConfinedFileSystem : public FileSystem {
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
     return files_.replace_atomically(confine(path), bytes);
   }
+  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override {
+    return files_.create_atomically(confine(path), bytes);
+  }
   FileStatus remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
   bool same_file(const std::string& a, const std::string& b) override {
     return files_.same_file(confine(a), confine(b));

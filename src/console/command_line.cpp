@@ -1,41 +1,25 @@
 #include "console/command_line.h"
 
 #include <algorithm>
+#include <bitset>
+#include <iterator>
 
 namespace dralvex {
 
 namespace {
 
-// An operand written "=..." is joined to its option's name in one argument.
-bool joined_operand(const CommandRow& row) { return !row.operands.empty() && row.operands[0] == '='; }
+constexpr std::size_t ROW_COUNT = std::size(COMMANDS);
 
+// The row that `argument` names; a row that takes a joined value also
+// names "NAME=..." and the bare name.
 const CommandRow* find_command(std::string_view argument) {
   for (const CommandRow& row : COMMANDS)
     for (const std::string_view name : row.names) {
       if (name.empty() || argument.substr(0, name.size()) != name) continue;
-      if (argument.size() == name.size() || (joined_operand(row) && argument[name.size()] == '=')) return &row;
+      if (argument.size() == name.size() || (row.takes == Takes::JoinedValue && argument[name.size()] == '='))
+        return &row;
     }
   return nullptr;
-}
-
-bool is_option(Command command) {
-  return command == Command::UseLexicon || command == Command::Colour || command == Command::WritePiqad;
-}
-
-struct ColourName {
-  std::string_view name;
-  ColourChoice choice;
-};
-constexpr ColourName COLOUR_NAMES[] = {
-    {"--color=auto", ColourChoice::Auto}, {"--color=always", ColourChoice::Always}, {"--color=never", ColourChoice::Never}};
-
-bool parse_colour(std::string_view argument, ColourChoice& choice) {
-  for (const ColourName& colour : COLOUR_NAMES)
-    if (argument == colour.name) {
-      choice = colour.choice;
-      return true;
-    }
-  return false;
 }
 
 // "-h, --help", "-a [FILE...]" or "--color=WHEN": the names and operands of
@@ -43,67 +27,140 @@ bool parse_colour(std::string_view argument, ColourChoice& choice) {
 std::string synopsis(const CommandRow& row) {
   std::string text(row.names[0]);
   if (!row.names[1].empty()) text += ", " + std::string(row.names[1]);
-  if (!row.operands.empty()) text += (joined_operand(row) ? "" : " ") + std::string(row.operands);
+  if (!row.operands.empty()) text += (row.takes == Takes::JoinedValue ? "" : " ") + std::string(row.operands);
   return text;
 }
 
+// Reads the command line, keeping which rows were given.
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+
+  CommandLine parse() {
+    if (!take_options() || at_ == args_.size()) return line_;
+    const CommandRow* mode = find_command(args_[at_]);
+    if (mode == nullptr) {
+      line_.error = CommandLine::Error::UnknownOption;
+      line_.offending = args_[at_];
+      return line_;
+    }
+    line_.mode = mode->command;
+    if (!take(*mode) || !take_options()) return line_;
+    if (mode->kind == RowKind::FileMode && at_ < args_.size() && args_[at_] == "--") ++at_;
+    line_.operands.assign(args_.begin() + static_cast<std::ptrdiff_t>(at_), args_.end());
+    return line_;
+  }
+
+ private:
+  // The options from args_[at_] on, up to the first argument that is none.
+  bool take_options() {
+    for (const CommandRow* row; at_ < args_.size() && (row = find_command(args_[at_])) && row->kind == RowKind::Option;)
+      if (!take(*row)) return false;
+    return true;
+  }
+
+  // The row at args_[at_] and its value; false, with the error set, when
+  // they cannot be used.
+  bool take(const CommandRow& row) {
+    const std::size_t index = static_cast<std::size_t>(&row - COMMANDS);
+    if (given_[index]) return fail(CommandLine::Error::Repeated, row);
+    given_[index] = true;
+    const std::string& argument = args_[at_++];
+    switch (row.takes) {
+      case Takes::Nothing:
+        return row.store == nullptr || row.store(line_, "") || fail(CommandLine::Error::BadValue, row);
+      case Takes::NextArgument:
+        if (at_ == args_.size() || args_[at_].empty()) return fail(CommandLine::Error::MissingValue, row);
+        return row.store(line_, args_[at_++]) || fail(CommandLine::Error::BadValue, row);
+      case Takes::JoinedValue: {
+        const std::size_t equals = argument.find('=');
+        const std::string_view value = equals == std::string::npos ? "" : std::string_view(argument).substr(equals + 1);
+        return (equals != std::string::npos && row.store(line_, value)) || fail(CommandLine::Error::BadValue, row);
+      }
+    }
+    return true;
+  }
+
+  bool fail(CommandLine::Error error, const CommandRow& row) {
+    line_.error = error;
+    line_.faulty = &row;
+    return false;
+  }
+
+  const std::vector<std::string>& args_;
+  std::size_t at_ = 0;
+  std::bitset<ROW_COUNT> given_;
+  CommandLine line_;
+};
+
 }  // namespace
 
-CommandLine parse_command_line(const std::vector<std::string>& args) {
-  CommandLine line;
-  std::size_t at = 0;
-  bool colour_given = false;
-  const CommandRow* row = nullptr;
-  for (;;) {
-    row = at < args.size() ? find_command(args[at]) : nullptr;
-    if (row != nullptr && row->command == Command::Colour && !colour_given) {
-      if (!parse_colour(args[at], line.colour)) {
-        line.error = CommandLine::Error::BadColour;
-        line.offending = args[at];
-        return line;
-      }
-      colour_given = true;
-      ++at;
-    } else if (row != nullptr && row->command == Command::UseLexicon && line.lexicon.empty()) {
-      if (at + 1 >= args.size() || args[at + 1].empty()) {
-        line.error = CommandLine::Error::MissingFileName;
-        line.offending = args[at];
-        return line;
-      }
-      line.lexicon = args[at + 1];
-      at += 2;
-    } else if (row != nullptr && row->command == Command::WritePiqad && !line.piqad) {
-      line.piqad = true;
-      ++at;
-    } else {
-      break;
+bool store_format(CommandLine& line, std::string_view value) {
+  line.format = value;
+  return true;
+}
+
+bool store_colour(CommandLine& line, std::string_view value) {
+  struct ColourName {
+    std::string_view name;
+    ColourChoice choice;
+  };
+  static constexpr ColourName COLOUR_NAMES[] = {
+      {"auto", ColourChoice::Auto}, {"always", ColourChoice::Always}, {"never", ColourChoice::Never}};
+  for (const ColourName& colour : COLOUR_NAMES)
+    if (value == colour.name) {
+      line.colour = colour.choice;
+      return true;
     }
+  return false;
+}
+
+bool store_lexicon(CommandLine& line, std::string_view value) {
+  line.lexicon = value;
+  return true;
+}
+
+bool store_piqad(CommandLine& line, std::string_view) {
+  line.piqad = true;
+  return true;
+}
+
+CommandLine parse_command_line(const std::vector<std::string>& args) { return Parser(args).parse(); }
+
+std::string command_line_error(const CommandLine& line) {
+  const std::string option = line.faulty != nullptr ? "option '" + std::string(line.faulty->names[0]) + "'" : "";
+  const std::string value_name = line.faulty != nullptr ? std::string(line.faulty->value_name) : "";
+  switch (line.error) {
+    case CommandLine::Error::None: break;
+    case CommandLine::Error::UnknownOption: return "unknown option '" + line.offending + "'";
+    case CommandLine::Error::MissingValue: return option + " needs " + value_name;
+    case CommandLine::Error::BadValue: return option + " takes " + value_name;
+    case CommandLine::Error::Repeated: return option + " is given twice";
   }
-  if (at == args.size()) return line;
-  if (row == nullptr || is_option(row->command)) {
-    line.error = CommandLine::Error::UnknownOption;
-    line.offending = args[at];
-    return line;
-  }
-  line.mode = row->command;
-  line.operands.assign(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
-  return line;
+  return "";
 }
 
 std::string usage_text() {
   std::size_t width = 0;
   for (const CommandRow& row : COMMANDS) width = std::max(width, synopsis(row).size());
-  std::string text = "Usage: dralvex [--color=WHEN] [-l FILE] [--pIqaD] [MODE [ARGUMENT...]]\n";
+  std::string text = "Usage: dralvex [OPTION...] [MODE [OPTION...] [ARGUMENT...]]\n";
   auto section = [&](std::string_view title, bool options) {
     text += title;
     for (const CommandRow& row : COMMANDS) {
-      if (is_option(row.command) != options) continue;
+      if ((row.kind == RowKind::Option) != options) continue;
       const std::string names = synopsis(row);
       text += "  " + names + std::string(width + 2 - names.size(), ' ') + std::string(row.summary) + "\n";
     }
   };
-  section("\nModes (the first argument, after the options):\n", false);
-  section("\nOptions:\n", true);
+  section("\nModes (the first argument that is no option):\n", false);
+  section("\nOptions (before the mode or right after it):\n", true);
+  std::vector<std::string_view> file_modes;
+  for (const CommandRow& row : COMMANDS)
+    if (row.kind == RowKind::FileMode) file_modes.push_back(row.names[0]);
+  text += "\nWith ";
+  for (std::size_t i = 0; i < file_modes.size(); ++i)
+    text += std::string(i == 0 ? "" : i + 1 == file_modes.size() ? " or " : ", ") + std::string(file_modes[i]);
+  text += ", the argument -- ends the options: every later one is a FILE.\n";
   return text;
 }
 

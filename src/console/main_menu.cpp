@@ -95,7 +95,9 @@ void run_main_menu(Program& p) {
 
 std::string help_text() {
   return usage_text() + "\nWithout a mode, the main menu:\n" + menu_choices(LEXICON_FILE_NAME) +
-         " Enter quits.\n";
+         " Enter quits.\n"
+         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the one\n"
+         "installed with the program, which is only read: menu choice 7 then creates zev.lex.\n";
 }
 
 // A command line that cannot be used, told in the style of every message
@@ -107,13 +109,10 @@ int usage_error(Program& p, const std::string& message) {
 }
 
 int run_mode(Program& p, const CommandLine& command) {
-  if (command.error == CommandLine::Error::MissingFileName)
-    return usage_error(p, "option '" + command.offending + "' needs a file name");
-  if (command.error == CommandLine::Error::BadColour)
-    return usage_error(p, "option '--color' takes auto, always or never");
+  if (command.error != CommandLine::Error::None && command.error != CommandLine::Error::UnknownOption)
+    return usage_error(p, command_line_error(command));
   p.colour = command.colour;
   p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
-  if (!command.lexicon.empty()) p.lexicon_file = LexiconFile(command.lexicon, command.lexicon);
   if (command.piqad) p.script = Script::Piqad;
   switch (command.mode) {
     case Command::Help:
@@ -124,32 +123,31 @@ int run_mode(Program& p, const CommandLine& command) {
       break;
     case Command::AnalyseText:
     case Command::JsonLines:
-      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console, StartUpReport::NoticesAsErrors);
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
     case Command::Format: {
-      if (command.operands.empty()) return usage_error(p, "option '-f' needs a format");
-      const FilterFormatName* format = find_filter_format(command.operands.front());
-      if (format == nullptr) return usage_error(p, "unknown format '" + command.operands.front() + "'");
-      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console, StartUpReport::NoticesAsErrors);
-      return run_filter(p, format->format, {command.operands.begin() + 1, command.operands.end()});
+      const FilterFormatName* format = find_filter_format(command.format);
+      if (format == nullptr) return usage_error(p, "unknown format '" + command.format + "'");
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      return run_filter(p, format->format, command.operands);
     }
     case Command::Menu:
     case Command::UseLexicon:  // never modes: the options alone leave the menu
     case Command::Colour:
     case Command::WritePiqad:
-      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
+      start_lexicon(p, command.lexicon, LexiconNeed::Menu);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.
         run_arguments(p, command.mode, {});
-        return usage_error(p, "unknown option '" + command.offending + "'");
+        return usage_error(p, command_line_error(command));
       }
       run_main_menu(p);
       break;
     case Command::Translate:
     case Command::SearchWithHeaders:
     case Command::Search:
-      init_lexicon(p.lexicon, p.lexicon_file, p.fs, p.console);
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Mode)) return EXIT_TROUBLE;
       run_arguments(p, command.mode, command.operands);
       break;
   }

@@ -39,6 +39,9 @@ struct Program {
   FileSystem& fs;
   Lexicon lexicon;
   LexiconFile lexicon_file{std::string("./") + LEXICON_FILE_NAME, LEXICON_FILE_NAME};
+  // The lexicon installed with the program, read when there is no zev.lex;
+  // empty for none.
+  std::string installed_lexicon;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
   Suggester suggester{lexicon};

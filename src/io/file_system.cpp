@@ -102,6 +102,29 @@ FileStatus write_all(int fd, std::string_view bytes) {
   return {};
 }
 
+// Creates a temporary file beside `target` (see create_unique_file) that
+// `interrupted` removes when a signal comes: signals are held from before
+// its creation until it is registered. -1, with errno set, for none.
+int create_temporary(const std::string& target, InterruptCleanup& interrupted, std::string& temporary) {
+  interrupted.hold_signals();
+  const int fd = create_unique_file(target, temporary);
+  if (fd >= 0) interrupted.register_step(temporary);
+  return fd;
+}
+
+// Writes `bytes` to the new file `fd`, makes them durable, sets `written`
+// to what the file is then and closes it, unless `status` is a failure
+// already. The first failure is the one returned; `fd` is always closed.
+// A rename or a link keeps the inode and the modification time, so
+// `written` is the identity of the file under its final name.
+FileStatus finish_new_file(int fd, std::string_view bytes, struct stat& written, FileStatus status) {
+  if (status) status = write_all(fd, bytes);
+  if (status && ::fsync(fd) != 0) status = last_error();
+  if (status && ::fstat(fd, &written) != 0) status = last_error();
+  if (::close(fd) != 0 && status) status = last_error();
+  return status;
+}
+
 class PosixAppendFile : public AppendFile {
  public:
   PosixAppendFile(int fd, off_t length) : fd_(fd), length_(length) {}
@@ -302,27 +325,36 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
     if (const int error = kind_error(info.st_mode)) return {{}, error};
   }
   InterruptCleanup interrupted;
-  interrupted.hold_signals();
   std::string temporary;
-  const int fd = create_unique_file(target, temporary);
+  const int fd = create_temporary(target, interrupted, temporary);
   if (fd < 0) return {{}, errno};
-  interrupted.register_step(temporary);
-  // The first failure is the one reported; later steps are skipped.
   FileStatus status;
   if (existed && ::fchmod(fd, info.st_mode & 07777) != 0) status = last_error();
-  if (status) status = write_all(fd, bytes);
-  if (status && ::fsync(fd) != 0) status = last_error();
-  // The rename keeps the inode and the modification time: this is the
-  // identity the new file will have.
   struct stat written {};
-  if (status && ::fstat(fd, &written) != 0) status = last_error();
-  if (::close(fd) != 0 && status) status = last_error();
+  status = finish_new_file(fd, bytes, written, status);
   if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = last_error();
   if (status) interrupted.register_step("");  // the name is the lexicon's now
   if (!status) {
     ::unlink(temporary.c_str());
     return {{}, status.error};
   }
+  return {identity_of(written), 0};
+}
+
+ReplaceResult PosixFileSystem::create_atomically(const std::string& path, std::string_view bytes) {
+  InterruptCleanup interrupted;
+  std::string temporary;
+  const int fd = create_temporary(path, interrupted, temporary);
+  if (fd < 0) return {{}, errno};
+  struct stat written {};
+  FileStatus status = finish_new_file(fd, bytes, written, {});
+  // link() never replaces nor follows what has the name already, a link
+  // included, so the file appears whole or not at all. Once it has, the
+  // temporary name is a second name of it, which may go at any time.
+  if (status && ::link(temporary.c_str(), path.c_str()) != 0) status = last_error();
+  ::unlink(temporary.c_str());
+  interrupted.register_step("");
+  if (!status) return {{}, status.error};
   return {identity_of(written), 0};
 }
 

@@ -136,6 +136,12 @@ class FileSystem {
   // one's permissions; a first one gets those of any new file. On any
   // failure the old file stays whole and the temporary file is removed.
   virtual ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) = 0;
+  // Creates `path` holding `bytes`, whole or not at all: they are written to
+  // a new file of a unique name beside `path`, which then gets the name
+  // `path` only if nothing has it. Fails with EEXIST when anything has that
+  // name, a symbolic link included (dangling or not): no existing file is
+  // replaced, and no link is followed. On any failure no file is left.
+  virtual ReplaceResult create_atomically(const std::string& path, std::string_view bytes) = 0;
   // Deletes a file (never a folder); fails when nothing was deleted.
   virtual FileStatus remove_file(const std::string& path) = 0;
   // True when both names exist and name the same file.
@@ -166,6 +172,7 @@ class PosixFileSystem : public FileSystem {
   OpenResult<AppendFile> create_new(const std::string& path) override;
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
+  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
 };

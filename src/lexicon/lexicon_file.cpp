@@ -29,11 +29,17 @@ bool parse_lexicon_line(std::string_view line, ParsedLine& parsed) {
   return true;
 }
 
+LexiconFile LexiconFile::read_only(std::string source, std::string path, std::string name) {
+  LexiconFile file(std::move(path), std::move(name));
+  file.source_ = std::move(source);
+  return file;
+}
+
 LoadResult LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
   LoadResult result;
   std::string contents;
   FileIdentity identity;
-  if (const FileStatus read = read_regular_file(fs, path_, contents, identity); !read) {
+  if (const FileStatus read = read_regular_file(fs, source_.empty() ? path_ : source_, contents, identity); !read) {
     result.state = read.error == ENOENT ? LoadResult::State::Absent : LoadResult::State::Unreadable;
     result.error = read.error;
     unreadable_ = result.state == LoadResult::State::Unreadable;
@@ -93,18 +99,25 @@ std::string LexiconFile::format(const Lexicon& lexicon) const {
 
 LexiconFile::SaveResult LexiconFile::save(const Lexicon& lexicon, FileSystem& fs) {
   if (unreadable_) return {Outcome::NotRead, 0};
-  const OpenResult<FileLock> lock = fs.lock_for_replacing(path_);
-  if (!lock.file) return {Outcome::Failed, lock.error};
-  FileIdentity now;
-  const FileStatus found = fs.identify(path_, now);
-  if (!found && found.error != ENOENT) return {Outcome::Failed, found.error};
-  // Gone since, there now but not then, or another version of the file.
-  const bool there = static_cast<bool>(found);
-  if (there != identity_.has_value() || (there && now != *identity_)) return {Outcome::Changed, 0};
   std::string bytes = format(lexicon);
-  const ReplaceResult replaced = fs.replace_atomically(path_, bytes);
-  if (!replaced) return {Outcome::Failed, replaced.error};
-  identity_ = replaced.identity;
+  // From a read-only source the file is created, where nothing has its
+  // name yet: that creation is the check, and needs no lock.
+  const bool create = !source_.empty();
+  OpenResult<FileLock> lock;
+  if (!create) {
+    lock = fs.lock_for_replacing(path_);
+    if (!lock.file) return {Outcome::Failed, lock.error};
+    FileIdentity now;
+    const FileStatus found = fs.identify(path_, now);
+    if (!found && found.error != ENOENT) return {Outcome::Failed, found.error};
+    // Gone since, there now but not then, or another version of the file.
+    const bool there = static_cast<bool>(found);
+    if (there != identity_.has_value() || (there && now != *identity_)) return {Outcome::Changed, 0};
+  }
+  const ReplaceResult written = create ? fs.create_atomically(path_, bytes) : fs.replace_atomically(path_, bytes);
+  if (!written) return {create && written.error == EEXIST ? Outcome::Changed : Outcome::Failed, written.error};
+  source_.clear();
+  identity_ = written.identity;
   bytes_ = std::move(bytes);
   saved_count_ = lexicon.size();
   return {Outcome::Saved, 0};

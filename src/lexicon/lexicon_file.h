@@ -39,10 +39,17 @@ bool parse_lexicon_line(std::string_view line, ParsedLine& parsed);
 // since.
 class LexiconFile {
  public:
-  // `path` is what is opened; `name` is what every message says.
+  // `path` is what is read and replaced; `name` is what every message says.
   LexiconFile(std::string path, std::string name) : path_(std::move(path)), name_(std::move(name)) {}
+  // A lexicon read from `source`, which is never written: the first save
+  // creates `path` as a new file (see save()), and `path` is the lexicon
+  // file from then on.
+  static LexiconFile read_only(std::string source, std::string path, std::string name);
 
   const std::string& name() const { return name_; }
+  // What messages about reading the file call it: the read-only source's
+  // path, else `name`.
+  const std::string& source_name() const { return source_.empty() ? name_ : source_; }
   const std::string& path() const { return path_; }
 
   // Start-up: appends the file's entries to `lexicon` and keeps the file's
@@ -68,6 +75,8 @@ class LexiconFile {
   // means Changed, and nothing is written. The check and the replacement
   // are made under the file system's lock, so of two programs saving at
   // once, the second finds the file changed. A save remembers the new file.
+  // With a read-only source, the file is created holding format() only
+  // when nothing has its name (else Changed), and never through a link.
   SaveResult save(const Lexicon& lexicon, FileSystem& fs);
 
   // The add-word snapshot: writes format() to ./temp.lex, with no check.
@@ -78,6 +87,7 @@ class LexiconFile {
  private:
   std::string path_;
   std::string name_;
+  std::string source_;  // a read-only source; empty when `path_` is read
   bool unreadable_ = false;  // start-up could not read the file, so it is never replaced
   std::string bytes_;        // as read, or as last saved
   int saved_count_ = 0;      // the lexicon's size when bytes_ were read or saved

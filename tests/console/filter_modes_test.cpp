@@ -15,6 +15,7 @@
 #include "console/progress_line.h"
 #include "io/console_io.h"
 #include "support/memory_file_system.h"
+#include "support/screen_texts.h"
 #include "support/test_support.h"
 
 namespace dralvex {
@@ -22,6 +23,9 @@ namespace {
 
 using testing::file_bytes;
 using testing::run_command;
+
+// Said on standard error by every run here: none has an installed lexicon.
+const std::string NO_LEXICON = testing::screen("NO_LEXICON");
 
 // A memory folder with `text` as text.txt and, when given, a lexicon file.
 MemoryFileSystem folder_with(const std::string& text, const std::string& lexicon = "") {
@@ -42,7 +46,7 @@ std::string filter_output(const std::string& option, const std::string& text, co
   MemoryFileSystem fs = folder_with(text, lexicon);
   const testing::RunResult run = run_command(fs, {option, "text.txt"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.errors, lexicon.empty() ? NO_LEXICON : "");
   EXPECT_EQ(fs.files.count(RESULTS_LOG_NAME), 0u) << "-a and -j keep no results log";
   return run.output;
 }
@@ -164,6 +168,7 @@ TEST(Filters, AFileThatCannotBeOpenedIsReportedAndTheNextOneIsRead) {
   const testing::RunResult run = run_command(fs, {"-a", "missing.txt", "locked.txt", "text.txt"}, "paq");
   EXPECT_EQ(run.output, "\n V: Sop:   eat \n");
   EXPECT_EQ(run.errors,
+            NO_LEXICON +
             "dralvex: cannot open missing.txt: No such file or directory\n"
             "dralvex: cannot open locked.txt: Permission denied\n");
   EXPECT_EQ(run.status, 1);
@@ -228,7 +233,10 @@ TEST(Filters, OutputThatCannotBeWrittenIsReportedWithStatus1InEveryMode) {
     Program program(keyboard, out, errors, *input, fs);
     const std::string shown = args.empty() ? "the menu" : args[0];
     EXPECT_EQ(run_program(program, args), 1) << shown;
-    EXPECT_EQ(errors.str(), "dralvex: cannot write to standard output: Input/output error\n") << shown;
+    // Help and version read no lexicon, so they have no notice of it.
+    const bool reads_lexicon = args.empty() || (args[0] != "--help" && args[0] != "--version");
+    EXPECT_EQ(errors.str(), (reads_lexicon ? NO_LEXICON : "") + "dralvex: cannot write to standard output: Input/output error\n")
+        << shown;
   }
 }
 

@@ -271,6 +271,7 @@ TEST(RealProcess, AnInputThatIsStandardOutputIsNotRead) {
   limit = before;
   limit.rlim_cur = MIB;
   for (const auto& c : cases) {
+    folder.write("zev.lex", "");  // a lexicon file, so that no notice says there is none
     folder.write("f", text);
     folder.write("other", "Sop\n");
     remove("link");

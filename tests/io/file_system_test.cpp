@@ -83,15 +83,22 @@ TEST(PosixFileSystem, AppendsOnlyToARegularFile) {
 
 // Whatever has the name already, a file, a folder or a link (to a file or
 // to nothing), is refused and left as it was.
-TEST(PosixFileSystem, CreateNewRefusesEveryExistingName) {
-  TemporaryFolder folder;
-  PosixFileSystem fs;
+// Names that a creation must refuse: a file, a folder, a link to a file
+// ("link" to "target") and a dangling link ("dangling" to "nowhere").
+const char* const EXISTING_NAMES[] = {"file", "box", "link", "dangling"};
+void plant_every_kind_of_name(const TemporaryFolder& folder) {
   folder.write("file", "kept");
   ASSERT_EQ(mkdir("box", 0755), 0);
   folder.write("target", "kept");
   ASSERT_EQ(symlink("target", "link"), 0);
   ASSERT_EQ(symlink("nowhere", "dangling"), 0);
-  for (const char* name : {"file", "box", "link", "dangling"}) {
+}
+
+TEST(PosixFileSystem, CreateNewRefusesEveryExistingName) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  plant_every_kind_of_name(folder);
+  for (const char* name : EXISTING_NAMES) {
     const OpenResult<AppendFile> created = fs.create_new(name);
     EXPECT_FALSE(created.file) << name;
     EXPECT_EQ(created.error, EEXIST) << name;
@@ -100,6 +107,31 @@ TEST(PosixFileSystem, CreateNewRefusesEveryExistingName) {
   EXPECT_EQ(folder.read("target"), "kept");
   EXPECT_FALSE(folder.exists("nowhere"));
   EXPECT_EQ(fs.create_new("missing/new").error, ENOENT);
+}
+
+TEST(PosixFileSystem, CreateAtomicallyMakesAWholeNewFileOrNone) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  plant_every_kind_of_name(folder);
+  for (const char* name : EXISTING_NAMES) {
+    const ReplaceResult created = fs.create_atomically(name, "new");
+    EXPECT_EQ(created.error, EEXIST) << name;
+  }
+  EXPECT_EQ(folder.read("file"), "kept");
+  EXPECT_EQ(folder.read("target"), "kept");
+  EXPECT_EQ(fs.create_atomically("missing/new", "new").error, ENOENT);
+
+  const ReplaceResult created = fs.create_atomically("./zev.lex", "entries\n");
+  ASSERT_TRUE(created);
+  EXPECT_EQ(folder.read("zev.lex"), "entries\n");
+  FileIdentity now;
+  ASSERT_TRUE(fs.identify("zev.lex", now));
+  EXPECT_EQ(created.identity, now);
+  // No temporary file is left, after a creation nor after a refusal, and
+  // no link's target was made.
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"file", "box", "target", "link", "dangling", "zev.lex"}));
 }
 
 TEST(PosixFileSystem, CreateNewMakesAnEmptyFileWithTheUmasksMode) {

@@ -379,6 +379,40 @@ TEST(LexiconFile, AFileChangedSinceItWasReadIsNotReplaced) {
   }
 }
 
+// A read-only source is never written; the file a save creates is never
+// one that appeared since, and a failed creation leaves nothing.
+TEST(LexiconFile, AReadOnlySourceIsSavedToANewFileOnly) {
+  const std::string source = "/usr/share/dralvex/lexicon.lex";
+  MemoryFileSystem fs;
+  fs.files[source] = OLD_FILE;
+  TestProgram t(fs);
+  LexiconFile file = LexiconFile::read_only(source, "./zev.lex", "zev.lex");
+  file.load(t.program.lexicon, fs);
+  t.program.lexicon.append("puq", " child", 1);
+  const std::string saved = file.format(t.program.lexicon);
+
+  fs.files["./zev.lex"] = "someone's\n";
+  save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
+  EXPECT_EQ(t.output(), "\n zev.lex changed on disk since it was read, so it was not replaced.");
+  EXPECT_EQ(fs.files["./zev.lex"], "someone's\n");
+
+  fs.files.erase("./zev.lex");
+  t.out.str("");
+  fs.fail(Operation::Rename, "./zev.lex", EIO);
+  save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
+  EXPECT_EQ(t.output(), "\n Cannot save zev.lex: Input/output error");
+  EXPECT_EQ(fs.files.count("./zev.lex"), 0u);
+
+  fs.fail(Operation::Rename, "./zev.lex", 0);
+  t.out.str("");
+  save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
+  t.program.lexicon.append("ngan", " inhabitant", 1);
+  save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
+  EXPECT_EQ(t.output(), "");
+  EXPECT_EQ(fs.files["./zev.lex"], saved + "\"ngan\", \" inhabitant\", 1\n");
+  EXPECT_EQ(fs.files[source], OLD_FILE);
+}
+
 // Every message names the file by the name it was given.
 TEST(LexiconFile, MessagesNameTheFile) {
   const struct {

@@ -139,6 +139,12 @@ ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, std:
   return {identity_of(path, target), 0};
 }
 
+ReplaceResult MemoryFileSystem::create_atomically(const std::string& path, std::string_view bytes) {
+  if (const int error = fault(Operation::CreateNew, path)) return {{}, error};
+  if (files.count(path) != 0) return {{}, EEXIST};
+  return replace_atomically(path, bytes);
+}
+
 FileStatus MemoryFileSystem::remove_file(const std::string& path) {
   if (const int error = fault(Operation::Remove, path)) return FileStatus{error};
   if (files.erase(path) == 0) return FileStatus{ENOENT};
