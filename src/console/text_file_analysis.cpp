@@ -23,7 +23,7 @@ constexpr std::size_t BLOCK_SIZE = 65536;
 void analyze_words(Program& p, InputFile& file) {
   Analyzer analyzer(p.lexicon, p.walk);
   const bool coloured = p.console.colour();
-  WordTexts texts(coloured ? &p.console : nullptr);
+  WordTexts texts(p.script, coloured ? &p.console : nullptr);
   OutputCache cache(coloured ? 0 : p.output_cache_bytes);
   std::string screen;
   auto show = [&] {
