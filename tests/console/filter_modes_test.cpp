@@ -77,7 +77,8 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
   }
 }
 
-// What -a (plain and coloured), -j, -f tsv, -f conllu and menu choice 2
+// What -a (plain and coloured), -j (also with --pIqaD), -f tsv, -f conllu
+// and menu choice 2
 // (its screens, plain and coloured, and the results file) make of a text
 // with a cache of finished output of `capacity` bytes.
 std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
@@ -92,7 +93,7 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
   };
   std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
                                    run({"-f", "tsv", "text.txt"}, ""), run({"-f", "conllu", "text.txt"}, ""),
-                                   run({"--color=always", "-a", "text.txt"}, ""),
+                                   run({"--color=always", "-a", "text.txt"}, ""), run({"--pIqaD", "-j", "text.txt"}, ""),
                                    run({}, "2\ntext.txt\nresults.txt\n\n\n")};
   outputs.push_back(fs.files["results.txt"]);
   fs.files.erase("results.txt");
@@ -105,7 +106,10 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
 // small that they are emptied again and again, or keep only the shortest
 // outputs. The texts come three times, so every word is kept and found.
 TEST(OutputCache, KeepsEveryOutputByteForByte) {
-  for (Text text : texts()) {
+  std::vector<Text> all = texts();
+  // rop and lIrop in Latin letters and in pIqaD: -j tells them apart.
+  all.push_back({"pIqaD", "rop \xef\xa3\xa1\xef\xa3\x9d\xef\xa3\x9e lIrop \xef\xa3\x99\xef\xa3\x97\xef\xa3\xa1\xef\xa3\x9d\xef\xa3\x9e qapla\n", ""});
+  for (Text text : all) {
     SCOPED_TRACE(text.name);
     text.bytes += "\n" + text.bytes + "\n" + text.bytes;
     const std::vector<std::string> uncached = outputs_with_cache(text, 0);
