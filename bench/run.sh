@@ -6,8 +6,8 @@
 # second and its ratio to -a (tsv and conllu also as a share of the words
 # per second of -j); the batch job beside the plain walk and the time of
 # merely writing its output; -a and -j on a text in which no word repeats;
-# the peak memory of the filter modes on 100 MiB of text, and of -a and -j
-# on 100 MiB of words the cache cannot hold. With BASELINE=PROGRAM, -j of
+# the peak memory of the filter modes on 100 MiB of text, and of -a on 100
+# MiB of words the cache cannot hold. With BASELINE=PROGRAM, -j of
 # that program too, alternating with ours. Where ../shared/data/corpus.txt
 # is present, one more figure: the batch job on that text.
 set -euo pipefail
@@ -159,14 +159,14 @@ awk 'BEGIN {
 }' > "$work/made_up.txt"
 for _ in $(seq 50); do cat "$work/made_up.txt"; done > "$work/huge.txt"
 truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
+# -a only: -j and tsv look for suggestions for every unknown word.
 read -r a_full a_full_rss < <(filter -a "$work/huge.txt")
-read -r j_full j_full_rss < <(filter -j "$work/huge.txt")
 awk -v ah="$a_huge" -v ar="$a_rss" -v jh="$j_huge" -v jr="$j_rss" \
-    -v af="$a_full" -v afr="$a_full_rss" -v jf="$j_full" -v jfr="$j_full_rss" \
+    -v af="$a_full" -v afr="$a_full_rss" \
     -v th="$tsv_huge" -v tr="$tsv_rss" -v ch="$conllu_huge" -v cr="$conllu_rss" 'BEGIN {
   printf "\n== On 100 MiB of text:   -a %.2f s, peak %.1f MiB;  -j %.2f s, peak %.1f MiB\n", ah, ar / 1024, jh, jr / 1024
   printf "                         -f tsv %.2f s, peak %.1f MiB;  -f conllu %.2f s, peak %.1f MiB\n", th, tr / 1024, ch, cr / 1024
-  printf "   of made-up words, the cache always full: -a %.2f s, peak %.1f MiB;  -j %.2f s, peak %.1f MiB\n", af, afr / 1024, jf, jfr / 1024
+  printf "   of made-up words, the cache always full: -a %.2f s, peak %.1f MiB\n", af, afr / 1024
 }'
 
 # -j of another build of the program, in turn with ours: the medians of
