@@ -1,8 +1,10 @@
 // Cost of analysing one word of data/text.txt, with lexicons of 88, 1000 and
-// 5088 entries, for the indexed and the plain walk. The readings go to a
-// sink that drops them. After the runs, prints the ratios between them.
+// 5088 entries, for the indexed and the plain walk, and of the suggestions
+// for a word without a reading. The readings go to a sink that drops them.
+// After the runs, prints the ratios between them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "analysis/analyzer.h"
+#include "analysis/suggestions.h"
 #include "console/result_output.h"
 #include "console/word_splitter.h"
 #include "io/console_io.h"
@@ -93,6 +96,36 @@ void BM_PlainWalk(benchmark::State& state) { analyse_text(state, LexiconWalk::Pl
 BENCHMARK(BM_IndexedWalk)->Arg(88)->Arg(1000)->Arg(5088)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PlainWalk)->Arg(88)->Arg(1000)->Arg(5088)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The words of the text that have no reading with the full lexicon, each once.
+const std::vector<std::string>& unknown_words() {
+  static const std::vector<std::string> unknown = [] {
+    std::vector<std::string> found;
+    Analyzer analyzer(lexicon_of(LEXICON_CAPACITY));
+    for (const std::string& word : words())
+      if (analyzer.analyze(word).front().kind == NotFound) found.push_back(word);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+  }();
+  return unknown;
+}
+
+// The suggestions for each word without a reading, with the full lexicon.
+// A fresh suggester each round: each word is worked out, none remembered.
+void BM_Suggestions(benchmark::State& state) {
+  std::size_t suggested = 0;
+  for (auto _ : state) {
+    Suggester suggester(lexicon_of(LEXICON_CAPACITY));
+    for (const std::string& word : unknown_words()) suggested += suggester.suggest(word).size();
+  }
+  benchmark::DoNotOptimize(suggested);
+  state.counters["words"] = static_cast<double>(unknown_words().size());
+  state.counters["per_word"] = benchmark::Counter(static_cast<double>(unknown_words().size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Suggestions)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // Keeps the per-word times to print the ratios after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -119,6 +152,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double plain_large = at("BM_PlainWalk/5088");
     std::printf("  indexed walk, 5088 / 88 entries: %.2f\n", small > 0 ? large / small : 0.0);
     std::printf("  plain walk,   5088 / 88 entries: %.2f\n", plain_small > 0 ? plain_large / plain_small : 0.0);
+    std::printf("Suggestions for a word without a reading, 5088 entries (%zu such words): %.3f ms a word\n",
+                unknown_words().size(), at("BM_Suggestions") * 1e3);
   }
 
  private:

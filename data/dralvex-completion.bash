@@ -5,7 +5,7 @@ _dralvex() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
   # One a line, so that IFS is a line feed and file names keep their blanks.
   local IFS=$'\n'
-  local options=$'--color=\n-l'
+  local options=$'--color=\n-l\n--pIqaD'
   local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-h\n--help\n--version'
   local formats=$'tsv\nconllu\njson\nrecords\ngloss\nhtml'
   local colours=$'auto\nalways\nnever'
@@ -31,12 +31,14 @@ _dralvex() {
       ;;
   esac
   # The options stand before the mode and right after it; -l takes a value,
-  # --color one after "=", and the mode -f one. `i` ends at the first word
-  # after them.
+  # --color one after "=", --pIqaD none, and the mode -f one. `i` ends at
+  # the first word after them.
   local i=1 mode=
   while ((i < COMP_CWORD)); do
     if [[ ${COMP_WORDS[i]} == -l ]]; then
       ((i += 2))
+    elif [[ ${COMP_WORDS[i]} == --pIqaD ]]; then
+      ((i++))
     elif [[ ${COMP_WORDS[i]} == --color* ]]; then
       ((i++))
       [[ ${COMP_WORDS[i]} == = ]] && ((i += 2))

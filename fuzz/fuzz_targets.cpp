@@ -14,6 +14,7 @@
 
 #include "analysis/analyzer.h"
 #include "analysis/reading_sink.h"
+#include "analysis/suggestions.h"
 #include "console/program.h"
 #include "console/translation.h"
 #include "console/word_splitter.h"
@@ -181,6 +182,7 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
   const std::string notice = loaded.overflowed ? " The dictionary is full: the rest of zev.lex was not loaded.\n" : "";
   if (run_program(program, {"-j"}) != 0 || errors.str() != notice) fault("-j failed");
   std::istringstream lines(out.str());
+  Suggester suggester(lexicon);
   std::size_t count = 0;
   for (std::string line; std::getline(lines, line); ++count) {
     if (count >= words.size()) fault("-j wrote more lines than there are words");
@@ -193,6 +195,17 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
       if (parsed.size() != (not_found ? 0 : readings.size())) fault("a line has other readings than its word");
       for (std::size_t i = 0; i < parsed.size(); ++i)
         if (!same_reading(parsed[i], readings[i])) fault("a reading of -j differs from the analysis");
+      if (word.contains("suggestions") != not_found) fault("suggestions on a word with readings, or none without");
+      if (not_found) {
+        const std::vector<std::string>& expected = suggester.suggest(readings.front().word);
+        const nlohmann::json& suggested = word.at("suggestions");
+        if (suggested.size() != expected.size() || expected.size() > MAX_SUGGESTIONS) fault("other suggestions");
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+          if (suggested[i] != as_json_text(expected[i])) fault("a suggestion differs from the suggester's");
+          if (expected[i] == readings.front().word || analyzer.analyze(expected[i]).front().kind == NotFound)
+            fault("a suggestion has no reading");
+        }
+      }
     } catch (const nlohmann::json::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());
       fault("a line of -j is no JSON of the expected shape");

@@ -120,6 +120,11 @@ bool store_lexicon(CommandLine& line, std::string_view value) {
   return true;
 }
 
+bool store_piqad(CommandLine& line, std::string_view) {
+  line.piqad = true;
+  return true;
+}
+
 CommandLine parse_command_line(const std::vector<std::string>& args) { return Parser(args).parse(); }
 
 std::string command_line_error(const CommandLine& line) {

@@ -23,6 +23,7 @@ enum class Command {
   Version,            // --version
   UseLexicon,         // -l FILE, an option
   Colour,             // --color=WHEN, an option
+  WritePiqad,         // --pIqaD, an option
 };
 
 struct CommandRow;
@@ -34,6 +35,7 @@ struct CommandLine {
   std::string lexicon;  // the -l FILE; empty when not given
   std::string format;   // the FORMAT of -f
   ColourChoice colour = ColourChoice::Auto;
+  bool piqad = false;   // --pIqaD: the Klingon words of the output in pIqaD
   std::vector<std::string> operands;  // the arguments after the mode and its options
   Error error = Error::None;
   std::string offending;               // UnknownOption: the argument that is no mode
@@ -71,6 +73,7 @@ struct CommandRow {
 bool store_format(CommandLine& line, std::string_view value);
 bool store_colour(CommandLine& line, std::string_view value);  // auto, always or never
 bool store_lexicon(CommandLine& line, std::string_view value);
+bool store_piqad(CommandLine& line, std::string_view value);
 
 // In the order of the help text.
 inline constexpr CommandRow COMMANDS[] = {
@@ -80,13 +83,16 @@ inline constexpr CommandRow COMMANDS[] = {
     {{"-a", ""}, "[FILE...]", Command::AnalyseText, RowKind::FileMode, "analyse each FILE (none or -: standard input): result records"},
     {{"-j", ""}, "[FILE...]", Command::JsonLines, RowKind::FileMode, "the same as JSON Lines: one object a word, with its morphemes"},
     {{"-f", ""}, "FORMAT [FILE...]", Command::Format, RowKind::FileMode,
-     "the same in FORMAT: tsv, conllu, json (-j) or records (-a)", Takes::NextArgument, store_format, "a format"},
+     "the same in FORMAT: tsv, conllu, gloss, html, json (-j) or records (-a)", Takes::NextArgument, store_format,
+     "a format"},
     {{"-h", "--help"}, "", Command::Help, RowKind::Mode, "print this help"},
     {{"--version", ""}, "", Command::Version, RowKind::Mode, "print the version"},
     {{"--color", ""}, "=WHEN", Command::Colour, RowKind::Option, "colour result lines: auto (at a terminal), always, never",
      Takes::JoinedValue, store_colour, "auto, always or never"},
     {{"-l", ""}, "FILE", Command::UseLexicon, RowKind::Option, "use FILE as the lexicon instead of zev.lex, to read and to save",
      Takes::NextArgument, store_lexicon, "a file name"},
+    {{"--pIqaD", ""}, "", Command::WritePiqad, RowKind::Option, "write the Klingon words of every output in pIqaD",
+     Takes::Nothing, store_piqad},
 };
 
 // Reads the arguments after the program name: options, a mode (with its

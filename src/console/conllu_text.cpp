@@ -8,7 +8,8 @@
 #include "analysis/affix_labels.h"
 #include "console/json_lines.h"
 #include "console/result_output.h"
-#include "console/word_splitter.h"
+#include "io/text.h"
+#include "io/utf8.h"
 
 namespace dralvex {
 
@@ -110,20 +111,8 @@ class Features {
   std::size_t count_ = 0;
 };
 
-enum class ByteKind : unsigned char { Other, Letter, Punctuation, Space };
-
-constexpr std::array<ByteKind, 256> byte_kinds() {
-  std::array<ByteKind, 256> kinds{};
-  for (int c = 'A'; c <= 'Z'; ++c) kinds[c] = ByteKind::Letter;
-  for (int c = 'a'; c <= 'z'; ++c) kinds[c] = ByteKind::Letter;
-  kinds['\''] = ByteKind::Letter;
-  for (const char c : {'.', '?', '!', ',', ';', ':'}) kinds[static_cast<unsigned char>(c)] = ByteKind::Punctuation;
-  for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) kinds[static_cast<unsigned char>(c)] = ByteKind::Space;
-  return kinds;
-}
-constexpr std::array<ByteKind, 256> BYTE_KINDS = byte_kinds();
-
-ByteKind kind_of(char c) { return BYTE_KINDS[static_cast<unsigned char>(c)]; }
+// White space as the text line and SpaceAfter see it.
+bool is_space(char c) { return is_white_space(static_cast<unsigned char>(c)); }
 
 bool ends_sentence(std::string_view punctuation) {
   return punctuation == "." || punctuation == "?" || punctuation == "!";
@@ -162,63 +151,49 @@ void append_features(std::string& out, const WordGrammar& grammar, std::size_t r
   features.append(out);
 }
 
-void ConlluText::feed(std::string_view bytes) {
-  const char* at = bytes.data();
-  const char* const end = at + bytes.size();
-  while (at != end) {
-    const char c = *at;
-    const ByteKind kind = kind_of(c);
-    if (kind == ByteKind::Letter) {
-      if (open_token_) end_token(c, false);
-      const char* run = at;
-      while (run != end && kind_of(*run) == ByteKind::Letter) ++run;
-      // As in every mode, a word keeps its first MAX_WORD_BYTES bytes.
-      word_.append(at, std::min(static_cast<std::size_t>(run - at), MAX_WORD_BYTES - word_.size()));
-      blank_line_ = false;
-      at = run;
-      continue;
-    }
-    if (!word_.empty()) {
-      add_token(word_, false);
-      word_.clear();
-    }
+void ConlluText::word(std::string_view latin, std::string_view) {
+  if (open_token_) end_token(latin.front(), false);
+  blank_line_ = false;
+  add_token(latin, false);
+}
+
+void ConlluText::mark(std::string_view latin, std::string_view) {
+  if (open_token_) end_token(latin.front(), false);
+  blank_line_ = false;
+  add_token(latin, true);
+}
+
+void ConlluText::other(std::string_view latin, std::string_view) {
+  for (const char c : latin) {
     if (open_token_) end_token(c, false);
-    switch (kind) {
-      case ByteKind::Punctuation:
-        blank_line_ = false;
-        add_token(std::string_view(at, 1), true);
-        break;
-      case ByteKind::Space:
-        if (c == '\n') {
-          if (blank_line_) end_sentence();
-          blank_line_ = true;
-        }
-        add_gap(c);
-        break;
-      case ByteKind::Other:
-      case ByteKind::Letter:
-        blank_line_ = false;
-        add_gap(c);
-        break;
+    if (c == '\n') {
+      if (blank_line_) end_sentence();
+      blank_line_ = true;
+    } else if (!is_space(c)) {
+      blank_line_ = false;
     }
-    ++at;
+    add_gap(c);
   }
 }
 
 void ConlluText::end_input() {
-  if (!word_.empty()) {
-    add_token(word_, false);
-    word_.clear();
-  }
+  reader_.finish(*this);
   if (open_token_) end_token('\0', true);
   end_sentence();
   blank_line_ = false;
 }
 
+std::string_view ConlluText::spelled(std::string_view latin, std::string& buffer) const {
+  if (script_ == Script::Latin) return latin;
+  buffer.clear();
+  append_piqad(buffer, latin);
+  return buffer;
+}
+
 void ConlluText::add_gap(char c) {
   if (tokens_ == 0 || gap_.size() >= SENTENCE_TEXT_LIMIT) return;
   // A control byte is white space to the text line, and white space one blank.
-  const bool blank = kind_of(c) == ByteKind::Space || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  const bool blank = is_space(c) || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
   if (!blank) {
     gap_ += c;
   } else if (gap_.empty() || gap_.back() != ' ') {
@@ -228,7 +203,7 @@ void ConlluText::add_gap(char c) {
 
 void ConlluText::end_token(char next, bool at_end) {
   open_token_ = false;
-  if (!at_end && kind_of(next) != ByteKind::Space) {
+  if (!at_end && !is_space(next)) {
     lines_ += misc_empty_ ? "SpaceAfter=No" : "|SpaceAfter=No";
   } else if (misc_empty_) {
     lines_ += '_';
@@ -257,12 +232,13 @@ void ConlluText::add_token(std::string_view form, bool punctuation) {
     }
   }
   gap_.clear();
-  text_ += form;
+  const std::string_view shown = spelled(form, spelled_form_);
+  text_ += shown;
   ++tokens_;
 
   append_number(lines_, tokens_);
   lines_ += '\t';
-  lines_ += form;
+  lines_ += shown;
   lines_ += '\t';
   if (punctuation) {
     lines_ += form;
@@ -282,7 +258,7 @@ void ConlluText::add_token(std::string_view form, bool punctuation) {
   }
   const std::size_t best = grammar_.ranked().front();
   const ReadingGrammar& g = grammar_.grammar(best);
-  lines_ += g.lemma;
+  lines_ += spelled(g.lemma, spelled_part_);
   lines_ += '\t';
   lines_ += UPOS[g.category];
   lines_ += '\t';
@@ -293,7 +269,7 @@ void ConlluText::add_token(std::string_view form, bool punctuation) {
   lines_ += "\t_\t_\t_\tGloss=";
   append_misc_value(lines_, g.gloss);
   lines_ += "|Segm=";
-  append_misc_value(lines_, g.segments);
+  append_misc_value(lines_, spelled(g.segments, spelled_part_));
   misc_empty_ = false;
   open_token_ = true;
 }

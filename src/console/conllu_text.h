@@ -1,6 +1,7 @@
-// CoNLL-U of running text, as Universal Dependencies defines it. A word is
-// a run of ASCII letters and apostrophes (its first MAX_WORD_BYTES kept); . ? ! , ; : are tokens of their
-// own (PUNCT); every other byte separates. A sentence ends after . ? or !
+// CoNLL-U of running text, as Universal Dependencies defines it. The text
+// is cut by RunningText (console/running_text.h): a word is a run of ASCII
+// letters and apostrophes, pIqaD letters read as theirs; . ? ! , ; : are
+// tokens of their own (PUNCT); every other byte separates. A sentence ends after . ? or !
 // (with any more of them that follow at once), at an empty line, at the end
 // of an input, and before a token that would take its text past
 // SENTENCE_TEXT_LIMIT bytes, so memory stays bounded. Each sentence is
@@ -20,7 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/klingon_letters.h"
 #include "analysis/word_grammar.h"
+#include "console/running_text.h"
 
 namespace dralvex {
 
@@ -35,15 +38,24 @@ class ConlluText {
   // Fills `grammar` with the readings of a word, finished.
   using Analyze = std::function<void(std::string_view word, WordGrammar& grammar)>;
 
-  // Appends the sentences to `out`, numbered from 1 across all inputs.
-  ConlluText(std::string& out, Analyze analyze) : out_(out), analyze_(std::move(analyze)) {}
+  // Appends the sentences to `out`, numbered from 1 across all inputs; the
+  // forms, lemmas and segments, and so the text lines, in `script`.
+  ConlluText(std::string& out, Analyze analyze, Script script = Script::Latin)
+      : out_(out), analyze_(std::move(analyze)), script_(script) {}
 
-  void feed(std::string_view bytes);
+  void feed(std::string_view bytes) { reader_.feed(bytes, *this); }
   // The end of an input ends its sentence.
   void end_input();
   std::uint64_t words() const { return words_; }
 
+  // What the running text hands on.
+  void word(std::string_view latin, std::string_view written);
+  void mark(std::string_view latin, std::string_view written);
+  void other(std::string_view latin, std::string_view written);
+
  private:
+  // `latin` in the script, in `buffer` where it must be spelled anew.
+  std::string_view spelled(std::string_view latin, std::string& buffer) const;
   void end_token(char next, bool at_end);
   void add_token(std::string_view form, bool punctuation);
   void add_gap(char c);
@@ -51,8 +63,10 @@ class ConlluText {
 
   std::string& out_;
   Analyze analyze_;
+  Script script_;
+  RunningText reader_;
   WordGrammar grammar_;
-  std::string word_;        // the letters of the word being read
+  std::string spelled_form_, spelled_part_;  // scratch: texts in pIqaD
   std::string gap_;         // what stands between the last token and the next
   std::string text_;        // of the sentence
   std::string lines_;       // of the sentence's tokens; the last lacks its end

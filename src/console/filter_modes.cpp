@@ -4,11 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "analysis/analyzer.h"
 #include "analysis/word_grammar.h"
+#include "analysis/suggestions.h"
 #include "console/conllu_text.h"
+#include "console/gloss_text.h"
 #include "console/json_lines.h"
+#include "console/page_text.h"
 #include "console/program.h"
 #include "console/progress_line.h"
 #include "console/result_output.h"
@@ -57,7 +61,8 @@ class OutputBlocks {
 // What a filter writes about each word.
 class WordWriter : public ReadingSink {
  public:
-  virtual void begin_word(std::string_view word) = 0;
+  // `written`: the word as the text wrote it.
+  virtual void begin_word(std::string_view word, std::string_view written) = 0;
   virtual void end_word() = 0;
   // After the last word of the last input.
   virtual void finish() = 0;
@@ -67,13 +72,13 @@ class WordWriter : public ReadingSink {
 // after the last when there was any.
 class RecordWriter : public WordWriter, private ColouredText {
  public:
-  RecordWriter(OutputBlocks& out, bool colour) : out_(out), colour_(colour) {}
-  void begin_word(std::string_view) override {}
+  RecordWriter(OutputBlocks& out, bool colour, Script script) : out_(out), colour_(colour), script_(script) {}
+  void begin_word(std::string_view, std::string_view) override {}
   void take(const Reading& reading) override {
     if (colour_) {
-      put_coloured_record(reading, *this);
+      put_coloured_record(reading, *this, script_);
     } else {
-      append_record(reading, out_.text());
+      append_record(reading, out_.text(), script_);
     }
     wrote_ = true;
   }
@@ -88,101 +93,115 @@ class RecordWriter : public WordWriter, private ColouredText {
 
   OutputBlocks& out_;
   const bool colour_;
+  Script script_;
   bool wrote_ = false;
 };
 
-// -j and tsv: a word's readings are gathered, ranked, then written.
+const std::vector<std::string> NO_SUGGESTIONS;
+
+// -j and tsv: a word's readings are gathered, ranked, then written, and
+// for a word without one, its suggestions.
 class GrammarWriter : public WordWriter {
  public:
-  explicit GrammarWriter(std::string& out) : out_(out) {}
-  void begin_word(std::string_view word) override {
+  GrammarWriter(std::string& out, Suggester& suggester) : out_(out), suggester_(suggester) {}
+  void begin_word(std::string_view word, std::string_view written) override {
     word_ = word;
+    written_ = written;
     grammar_.clear();
   }
   void take(const Reading& reading) override { grammar_.take(reading); }
   void end_word() override {
     grammar_.finish();
-    write(out_, word_, grammar_);
+    write(out_, word_, written_, grammar_, grammar_.size() == 0 ? suggester_.suggest(word_) : NO_SUGGESTIONS);
   }
   void finish() override {}
 
  private:
-  virtual void write(std::string& out, std::string_view word, const WordGrammar& grammar) = 0;
+  virtual void write(std::string& out, std::string_view word, std::string_view written, const WordGrammar& grammar,
+                     const std::vector<std::string>& suggestions) = 0;
 
   std::string& out_;
-  std::string_view word_;  // the splitter's word, which stays put until end_word()
+  Suggester& suggester_;
+  std::string_view word_;     // the splitter's word and its written form,
+  std::string_view written_;  // which stay put until end_word()
   WordGrammar grammar_;
 };
 
 class JsonWriter : public GrammarWriter {
  public:
-  using GrammarWriter::GrammarWriter;
+  JsonWriter(std::string& out, Suggester& suggester, Script script) : GrammarWriter(out, suggester), lines_(script) {}
 
  private:
-  void write(std::string& out, std::string_view word, const WordGrammar& grammar) override {
-    lines_.append_word(out, word, grammar);
+  void write(std::string& out, std::string_view word, std::string_view written, const WordGrammar& grammar,
+             const std::vector<std::string>& suggestions) override {
+    lines_.append_word(out, word, grammar, written, suggestions);
   }
   JsonLines lines_;
 };
 
 class TsvWriter : public GrammarWriter {
  public:
-  using GrammarWriter::GrammarWriter;
+  TsvWriter(std::string& out, Suggester& suggester, Script script) : GrammarWriter(out, suggester), script_(script) {}
 
  private:
-  void write(std::string& out, std::string_view word, const WordGrammar& grammar) override {
-    append_tsv_word(out, word, grammar);
+  void write(std::string& out, std::string_view word, std::string_view, const WordGrammar& grammar,
+             const std::vector<std::string>& suggestions) override {
+    append_tsv_word(out, word, grammar, suggestions, script_);
   }
+  Script script_;
 };
 
 // Result records are coloured only when asked for always; the other
 // formats never are.
-std::unique_ptr<WordWriter> make_writer(FilterFormat format, OutputBlocks& out, ColourChoice colour) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text());
-  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text());
-  return std::make_unique<RecordWriter>(out, colour == ColourChoice::Always);
+std::unique_ptr<WordWriter> make_writer(Program& p, FilterFormat format, OutputBlocks& out) {
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text(), p.suggester, p.script);
+  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text(), p.suggester, p.script);
+  return std::make_unique<RecordWriter>(out, p.colour == ColourChoice::Always, p.script);
 }
 
-// The text of an input goes to the word splitter and each word to the
-// writer, or, for CoNLL-U, to its own reader of running text.
-class TextFeed {
- public:
-  TextFeed(Program& p, FilterFormat format, OutputBlocks& out) : analyzer_(p.lexicon, p.walk), out_(out) {
-    if (format == FilterFormat::Conllu) {
-      conllu_ = std::make_unique<ConlluText>(out.text(), [this](std::string_view word, WordGrammar& grammar) {
-        analyzer_.analyze(word, grammar);
-        grammar.finish();
-      });
-    } else {
-      writer_ = make_writer(format, out, p.colour);
-    }
+// What the formats of running text show of a word, from its grammar.
+void show_grammar(const WordGrammar& grammar, ShownWord& shown) {
+  shown.readings.clear();
+  shown.kind = grammar.ranked().empty() ? NotFound : grammar.reading(grammar.ranked().front()).kind;
+  for (const std::size_t i : grammar.ranked()) {
+    const ReadingGrammar& g = grammar.grammar(i);
+    shown.readings.push_back({g.segments, g.gloss, g.readable});
   }
+}
 
-  void begin_input() { splitter_.emplace(WordSplitter::Source::File); }
-  void feed(std::string_view bytes) {
-    if (conllu_) {
-      conllu_->feed(bytes);
-      out_.spill_when_full();
-    } else {
-      splitter_->feed(bytes, [this](std::string_view word) { on_word(word); });
-    }
+// How a format reads its inputs.
+class FormatReader {
+ public:
+  virtual ~FormatReader() = default;
+  // `name` names the input, where there are several; else empty.
+  virtual void begin_input(std::string_view name) = 0;
+  virtual void feed(std::string_view bytes) = 0;
+  virtual void end_input() = 0;
+  // After the last input.
+  virtual void finish() = 0;
+  virtual std::uint64_t words() const = 0;
+};
+
+// -a, -j and tsv: the word splitter's words, each to the writer.
+class SplitWords : public FormatReader {
+ public:
+  SplitWords(Program& p, FilterFormat format, OutputBlocks& out)
+      : analyzer_(p.lexicon, p.walk), out_(out), writer_(make_writer(p, format, out)) {}
+
+  void begin_input(std::string_view) override { splitter_.emplace(WordSplitter::Source::File); }
+  void feed(std::string_view bytes) override {
+    splitter_->feed(bytes, [this](std::string_view word) { on_word(word); });
   }
-  void end_input() {
-    if (conllu_) {
-      conllu_->end_input();
-    } else {
-      splitter_->finish([this](std::string_view word) { on_word(word); });
-    }
+  void end_input() override {
+    splitter_->finish([this](std::string_view word) { on_word(word); });
   }
-  void finish() {
-    if (writer_) writer_->finish();
-  }
-  std::uint64_t words() const { return conllu_ ? conllu_->words() : words_; }
+  void finish() override { writer_->finish(); }
+  std::uint64_t words() const override { return words_; }
 
  private:
   void on_word(std::string_view word) {
     ++words_;
-    writer_->begin_word(word);
+    writer_->begin_word(word, splitter_->written());
     analyzer_.analyze(word, *writer_);
     writer_->end_word();
     out_.spill_when_full();
@@ -191,10 +210,74 @@ class TextFeed {
   Analyzer analyzer_;
   OutputBlocks& out_;
   std::unique_ptr<WordWriter> writer_;
-  std::unique_ptr<ConlluText> conllu_;
   std::optional<WordSplitter> splitter_;
   std::uint64_t words_ = 0;
 };
+
+// CoNLL-U, the glosses and the page: a reader of running text (Text) of
+// its own, whose words are analysed here.
+template <typename Text>
+class RunningTextFormat : public FormatReader {
+ public:
+  RunningTextFormat(Program& p, OutputBlocks& out) : analyzer_(p.lexicon, p.walk), out_(out) {
+    auto analyze = [this](std::string_view word, WordGrammar& grammar) {
+      analyzer_.analyze(word, grammar);
+      grammar.finish();
+    };
+    auto show = [this, analyze](std::string_view word, ShownWord& shown) {
+      grammar_.clear();
+      analyze(word, grammar_);
+      show_grammar(grammar_, shown);
+    };
+    if constexpr (std::is_same_v<Text, ConlluText>) {
+      text_ = std::make_unique<Text>(out.text(), analyze, p.script);
+    } else if constexpr (std::is_same_v<Text, GlossText>) {
+      text_ = std::make_unique<Text>(out.text(), gloss_width(p), p.script, show);
+    } else {
+      text_ = std::make_unique<Text>(out.text(), p.script, show, p.suggester);
+    }
+  }
+
+  void begin_input(std::string_view name) override {
+    if constexpr (std::is_same_v<Text, PageText>) text_->begin_input(name);
+  }
+  void feed(std::string_view bytes) override {
+    text_->feed(bytes);
+    out_.spill_when_full();
+  }
+  void end_input() override { text_->end_input(); }
+  void finish() override {
+    if constexpr (std::is_same_v<Text, PageText>) text_->finish();
+  }
+  std::uint64_t words() const override { return text_->words(); }
+
+ private:
+  // The glosses fit a terminal they are shown on, else the usual page.
+  static std::size_t gloss_width(const Program& p) {
+    return p.output_width > 0 ? static_cast<std::size_t>(p.output_width) : DEFAULT_PAGE_WIDTH;
+  }
+
+  Analyzer analyzer_;
+  OutputBlocks& out_;
+  WordGrammar grammar_;  // of the word being shown
+  std::unique_ptr<Text> text_;
+};
+
+std::unique_ptr<FormatReader> make_reader(Program& p, FilterFormat format, OutputBlocks& out) {
+  switch (format) {
+    case FilterFormat::Conllu:
+      return std::make_unique<RunningTextFormat<ConlluText>>(p, out);
+    case FilterFormat::Gloss:
+      return std::make_unique<RunningTextFormat<GlossText>>(p, out);
+    case FilterFormat::Html:
+      return std::make_unique<RunningTextFormat<PageText>>(p, out);
+    case FilterFormat::ResultRecords:
+    case FilterFormat::JsonLines:
+    case FilterFormat::Tsv:
+      break;
+  }
+  return std::make_unique<SplitWords>(p, format, out);
+}
 
 }  // namespace
 
@@ -207,7 +290,8 @@ const FilterFormatName* find_filter_format(std::string_view name) {
 int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files) {
   Console& console = p.console;
   OutputBlocks out(console);
-  TextFeed feed(p, format, out);
+  const std::unique_ptr<FormatReader> reader = make_reader(p, format, out);
+  FormatReader& feed = *reader;
   ProgressLine progress(console, p.show_progress, p.terminal_width, p.progress_clock);
   auto report = [&](const std::string& message) {
     out.flush();
@@ -241,7 +325,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
       continue;
     }
     progress.add_input(file->known_size());
-    feed.begin_input();
+    feed.begin_input(names.size() > 1 ? std::string_view(name) : std::string_view());
     for (;;) {
       out.flush();  // the reader of a pipe gets each answer before the program waits
       if (console.output_failed()) break;

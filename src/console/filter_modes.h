@@ -17,6 +17,8 @@ enum class FilterFormat {
   JsonLines,      // -j: one JSON object a word (console/json_lines.h)
   Tsv,            // a line a reading in rank order (console/tsv_lines.h)
   Conllu,         // CoNLL-U of the text read as running text (console/conllu_text.h)
+  Gloss,          // interlinear glosses of running text (console/gloss_text.h)
+  Html,           // the reading page of running text (console/page_text.h)
 };
 
 // The names -f takes.
@@ -29,6 +31,8 @@ inline constexpr FilterFormatName FILTER_FORMATS[] = {
     {"json", FilterFormat::JsonLines},
     {"tsv", FilterFormat::Tsv},
     {"conllu", FilterFormat::Conllu},
+    {"gloss", FilterFormat::Gloss},
+    {"html", FilterFormat::Html},
 };
 
 // The row of FILTER_FORMATS named `name`, or null.

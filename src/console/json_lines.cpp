@@ -8,32 +8,9 @@
 
 #include "analysis/word_grammar.h"
 #include "console/result_output.h"
+#include "io/utf8.h"
 
 namespace dralvex {
-
-std::size_t utf8_sequence(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
-}
 
 namespace {
 
@@ -162,16 +139,33 @@ bool is_plain(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return PLAIN_BYTES[static_cast<unsigned char>(c)]; });
 }
 
-// `plain_word`: the word needs no escape, so neither do its forms, nor the
-// lemma and segments, which are made of them.
-void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, bool plain_word) {
-  auto put_word_part = [&](std::string_view text) {
-    if (plain_word) {
-      out.put_plain_string(text);
-    } else {
-      out.put_string(text);
+// The word and the texts made of its letters (forms, lemma, segments,
+// suggestions): in pIqaD when asked for, and without escapes where the
+// word needs none. A pIqaD text is at most three times its Latin letters,
+// within the room made for escapes.
+class WordParts {
+ public:
+  WordParts(Script script, std::string& spelled, bool plain_word)
+      : script_(script), spelled_(spelled), plain_(plain_word) {}
+
+  void put(JsonCursor& out, std::string_view latin) {
+    if (script_ == Script::Piqad) {
+      spelled_.clear();
+      append_piqad(spelled_, latin);
+      return out.put_string(spelled_);
     }
-  };
+    if (plain_) return out.put_plain_string(latin);
+    out.put_string(latin);
+  }
+
+ private:
+  Script script_;
+  std::string& spelled_;
+  bool plain_;
+};
+
+void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, WordParts& parts) {
+  auto put_word_part = [&](std::string_view text) { parts.put(out, text); };
   const Reading reading = grammar.reading(i);
   const ReadingGrammar& g = grammar.grammar(i);
   out.reserve(reading_bound(reading, g));
@@ -227,22 +221,41 @@ void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, boo
 
 }  // namespace
 
-void JsonLines::append_word(std::string& out, std::string_view word, const WordGrammar& grammar) {
+void JsonLines::append_word(std::string& out, std::string_view word, const WordGrammar& grammar,
+                            std::string_view written, const std::vector<std::string>& suggestions) {
   JsonCursor line(buffer_);
-  line.reserve(6 * word.size() + 32);
+  WordParts parts(script_, spelled_, is_plain(word));
+  line.reserve(6 * (word.size() + written.size()) + 48);
   line.put("{\"word\":");
-  line.put_string(word);
+  parts.put(line, word);
+  const std::string_view shown = script_ == Script::Piqad ? std::string_view(spelled_) : word;
+  if (written != shown) {
+    line.put(",\"written\":");
+    line.put_string(written);
+  }
   line.put(",\"readings\":[");
-  const bool plain_word = is_plain(word);
   for (std::size_t i = 0; i < grammar.size(); ++i) {
     if (i > 0) {
       line.reserve(1);
       line.put(",");
     }
-    put_reading(line, grammar, i, plain_word);
+    put_reading(line, grammar, i, parts);
   }
   line.reserve(3);
-  line.put("]}\n");
+  line.put("]");
+  if (grammar.size() == 0) {
+    line.reserve(17);
+    line.put(",\"suggestions\":[");
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+      line.reserve(6 * suggestions[i].size() + 3);
+      if (i > 0) line.put(",");
+      parts.put(line, suggestions[i]);
+    }
+    line.reserve(1);
+    line.put("]");
+  }
+  line.reserve(2);
+  line.put("}\n");
   out.append(buffer_.data(), line.length());
 }
 

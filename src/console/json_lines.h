@@ -5,12 +5,17 @@
 // with "category" on stems and "object" on prefixes before "label"; the
 // readings in the order of the analysis, their grammar as WordGrammar
 // gives it. The not-found verdict is no reading: such a word has
-// "readings":[].
+// "readings":[] and then "suggestions":[S, ...]. A word that the text wrote
+// otherwise than "word" shows it (in pIqaD, or in Latin letters under
+// --pIqaD) has "written":W right after "word".
 #ifndef DRALVEX_CONSOLE_JSON_LINES_H_
 #define DRALVEX_CONSOLE_JSON_LINES_H_
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "analysis/klingon_letters.h"
 
 namespace dralvex {
 
@@ -21,20 +26,23 @@ class WordGrammar;
 // valid UTF-8 whatever bytes the text holds.
 class JsonLines {
  public:
-  // Appends the line of `word`, whose readings `grammar` holds (finished).
-  void append_word(std::string& out, std::string_view word, const WordGrammar& grammar);
+  // The words, forms, lemmas, segments and suggestions in `script`.
+  explicit JsonLines(Script script = Script::Latin) : script_(script) {}
+
+  // Appends the line of `word`, whose readings `grammar` holds (finished),
+  // which the text wrote as `written`; `suggestions` are those of a word
+  // without a reading.
+  void append_word(std::string& out, std::string_view word, const WordGrammar& grammar, std::string_view written,
+                   const std::vector<std::string>& suggestions);
 
  private:
-  std::string buffer_;  // a line is built here, then appended whole
+  Script script_;
+  std::string buffer_;   // a line is built here, then appended whole
+  std::string spelled_;  // scratch: a text in pIqaD
 };
 
 // Appends `text` as a JSON string, quotes included, escaped as above.
 void append_json_string(std::string& out, std::string_view text);
-
-// The length of the valid UTF-8 sequence at the start of `text` when it
-// begins with a byte 0x80 or above, or 0: no overlong forms, no
-// surrogates, nothing above U+10FFFF.
-std::size_t utf8_sequence(std::string_view text);
 
 }  // namespace dralvex
 

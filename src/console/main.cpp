@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
   dralvex::Program program(std::cin, std::cout, std::cerr, *standard_input, fs);
   // Progress belongs on a terminal, and only while the results go elsewhere.
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
+  program.output_is_terminal = isatty(STDOUT_FILENO) == 1;
   program.installed_lexicon = dralvex::beside_program(DRALVEX_INSTALLED_LEXICON);
   program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
+  program.output_width = dralvex::terminal_width(STDOUT_FILENO);
   // Decided once: a file's control bytes never drive the user's terminal.
   if (isatty(STDOUT_FILENO) == 1) program.console.show_controls_visibly();
   const auto keyboard =

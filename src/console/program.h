@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/klingon_letters.h"
 #include "analysis/lexicon_walk.h"
+#include "analysis/suggestions.h"
 #include "console/progress_line.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
@@ -42,8 +44,12 @@ struct Program {
   std::string installed_lexicon;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
-  bool show_progress = false;  // the filter modes draw a progress line on standard error
+  Suggester suggester{lexicon};
+  Script script = Script::Latin;  // of the Klingon words written: --pIqaD makes it pIqaD
+  bool show_progress = false;     // the filter modes draw a progress line on standard error
+  bool output_is_terminal = false;  // standard output is a terminal: word help is shown there
   int terminal_width = 0;      // of standard error's terminal, in columns; 0 when not known
+  int output_width = 0;        // of standard output's terminal, in columns; 0 when it is none
   ProgressLine::Clock progress_clock = &std::chrono::steady_clock::now;
   ColourChoice colour = ColourChoice::Auto;  // as --color gave it
 };

@@ -1,5 +1,6 @@
 #include "console/result_output.h"
 
+#include "analysis/suggestions.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
 
@@ -18,11 +19,12 @@ constexpr std::string_view LABELS[] = {" N: ", " V: ", " P: ", " A: ", " #: ", "
 constexpr std::string_view KIND_COLOURS[] = {"\x1b[32m", "\x1b[36m", "\x1b[34m", "\x1b[34m", "\x1b[33m", "\x1b[34m",
                                              "\x1b[34m", "\x1b[34m", "\x1b[35m", "\x1b[32m", "\x1b[31m"};
 constexpr std::string_view WARNING_COLOUR = "\x1b[1;37;41m";  // bold white on red
+constexpr std::string_view DIM = "\x1b[2m";
 constexpr std::string_view COLOUR_END = "\x1b[0m";
 
 }  // namespace
 
-void put_coloured_record(const Reading& reading, ColouredText& out) {
+void put_coloured_record(const Reading& reading, ColouredText& out, Script script) {
   if (reading.warning) {
     out.text("\n");
     out.colour(WARNING_COLOUR);
@@ -40,7 +42,13 @@ void put_coloured_record(const Reading& reading, ColouredText& out) {
   out.colour(COLOUR_END);
   out.text(": ");
   out.colour(colour);
-  out.text(reading.word);
+  if (script == Script::Latin) {
+    out.text(reading.word);
+  } else {
+    std::string spelled;
+    append_piqad(spelled, reading.word);
+    out.text(spelled);
+  }
   out.colour(COLOUR_END);
   out.text(": ");
   out.text(reading.english);
@@ -71,10 +79,10 @@ class WriteTo final : public ColouredText {
   Console& console_;
 };
 
-void write_to_console(Console& console, const Reading& reading, std::string_view plain) {
+void write_to_console(Console& console, const Reading& reading, std::string_view plain, Script script) {
   if (!console.colour()) return console.write(plain);
   WriteTo out(console);
-  put_coloured_record(reading, out);
+  put_coloured_record(reading, out, script);
   out.text("\n");
 }
 
@@ -90,38 +98,66 @@ static_assert(labels_show_their_tags());
 
 }  // namespace
 
-void append_coloured_record(const Reading& reading, std::string& out) {
+void append_coloured_record(const Reading& reading, std::string& out, Script script) {
   AppendTo to(out);
-  put_coloured_record(reading, to);
+  put_coloured_record(reading, to, script);
 }
 
-void append_record(const Reading& reading, std::string& out) {
+void append_record(const Reading& reading, std::string& out, Script script) {
   if (reading.warning) out += ORDERING_WARNING;
   out += '\n';
   if (reading.kind >= KindNoun && reading.kind <= NotFound) {
     out += LABELS[reading.kind - 1];
-    out += reading.word;
+    append_in_script(out, reading.word, script);
     out += ": ";
     out += reading.english;
     if (reading.kind == NotFound) out += '\n';
   }
 }
 
-ResultText format_result(const Reading& reading, std::string& buffer) {
+ResultText format_result(const Reading& reading, std::string& buffer, Script script) {
   buffer.clear();
-  append_record(reading, buffer);
+  append_record(reading, buffer, script);
   buffer += '\n';
   const std::string_view text = buffer;
   return {text, text.substr(0, text.size() - 1)};
 }
 
+void append_suggestion_line(const std::vector<std::string>& suggestions, Script script, std::string& out) {
+  if (suggestions.empty()) return;
+  out += " did you mean: ";
+  for (std::size_t i = 0; i < suggestions.size(); ++i) {
+    if (i > 0) out += ", ";
+    append_in_script(out, suggestions[i], script);
+  }
+  out += '?';
+}
+
 void ConsoleSink::take(const Reading& reading) {
-  write_to_console(console_, reading, format_result(reading, text_).console);
+  const std::string_view plain = format_result(reading, text_, script_).console;
+  suggestions_.clear();
+  if (reading.kind == NotFound && suggester_ != nullptr)
+    append_suggestion_line(suggester_->suggest(reading.word), script_, suggestions_);
+  if (suggestions_.empty()) return write_to_console(console_, reading, plain, script_);
+  // The suggestions stand right under the NOT FOUND line, before the line
+  // feed that ends the reading's text.
+  if (!console_.colour()) {
+    console_.write(plain.substr(0, plain.size() - 1));
+    console_.write(suggestions_);
+    console_.write("\n\n");
+    return;
+  }
+  WriteTo out(console_);
+  put_coloured_record(reading, out, script_);
+  out.colour(DIM);
+  out.text(suggestions_);
+  out.colour(COLOUR_END);
+  out.text("\n\n");
 }
 
 void ConsoleAndLogSink::take(const Reading& reading) {
-  const ResultText text = format_result(reading, text_);
-  write_to_console(console_, reading, text.console);
+  const ResultText text = format_result(reading, text_, script_);
+  write_to_console(console_, reading, text.console, script_);
   log_.append(text.record);
 }
 

@@ -6,27 +6,31 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/klingon_letters.h"
 #include "analysis/reading_sink.h"
 
 namespace dralvex {
 
 class Console;
 class ResultsLog;
+class Suggester;
 
 // The two texts of a reading, both views of the caller's buffer: on the
 // console, the ordering warning (when it has one), "\n", the result line and
 // "\n"; in the results log, the same without the last line feed. The line is
-// a label, the word, ": " and the English; a NotFound line ends in a line
-// feed of its own, and a kind outside 1 to 11 has an empty line.
+// a label, the word (in `script`), ": " and the English; a NotFound line
+// ends in a line feed of its own, and a kind outside 1 to 11 has an empty
+// line.
 struct ResultText {
   std::string_view console;
   std::string_view record;
 };
-ResultText format_result(const Reading& reading, std::string& buffer);
+ResultText format_result(const Reading& reading, std::string& buffer, Script script = Script::Latin);
 
 // Appends the reading's record, as the results log holds it, to `out`.
-void append_record(const Reading& reading, std::string& out);
+void append_record(const Reading& reading, std::string& out, Script script = Script::Latin);
 // The same with the terminal's colours: the tag and the word in the
 // colour of the reading's kind, the ordering warning in its own. The record
 // goes to `out` in pieces, so that its bytes and the colour sequences can
@@ -40,30 +44,42 @@ class ColouredText {
  protected:
   ~ColouredText() = default;
 };
-void put_coloured_record(const Reading& reading, ColouredText& out);
+void put_coloured_record(const Reading& reading, ColouredText& out, Script script = Script::Latin);
 // The same appended to a string, sequences and bytes together.
-void append_coloured_record(const Reading& reading, std::string& out);
+void append_coloured_record(const Reading& reading, std::string& out, Script script = Script::Latin);
 
-// Prints each reading on the console, coloured when the console is.
+// Appends " did you mean: A, B?", the suggestions in `script`; nothing when
+// there are none.
+void append_suggestion_line(const std::vector<std::string>& suggestions, Script script, std::string& out);
+
+// Prints each reading on the console, its word in `script`, coloured when
+// the console is. With a suggester, a word without a reading is followed by
+// the suggestion line, dimmed where colour is on.
 class ConsoleSink : public ReadingSink {
  public:
-  explicit ConsoleSink(Console& console) : console_(console) {}
+  explicit ConsoleSink(Console& console, Script script = Script::Latin, Suggester* suggester = nullptr)
+      : console_(console), script_(script), suggester_(suggester) {}
   void take(const Reading& reading) override;
 
  private:
   Console& console_;
+  Script script_;
+  Suggester* suggester_;
   std::string text_;
+  std::string suggestions_;
 };
 
 // Prints each reading, then appends its record to the results log.
 class ConsoleAndLogSink : public ReadingSink {
  public:
-  ConsoleAndLogSink(Console& console, ResultsLog& log) : console_(console), log_(log) {}
+  ConsoleAndLogSink(Console& console, ResultsLog& log, Script script = Script::Latin)
+      : console_(console), log_(log), script_(script) {}
   void take(const Reading& reading) override;
 
  private:
   Console& console_;
   ResultsLog& log_;
+  Script script_;
   std::string text_;
 };
 

@@ -92,7 +92,7 @@ void analyze_text_file(Program& p) {
       press_any_key(console);
       return;
     }
-    ConsoleAndLogSink printed_and_logged(p.console, p.log);
+    ConsoleAndLogSink printed_and_logged(p.console, p.log, p.script);
     Analyzer analyzer(p.lexicon, p.walk);
     analyze_words(analyzer, *file, printed_and_logged);
     read_error = file->error();

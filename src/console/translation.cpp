@@ -16,7 +16,7 @@ void split_line(Analyzer& analyzer, std::string_view line, ReadingSink& sink) {
 }
 
 void translate_words(Program& p, std::string_view text) {
-  ConsoleSink printed(p.console);
+  ConsoleSink printed(p.console, p.script, p.output_is_terminal ? &p.suggester : nullptr);
   Analyzer analyzer(p.lexicon, p.walk);
   const bool ask = text == ASK_USER;
   if (!ask) text = up_to_nul(text);

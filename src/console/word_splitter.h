@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/klingon_letters.h"
+
 namespace dralvex {
 
 // The 32 punctuation and control bytes that cannot be part of a word.
@@ -36,8 +38,9 @@ constexpr bool ends_word(unsigned char character) {
   return character == ' ' || (character >= '\t' && character <= '\f') || character == '.';
 }
 
-// What the splitter does with each byte value.
-enum class ByteClass : unsigned char { Keep, Drop, End, Cut };
+// What the splitter does with each byte value. Piqad is the first byte of
+// every pIqaD character, which is read as its Latin letters.
+enum class ByteClass : unsigned char { Keep, Drop, End, Cut, Piqad };
 using ByteClasses = std::array<ByteClass, 256>;
 
 constexpr ByteClasses byte_classes(bool file) {
@@ -46,6 +49,8 @@ constexpr ByteClasses byte_classes(bool file) {
     const auto byte = static_cast<unsigned char>(c);
     if (ends_word(byte)) {
       table[c] = ByteClass::End;
+    } else if (byte == PIQAD_LEAD_BYTE) {
+      table[c] = ByteClass::Piqad;
     } else if (file && byte == '\r') {
       table[c] = ByteClass::Drop;
     } else if (file && byte == '\0') {
@@ -75,6 +80,11 @@ inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 // carriage return is skipped, a NUL cuts the word short (the bytes up to
 // the next word end are dropped), and a byte-order mark at its start is
 // skipped. A word keeps its first MAX_WORD_BYTES bytes.
+//
+// Words written in pIqaD are read as the same words in Latin letters: each
+// letter and digit as its Latin text, the pIqaD full stop as a word end and
+// its comma as a dropped byte. A pIqaD character may be split between two
+// pieces of text.
 class WordSplitter {
  public:
   enum class Source { Line, File };
@@ -95,8 +105,13 @@ class WordSplitter {
   void finish(OnWord&& on_word) {
     if (at_start_) split(BYTE_ORDER_MARK.substr(0, mark_bytes_), on_word);  // a text that is part of one
     at_start_ = false;
+    keep_unread_piqad_bytes();
     end_word(on_word);
   }
+
+  // During on_word(): the word as the text wrote it, where pIqaD made it
+  // differ from the word handed on; otherwise that word itself.
+  std::string_view written() const { return piqad_in_word_ ? std::string_view(written_) : std::string_view(word_); }
 
  private:
   ByteClass class_of(char c) const { return classes_[static_cast<unsigned char>(c)]; }
@@ -122,6 +137,10 @@ class WordSplitter {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     while (at != end) {
+      if (piqad_bytes_ > 0) {
+        at = continue_piqad(at, on_word);
+        continue;
+      }
       // Most bytes are letters: take each run of them at once.
       const char* run = at;
       while (run != end && class_of(*run) == ByteClass::Keep) ++run;
@@ -134,6 +153,9 @@ class WordSplitter {
         case ByteClass::Cut:
           cut_ = true;
           break;
+        case ByteClass::Piqad:
+          piqad_bytes_ = 1;
+          break;
         case ByteClass::Keep:
         case ByteClass::Drop:
           break;
@@ -142,16 +164,67 @@ class WordSplitter {
     }
   }
 
+  // Appends to `text` what room is left of the word's most bytes.
+  static void append_capped(std::string& text, std::string_view bytes) {
+    text.append(bytes.data(), std::min(bytes.size(), MAX_WORD_BYTES - text.size()));
+  }
+
   // keep_word_char for a run of word bytes, up to the word's most bytes.
   void keep_word_chars(const char* first, const char* last) {
     if (cut_) return;
-    word_.append(first, std::min(static_cast<std::size_t>(last - first), MAX_WORD_BYTES - word_.size()));
+    const std::string_view bytes(first, static_cast<std::size_t>(last - first));
+    append_capped(word_, bytes);
+    if (piqad_in_word_) append_capped(written_, bytes);
+  }
+
+  // The byte at `at` follows the first piqad_bytes_ bytes of what may be a
+  // pIqaD character. Returns where reading goes on: after the byte, or at
+  // it when it is no part of a pIqaD character.
+  template <typename OnWord>
+  const char* continue_piqad(const char* at, OnWord& on_word) {
+    const auto byte = static_cast<unsigned char>(*at);
+    if (piqad_bytes_ == 1) {
+      if (byte == PIQAD_SECOND_BYTE) {
+        piqad_bytes_ = 2;
+        return at + 1;
+      }
+      keep_unread_piqad_bytes();
+      return at;
+    }
+    piqad_bytes_ = 0;
+    const std::string_view latin = latin_of_piqad(byte);
+    if (byte == last_piqad_byte(PIQAD_FULL_STOP)) {
+      end_word(on_word);
+    } else if (!latin.empty()) {
+      if (!cut_) {
+        if (!piqad_in_word_) written_ = word_;
+        piqad_in_word_ = true;
+        append_capped(word_, latin);
+        const char character[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE), *at};
+        append_capped(written_, std::string_view(character, sizeof character));
+      }
+    } else if (byte != last_piqad_byte(PIQAD_COMMA)) {
+      // Another character of the same block: its bytes are kept as they are.
+      piqad_bytes_ = 2;
+      keep_unread_piqad_bytes();
+      return at;
+    }
+    return at + 1;
+  }
+
+  // The bytes of a pIqaD character begun but not finished are word bytes.
+  void keep_unread_piqad_bytes() {
+    const char lead[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE)};
+    keep_word_chars(lead, lead + piqad_bytes_);
+    piqad_bytes_ = 0;
   }
 
   template <typename OnWord>
   void end_word(OnWord& on_word) {
     if (word_.size() > 1) on_word(std::string_view(word_));
     word_.clear();
+    written_.clear();
+    piqad_in_word_ = false;
     cut_ = false;
   }
 
@@ -160,6 +233,9 @@ class WordSplitter {
   bool cut_ = false;
   bool at_start_;             // a byte-order mark may still come
   std::size_t mark_bytes_ = 0;  // of it, seen so far
+  std::size_t piqad_bytes_ = 0;  // of a pIqaD character begun in the text before
+  std::string written_;          // the word as written, once pIqaD made it differ
+  bool piqad_in_word_ = false;
 };
 
 }  // namespace dralvex

@@ -17,6 +17,7 @@ TEST(ParseCommandLine, OptionsModesEndOfOptionsAndErrors) {
     std::string error;  // as a usage error says it; empty for none
     std::string format = "";
     ColourChoice colour = ColourChoice::Auto;
+    bool piqad = false;
   } cases[] = {
       {{}, Command::Menu, "", {}, ""},
       {{"-k", "Sop", "-l"}, Command::Translate, "", {"Sop", "-l"}, ""},
@@ -65,6 +66,15 @@ TEST(ParseCommandLine, OptionsModesEndOfOptionsAndErrors) {
       {{"-K", "paq"}, Command::Menu, "", {}, "unknown option '-K'"},
       {{"--help=x"}, Command::Menu, "", {}, "unknown option '--help=x'"},
       {{""}, Command::Menu, "", {}, "unknown option ''"},
+      // --pIqaD, like any option, once, before the mode or right after it.
+      {{"--pIqaD"}, Command::Menu, "", {}, "", "", ColourChoice::Auto, true},
+      {{"--pIqaD", "-j", "t.txt"}, Command::JsonLines, "", {"t.txt"}, "", "", ColourChoice::Auto, true},
+      {{"--pIqaD", "-l", "my.lex", "-a"}, Command::AnalyseText, "my.lex", {}, "", "", ColourChoice::Auto, true},
+      {{"-l", "my.lex", "--pIqaD", "-k", "Sop"}, Command::Translate, "my.lex", {"Sop"}, "", "", ColourChoice::Auto, true},
+      {{"-k", "--pIqaD", "Sop"}, Command::Translate, "", {"Sop"}, "", "", ColourChoice::Auto, true},
+      {{"-k", "Sop", "--pIqaD"}, Command::Translate, "", {"Sop", "--pIqaD"}, ""},
+      {{"--pIqaD", "--pIqaD"}, Command::Menu, "", {}, "option '--pIqaD' is given twice", "", ColourChoice::Auto, true},
+      {{"--piqad"}, Command::Menu, "", {}, "unknown option '--piqad'"},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -78,6 +88,7 @@ TEST(ParseCommandLine, OptionsModesEndOfOptionsAndErrors) {
     EXPECT_EQ(command_line_error(line), c.error);
     EXPECT_EQ(line.format, c.format);
     EXPECT_EQ(line.colour, c.colour);
+    EXPECT_EQ(line.piqad, c.piqad);
   }
 }
 

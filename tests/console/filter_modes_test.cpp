@@ -146,7 +146,7 @@ TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
   MemoryFileSystem fs = folder_with("Qapla' ghIq\n", "\"ghIq\", \"then\", 9\n");
   const testing::RunResult run = run_command(fs, {"-j", "text.txt"});
   EXPECT_EQ(run.output,
-            "{\"word\":\"Qapla'\",\"readings\":[]}\n"
+            "{\"word\":\"Qapla'\",\"readings\":[],\"suggestions\":[]}\n"
             "{\"word\":\"ghIq\",\"readings\":[{\"tag\":\"\",\"english\":\"\",\"warning\":false,\"morphemes\":"
             "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9,\"label\":\"then\"}],\"lemma\":\"ghIq\",\"pos\":\"other\",\"compound\":false,"
         "\"segments\":\"ghIq\",\"gloss\":\"then\",\"readable\":\"\",\"rank\":1}]}\n");

@@ -61,12 +61,17 @@ struct TsvLine {
   std::string word, lemma, pos, segments, gloss, readable;
 };
 
-// The words of -f tsv, each with its readings in rank order (none for
-// "+?"), every line checked for its form.
-std::vector<std::pair<std::string, std::vector<TsvLine>>> parse_tsv(const std::string& output) {
+struct TsvWord {
+  std::string word;
+  std::vector<TsvLine> readings;         // in rank order; none for "+?"
+  std::vector<std::string> suggestions;  // of "+?": its third column
+};
+
+// The words of -f tsv, every line checked for its form.
+std::vector<TsvWord> parse_tsv(const std::string& output) {
   static const std::set<std::string> POS = {"other",  "noun",        "verb",        "pronoun", "adverb",
                                             "number", "conjunction", "exclamation", "question"};
-  std::vector<std::pair<std::string, std::vector<TsvLine>>> words;
+  std::vector<TsvWord> words;
   bool word_open = false;
   for (const std::string& line : lines_of(output)) {
     SCOPED_TRACE(line);
@@ -76,12 +81,18 @@ std::vector<std::pair<std::string, std::vector<TsvLine>>> parse_tsv(const std::s
       continue;
     }
     const std::vector<std::string> fields = split(line, '\t');
-    if (!word_open) words.push_back({fields[0], {}});
-    EXPECT_EQ(fields[0], words.back().first);
-    if (fields.size() == 2) {
-      EXPECT_EQ(fields[1], "+?");
+    if (!word_open) words.push_back({fields[0], {}, {}});
+    EXPECT_EQ(fields[0], words.back().word);
+    if (fields.size() <= 3 && fields.size() >= 2 && fields[1] == "+?") {
       EXPECT_FALSE(word_open) << "+? is a word's only line";
       word_open = true;
+      if (fields.size() == 2) continue;
+      words.back().suggestions = split(fields[2], ',');
+      EXPECT_LE(words.back().suggestions.size(), 5u);
+      for (const std::string& suggestion : words.back().suggestions) {
+        EXPECT_FALSE(suggestion.empty());
+        EXPECT_NE(suggestion, fields[0]);
+      }
       continue;
     }
     word_open = true;
@@ -99,7 +110,7 @@ std::vector<std::pair<std::string, std::vector<TsvLine>>> parse_tsv(const std::s
     std::replace(lemma.begin(), lemma.end(), '+', ' ');
     std::istringstream stems(lemma);
     for (std::string stem; stems >> stem;) EXPECT_NE(read.word.find(stem), std::string::npos) << stem;
-    words.back().second.push_back(read);
+    words.back().readings.push_back(read);
   }
   EXPECT_FALSE(word_open) << "the last word ends with its empty line";
   return words;
@@ -148,25 +159,35 @@ TEST(Grammar, TheBestReadingOfEachWord) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
     SCOPED_TRACE(c.word);
-    ASSERT_EQ(words[i].first, c.word);
-    ASSERT_FALSE(words[i].second.empty());
-    const TsvLine& best = words[i].second.front();
+    ASSERT_EQ(words[i].word, c.word);
+    ASSERT_FALSE(words[i].readings.empty());
+    const TsvLine& best = words[i].readings.front();
     EXPECT_EQ(best.lemma, c.lemma);
     EXPECT_EQ(best.pos, c.pos);
     EXPECT_EQ(best.segments, c.segments);
     EXPECT_EQ(best.gloss, c.gloss);
     EXPECT_EQ(best.readable, c.readable);
-    EXPECT_EQ(words[i].second.size(), c.readings);
+    EXPECT_EQ(words[i].readings.size(), c.readings);
   }
 }
 
+// Every word of -j is a word of -f tsv, a word without a reading with the
+// same suggestions in both, and some have them.
 TEST(Tsv, EveryLineOfTheProjectTextIsWellFormedAndEveryWordIsThere) {
   const auto words = parse_tsv(output_of({"-f", "tsv"}, project_text()));
-  std::vector<std::string> json_words;
+  std::vector<nlohmann::json> json_words;
   std::istringstream json(output_of({"-j"}, project_text()));
-  for (std::string line; std::getline(json, line);) json_words.push_back(nlohmann::json::parse(line).at("word"));
+  for (std::string line; std::getline(json, line);) json_words.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(words.size(), json_words.size());
-  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i].first, json_words[i]);
+  std::size_t suggested = 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(words[i].word, json_words[i].at("word"));
+    EXPECT_EQ(words[i].readings.empty(), json_words[i].contains("suggestions"));
+    if (!words[i].readings.empty()) continue;
+    EXPECT_EQ(nlohmann::json(words[i].suggestions), json_words[i].at("suggestions")) << words[i].word;
+    suggested += !words[i].suggestions.empty();
+  }
+  EXPECT_GT(suggested, 50u);
 }
 
 // Glosses without their blanks, to compare an English with its readable form.
@@ -188,7 +209,7 @@ TEST(Tsv, RanksAgreeWithJsonAndTheReadableEnglishIsTheEnglishRespaced) {
     const nlohmann::json word = nlohmann::json::parse(line);
     SCOPED_TRACE(word.at("word").get<std::string>());
     ASSERT_LT(index, words.size());
-    const std::vector<TsvLine>& ranked = words[index].second;
+    const std::vector<TsvLine>& ranked = words[index].readings;
     std::map<int, std::vector<TsvLine>> by_rank;
     for (const nlohmann::json& r : word.at("readings")) {
       const TsvLine fields{word.at("word"), r.at("lemma"),    r.at("pos"),
@@ -305,7 +326,7 @@ std::vector<Sentence> parse_conllu(const std::string& output) {
 TEST(Conllu, EveryLineOfTheProjectTextPassesAndItsWordsAreThoseOfTsv) {
   const std::vector<Sentence> sentences = parse_conllu(output_of({"-f", "conllu"}, project_text()));
   std::map<std::string, TsvLine> best;
-  for (const auto& [word, readings] : parse_tsv(output_of({"-f", "tsv"}, project_text())))
+  for (const auto& [word, readings, suggestions] : parse_tsv(output_of({"-f", "tsv"}, project_text())))
     if (!readings.empty()) best[word] = readings.front();
 
   std::string forms;

@@ -193,5 +193,38 @@ TEST(PrintedReadings, TranslationLeavesTheLogAlone) {
   EXPECT_FALSE(folder.exists("temp.tkd"));
 }
 
+// At a terminal, the translation follows a NOT FOUND line with the
+// spellings that have a reading; piped output, -a and results files are
+// left as they were.
+TEST(PrintedReadings, SuggestionsUnderTheNotFoundLineOnlyAtATerminal) {
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = "\"Qapla'\", \"success\", 1\n";
+  fs.files["words.txt"] = "qapla'";
+  const std::string suggested = "\n X: qapla': *** NOT FOUND ***\n did you mean: Qapla'?\n\n";
+  const std::string plain = "\n X: qapla': *** NOT FOUND ***\n\n";
+  const std::string nothing_near = "\n X: xxxxxx: *** NOT FOUND ***\n\n";
+  for (const bool terminal : {true, false}) {
+    SCOPED_TRACE(terminal ? "at a terminal" : "piped");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"-k", "qapla' xxxxxx"}, {}}) {
+      testing::TestProgram test(fs, "1\nqapla' xxxxxx\n\n\n");
+      test.program.output_is_terminal = terminal;
+      run_program(test.program, args);
+      EXPECT_NE(test.output().find((terminal ? suggested : plain) + nothing_near), std::string::npos) << test.output();
+    }
+    // Dimmed where colour is on.
+    testing::TestProgram coloured(fs);
+    coloured.program.output_is_terminal = terminal;
+    run_program(coloured.program, {"--color=always", "-k", "qapla'"});
+    EXPECT_EQ(coloured.output().find("\x1b[2m did you mean: Qapla'?\x1b[0m\n\n") != std::string::npos, terminal)
+        << coloured.output();
+    testing::TestProgram analysis(fs, "2\nwords.txt\nresults.txt\n\n\n");
+    analysis.program.output_is_terminal = terminal;
+    run_program(analysis.program, {});
+    EXPECT_EQ(analysis.output().find("did you mean"), std::string::npos);
+    EXPECT_EQ(fs.files["results.txt"], plain.substr(0, plain.size() - 1));
+    fs.files.erase("results.txt");
+  }
+}
+
 }  // namespace
 }  // namespace dralvex

@@ -55,6 +55,51 @@ TEST(WordSplitter, CarriageReturnAndNulDependOnTheSource) {
   EXPECT_EQ(words_of(std::string("\0QaH Sop", 8), WordSplitter::Source::File), (Words{"Sop"}));
 }
 
+// pIqaD, read as Latin letters, whatever the pieces the text comes in.
+TEST(WordSplitter, PiqadReadsAsLatinLetters) {
+  const std::string v = "\xEF\xA3\xA6", I = "\xEF\xA3\x97", S = "\xEF\xA3\xA2", o = "\xEF\xA3\x9D",
+                    p = "\xEF\xA3\x9E", tlh = "\xEF\xA3\xA4", apostrophe = "\xEF\xA3\xA9";
+  const std::string full_stop = "\xEF\xA3\xBE", comma = "\xEF\xA3\xBD", four = "\xEF\xA3\xB4";
+  struct Case {
+    std::string text;
+    Words words;
+    Words written;
+  };
+  std::vector<Case> cases = {
+      {v + I + S + o + p, {"vISop"}, {v + I + S + o + p}},
+      {"vI" + S + "op", {"vISop"}, {"vI" + S + "op"}},                // mixed with Latin letters
+      {tlh + apostrophe + full_stop + four + four, {"tlh'", "44"}, {tlh + apostrophe, four + four}},
+      {S + o + comma + p, {"Sop"}, {S + o + p}},                       // the comma is dropped
+      {"Sop" + comma + "QaH", {"SopQaH"}, {"SopQaH"}},                 // and alone changes nothing written
+      {"x\xEF\xA3\xAAy", {"x\xEF\xA3\xAAy"}, {"x\xEF\xA3\xAAy"}},  // U+F8EA is no pIqaD: kept
+      {"\xEF\xA3" + S + "o", {"\xEF\xA3So"}, {"\xEF\xA3" + S + "o"}},  // a character cut short
+      {"ab\xEF", {"ab\xEF"}, {"ab\xEF"}},
+      {"x\xEF\xBB\xBFSop", {"x\xEF\xBB\xBFSop"}, {"x\xEF\xBB\xBFSop"}},  // another character from EF
+      {"\xEF\xBB\xBF" + S + "op", {"Sop"}, {S + "op"}},                          // after the byte-order mark
+      {v, {}, {}},                                                     // one letter is no word
+  };
+  // A long run keeps as many Latin letters as any word, and as written
+  // as many bytes.
+  std::string long_run;
+  for (int i = 0; i < 5000; ++i) long_run += S;
+  cases.push_back({long_run + " Sop", {std::string(MAX_WORD_BYTES, 'S'), "Sop"},
+                   {long_run.substr(0, MAX_WORD_BYTES - MAX_WORD_BYTES % 3) + "\xEF", "Sop"}});
+  for (const Case& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
+      Words words, written;
+      WordSplitter splitter(WordSplitter::Source::File);
+      auto take = [&](std::string_view word) {
+        words.push_back(std::string(word));
+        written.push_back(std::string(splitter.written()));
+      };
+      for (std::size_t at = 0; at < c.text.size(); at += piece) splitter.feed(std::string_view(c.text).substr(at, piece), take);
+      splitter.finish(take);
+      EXPECT_EQ(words, c.words) << c.text << " in pieces of " << piece;
+      EXPECT_EQ(written, c.written) << c.text << " in pieces of " << piece;
+    }
+  }
+}
+
 // The mark is skipped at the start of a file only, fed whole or a byte at a
 // time; a start that only looks like it is text.
 TEST(WordSplitter, AByteOrderMarkIsSkippedAtTheStartOfAFile) {

@@ -1,0 +1,64 @@
+#include "analysis/klingon_letters.h"
+
+#include <array>
+
+#include "io/utf8.h"
+
+namespace dralvex {
+
+namespace {
+
+constexpr std::string_view DIGITS[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// By the last byte of EF A3 xx: the Latin text of each pIqaD character.
+constexpr std::array<std::string_view, 256> latin_table() {
+  std::array<std::string_view, 256> table{};
+  for (std::size_t i = 0; i < std::size(KLINGON_LETTERS); ++i)
+    table[last_piqad_byte(PIQAD_FIRST_LETTER + static_cast<char32_t>(i))] = KLINGON_LETTERS[i];
+  for (std::size_t i = 0; i < std::size(DIGITS); ++i)
+    table[last_piqad_byte(PIQAD_FIRST_DIGIT + static_cast<char32_t>(i))] = DIGITS[i];
+  return table;
+}
+constexpr std::array<std::string_view, 256> LATIN_OF_PIQAD = latin_table();
+
+void append_piqad_character(std::string& out, char32_t code_point) {
+  const char bytes[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE),
+                        static_cast<char>(last_piqad_byte(code_point))};
+  out.append(bytes, sizeof bytes);
+}
+
+}  // namespace
+
+std::string_view latin_of_piqad(unsigned char last_byte) { return LATIN_OF_PIQAD[last_byte]; }
+
+std::size_t letter_length(std::string_view text) {
+  if (text.compare(0, 3, "tlh") == 0) return 3;
+  const std::string_view two = text.substr(0, 2);
+  if (two == "ch" || two == "gh") return 2;
+  // "ngh" is n and gh: a lone small h is no letter.
+  if (two == "ng" && (text.size() == 2 || text[2] != 'h')) return 2;
+  const std::size_t sequence = static_cast<unsigned char>(text[0]) >= 0x80 ? utf8_sequence(text) : 0;
+  return sequence > 0 ? sequence : 1;
+}
+
+int klingon_letter_index(std::string_view unit) {
+  for (std::size_t i = 0; i < std::size(KLINGON_LETTERS); ++i)
+    if (unit == KLINGON_LETTERS[i]) return static_cast<int>(i);
+  return -1;
+}
+
+void append_piqad(std::string& out, std::string_view latin) {
+  while (!latin.empty()) {
+    const std::string_view unit = latin.substr(0, letter_length(latin));
+    latin.remove_prefix(unit.size());
+    if (const int letter = klingon_letter_index(unit); letter >= 0) {
+      append_piqad_character(out, PIQAD_FIRST_LETTER + static_cast<char32_t>(letter));
+    } else if (unit.size() == 1 && unit[0] >= '0' && unit[0] <= '9') {
+      append_piqad_character(out, PIQAD_FIRST_DIGIT + static_cast<char32_t>(unit[0] - '0'));
+    } else {
+      out += unit;
+    }
+  }
+}
+
+}  // namespace dralvex

@@ -1,0 +1,196 @@
+"""Checks the reading page as HTML5 with a strict parser: the doctype
+first, only the elements and attributes the page uses, every element closed
+in order, the style and the script those the content security policy names,
+one word element per word, and the text, tooltips aside, exactly the text
+given (what HTML cannot hold as U+FFFD, line ends as line feeds).
+
+    page_check.py PROGRAM LEXICON TEXT
+
+runs PROGRAM -f html on TEXT and on a hostile text, and checks both pages.
+"""
+import base64
+import hashlib
+import html.parser
+import re
+import subprocess
+import sys
+
+VOID = {"meta"}
+ATTRIBUTES = {
+    "html": {"lang"}, "head": set(), "meta": {"charset", "name", "content", "http-equiv"}, "title": set(),
+    "style": set(), "body": set(), "header": set(), "h1": set(), "h2": set(), "ul": {"class"},
+    "li": {"class"}, "main": set(), "div": {"class", "lang"}, "span": {"class", "tabindex", "role", "lang"},
+    "script": set(),
+}
+WORD_KINDS = {"noun", "verb", "pronoun", "adverb", "number", "conjunction", "exclamation", "question",
+              "compound", "unknown"}
+
+
+class PageError(Exception):
+    pass
+
+
+class StrictPage(html.parser.HTMLParser):
+    """Parses the page and keeps what the checks need."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.open = []
+        self.seen_doctype = False
+        self.seen_element = False
+        self.raw = {"style": [], "script": []}
+        self.policy = None
+        self.words = []       # the text of each word element
+        self.kinds = []       # its kind class
+        self.text = []        # the text's characters outside the tooltips
+        self.tip_depth = None  # the depth of the open tooltip
+
+    def fail(self, what):
+        raise PageError("%s (line %d)" % (what, self.getpos()[0]))
+
+    def handle_decl(self, decl):
+        if self.seen_element or self.seen_doctype or decl != "DOCTYPE html":
+            self.fail("a doctype other than <!DOCTYPE html> first: " + decl)
+        self.seen_doctype = True
+
+    def handle_starttag(self, tag, attrs):
+        if not self.seen_doctype:
+            self.fail("no doctype before <%s>" % tag)
+        self.seen_element = True
+        names = [name for name, _ in attrs]
+        if tag not in ATTRIBUTES:
+            self.fail("an element the page never writes: <%s>" % tag)
+        if len(set(names)) != len(names) or not set(names) <= ATTRIBUTES[tag]:
+            self.fail("attributes the page never writes on <%s>: %s" % (tag, names))
+        values = dict(attrs)
+        if tag == "meta" and values.get("http-equiv") == "Content-Security-Policy":
+            self.policy = values.get("content")
+        classes = (values.get("class") or "").split()
+        if tag == "span" and "w" in classes:
+            kinds = [c for c in classes if c != "w"]
+            if len(kinds) != 1 or kinds[0] not in WORD_KINDS:
+                self.fail("a word without one kind: %s" % classes)
+            self.words.append("")
+            self.kinds.append(kinds[0])
+        if tag == "span" and "tip" in classes and self.tip_depth is None:
+            self.tip_depth = len(self.open)
+        if tag not in VOID:
+            self.open.append((tag, "w" in classes))
+
+    def handle_startendtag(self, tag, attrs):
+        self.fail("a self-closing tag: <%s/>" % tag)
+
+    def handle_endtag(self, tag):
+        if not self.open or self.open[-1][0] != tag:
+            self.fail("</%s> closes %s" % (tag, self.open[-1][0] if self.open else "nothing"))
+        self.open.pop()
+        if self.tip_depth is not None and len(self.open) == self.tip_depth:
+            self.tip_depth = None
+
+    def in_text(self):
+        return any(tag == "div" for tag, _ in self.open) and self.tip_depth is None
+
+    def handle_data(self, data):
+        if self.open and self.open[-1][0] in self.raw:
+            self.raw[self.open[-1][0]].append(data)
+            return
+        if self.in_text():
+            self.text.append(data)
+            if self.open[-1][1]:
+                self.words[-1] += data
+
+    def handle_comment(self, data):
+        self.fail("a comment")
+
+    def handle_pi(self, data):
+        self.fail("a processing instruction")
+
+    def unknown_decl(self, data):
+        self.fail("a declaration: " + data)
+
+
+def sha256(text):
+    return base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
+
+
+def check_page(page_bytes):
+    """The parsed page, after every check."""
+    page = StrictPage()
+    page.feed(page_bytes.decode("utf-8"))  # the page itself is valid UTF-8
+    page.close()
+    if page.open:
+        raise PageError("elements left open: %s" % [tag for tag, _ in page.open])
+    if len(page.raw["style"]) != 1 or len(page.raw["script"]) != 1:
+        raise PageError("not one style sheet and one script")
+    wanted = "default-src 'none'; style-src 'sha256-%s'; script-src 'sha256-%s'" % (
+        sha256(page.raw["style"][0]), sha256(page.raw["script"][0]))
+    if page.policy != wanted:
+        raise PageError("the content security policy is %r, the style and script need %r" % (page.policy, wanted))
+    return page
+
+
+def allowed(c):
+    o = ord(c)
+    if o < 0x20:
+        return c in "\t\n\f"
+    if 0x7F <= o <= 0x9F or 0xFDD0 <= o <= 0xFDEF:
+        return False
+    return (o & 0xFFFE) != 0xFFFE
+
+
+def as_page_text(data):
+    """The text as the page must show it."""
+    out = []
+    i = 0
+    while i < len(data):
+        b = data[i]
+        length = 1 if b < 0x80 else 2 if 0xC2 <= b <= 0xDF else 3 if 0xE0 <= b <= 0xEF else 4 if 0xF0 <= b <= 0xF4 else 0
+        try:
+            c = data[i:i + length].decode("utf-8") if length else None
+        except UnicodeDecodeError:
+            c = None
+        if c is None or len(c) != 1:
+            out.append("\ufffd")
+            i += 1
+            continue
+        out.append(c if allowed(c) or c == "\r" else "\ufffd")
+        i += length
+    return "".join(out).replace("\r\n", "\n").replace("\r", "\n")
+
+
+def running_text_words(data):
+    """The words of a running text: runs of letters and apostrophes."""
+    return re.findall(r"[A-Za-z'\uf8d0-\uf8e9]+", data.decode("utf-8", "replace"))
+
+
+def page_of(program, lexicon, text_bytes):
+    return subprocess.run([program, "-l", lexicon, "-f", "html"], input=text_bytes, stdout=subprocess.PIPE,
+                          check=True).stdout
+
+
+HOSTILE = (b"<script>alert(1)</script> Qapla' \"onmouseover=alert(1) x=\" 'y' &amp; &#60; </div></span>\r\n"
+           b"<!-- ]]> <![CDATA[ x ]]> vISop\x00\x01\x1b[31m\x7f \xff\xfe \xc2\x85 \xef\xbf\xbe \xed\xa0\x80"
+           b"\r<img src=x onerror=alert(1)> \xef\xa3\x9d\xef\xa3\xa9 tlhIngan\n")
+
+
+def main():
+    program, lexicon, text = sys.argv[1:4]
+    with open(text, "rb") as f:
+        texts = {"the text": f.read(), "a hostile text": HOSTILE}
+    for name, data in texts.items():
+        page = check_page(page_of(program, lexicon, data))
+        shown = "".join(page.text)
+        if shown != as_page_text(data):
+            raise PageError("%s: the page shows another text" % name)
+        if page.words != running_text_words(as_page_text(data).encode("utf-8")):
+            raise PageError("%s: %d word elements for %d words" % (name, len(page.words),
+                                                                   len(running_text_words(data))))
+        print("%s: valid, %d words, the text kept" % (name, len(page.words)))
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except PageError as e:
+        print("page check failed: %s" % e)
+        sys.exit(1)
