@@ -113,6 +113,17 @@ bool byte_waiting(int milliseconds) {
   return poll(&input, 1, milliseconds) > 0 && (input.revents & POLLIN) != 0;
 }
 
+bool read_byte(unsigned char& byte) {
+  ssize_t got;
+  do {
+    got = read(STDIN_FILENO, &byte, 1);
+  } while (got < 0 && errno == EINTR);
+  return got == 1;
+}
+
+// The next byte of a key that is already being read, when it comes at once.
+bool next_byte(unsigned char& byte) { return byte_waiting(30) && read_byte(byte); }
+
 class TerminalKeyboard : public Keyboard {
  public:
   explicit TerminalKeyboard(const std::string& history_path) : history_path_(history_path) {
@@ -158,18 +169,24 @@ class TerminalKeyboard : public Keyboard {
   int read_key() override {
     const KeyMode mode;
     unsigned char byte = 0;
-    ssize_t got;
-    do {
-      got = read(STDIN_FILENO, &byte, 1);
-    } while (got < 0 && errno == EINTR);
-    if (got <= 0) return -1;
+    if (!read_byte(byte)) return -1;
+    // Only the bytes of this one key are taken: keys typed ahead stay
+    // for the reads that follow.
+    if (byte >= 0xC0) {  // the lead byte of a UTF-8 character
+      for (int more = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1; more > 0; --more)
+        if (!next_byte(byte)) break;
+      return KEY_SEQUENCE;
+    }
+    if (byte != KEY_ESCAPE) return byte;
     // The rest of a sequence arrives at once; a lone Esc has nothing after it.
-    int key = byte;
-    char rest[64];
-    while (byte_waiting(key == KEY_ESCAPE || key == KEY_SEQUENCE ? 30 : 0) &&
-           read(STDIN_FILENO, rest, sizeof rest) > 0)
-      key = KEY_SEQUENCE;
-    return key;
+    if (!next_byte(byte)) return KEY_ESCAPE;
+    if (byte == '[') {  // CSI: parameters and intermediates, then a final byte
+      while (next_byte(byte) && !(byte >= 0x40 && byte <= 0x7E)) {
+      }
+    } else if (byte == 'O') {  // SS3: one more byte
+      next_byte(byte);
+    }
+    return KEY_SEQUENCE;
   }
 
   int rows() override {

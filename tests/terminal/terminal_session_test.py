@@ -313,6 +313,15 @@ class Keys(TerminalTest):
                 session.type(b"\r")
                 self.assert_exit(session)
 
+    def test_a_key_typed_ahead_is_the_pause_key_and_what_follows_it_is_kept(self):
+        # Each key, then the Enter that ends the menu, typed before the pause shows.
+        for key in [b"x", b"\r", b"\x1b[A", b"\x1bOH", b"\x1b[3~", "é".encode()]:
+            with self.subTest(key=key):
+                session = self.start_menu()
+                session.type(b"5\rmissing.txt\r" + key + b"\r")
+                session.expect(PAUSE)
+                self.assert_exit(session)
+
     def test_a_stop_gives_the_terminal_back_until_the_resume(self):
         places = [
             ("pause", b"5\rmissing.txt\r", PAUSE, b"x", MENU_PROMPT),
