@@ -370,7 +370,18 @@ FileStatus PosixFileSystem::remove_file(const std::string& path) {
 
 bool PosixFileSystem::same_file(const std::string& a, const std::string& b) {
   struct stat first, second;
-  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  const bool a_there = ::stat(a.c_str(), &first) == 0;
+  const bool b_there = ::stat(b.c_str(), &second) == 0;
+  if (a_there != b_there) return false;
+  if (!a_there) {
+    // Neither is there yet: they become one file when, links followed, they
+    // name the same last part in the same folder ("temp.lex", "./temp.lex").
+    const std::string a_target = link_target(a);
+    const std::string b_target = link_target(b);
+    if (a_target.substr(a_target.rfind('/') + 1) != b_target.substr(b_target.rfind('/') + 1)) return false;
+    if (::stat(folder_of(a_target).c_str(), &first) != 0 || ::stat(folder_of(b_target).c_str(), &second) != 0)
+      return false;
+  }
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 

@@ -150,7 +150,8 @@ class FileSystem {
   virtual FileStatus move_new(const std::string& from, const std::string& to) = 0;
   // Deletes a file (never a folder); fails when nothing was deleted.
   virtual FileStatus remove_file(const std::string& path) = 0;
-  // True when both names exist and name the same file.
+  // True when both names exist and name the same file, or when neither
+  // exists and both name the same place, so that creating one creates both.
   virtual bool same_file(const std::string& a, const std::string& b) = 0;
 };
 

@@ -164,7 +164,7 @@ FileStatus MemoryFileSystem::remove_file(const std::string& path) {
 }
 
 bool MemoryFileSystem::same_file(const std::string& a, const std::string& b) {
-  return a == b && files.count(a) == 1;
+  return a == b;
 }
 
 }  // namespace dralvex
