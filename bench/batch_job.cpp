@@ -5,9 +5,10 @@
 //     prints "wall_seconds max_rss_kib".
 //   batch_job replay CONSOLE RESULTS DIR
 //     writes the bytes of a finished job the way the job must, and nothing
-//     more: CONSOLE to /dev/null in buffer-sized pieces, the records of
-//     RESULTS one write call each into DIR/replay.log, then that log
-//     appended to DIR/replay.results. Prints "wall_seconds records".
+//     more: CONSOLE to /dev/null in blocks of 64 KiB, the records of RESULTS
+//     into DIR/replay.log in blocks of whole records of at most 64 KiB, then
+//     that log renamed to the new DIR/replay.results (or copied there where
+//     it cannot be). Prints "wall_seconds records".
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -99,20 +100,34 @@ int replay(char** argv) {
   unlink(results_path.c_str());
   const std::vector<std::string_view> records = split_records(results);
 
+  constexpr std::size_t BLOCK = 65536;
   const auto start = std::chrono::steady_clock::now();
   const int null = open("/dev/null", O_WRONLY);
-  for (std::size_t at = 0; at < console.size(); at += 8192)
-    write_all(null, std::string_view(console).substr(at, 8192));
+  for (std::size_t at = 0; at < console.size(); at += BLOCK) write_all(null, std::string_view(console).substr(at, BLOCK));
   close(null);
   const int log = open(log_path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
-  for (const std::string_view record : records) write_all(log, record);
+  std::string_view results_left = results;
+  std::size_t in_block = 0;
+  for (const std::string_view record : records) {
+    if (in_block != 0 && in_block + record.size() > BLOCK) {
+      write_all(log, results_left.substr(0, in_block));
+      results_left.remove_prefix(in_block);
+      in_block = 0;
+    }
+    in_block += record.size();
+  }
+  write_all(log, results_left);
   close(log);
-  const int from = open(log_path.c_str(), O_RDONLY);
-  const int to = open(results_path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
-  std::vector<char> block(65536);
-  for (ssize_t n; (n = read(from, block.data(), block.size())) > 0;) write_all(to, std::string_view(block.data(), static_cast<std::size_t>(n)));
-  close(from);
-  close(to);
+  if (renameat2(AT_FDCWD, log_path.c_str(), AT_FDCWD, results_path.c_str(), RENAME_NOREPLACE) != 0) {
+    const int from = open(log_path.c_str(), O_RDONLY);
+    const int to = open(results_path.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    std::vector<char> block(BLOCK);
+    for (ssize_t n; (n = read(from, block.data(), block.size())) > 0;)
+      write_all(to, std::string_view(block.data(), static_cast<std::size_t>(n)));
+    close(from);
+    close(to);
+    unlink(log_path.c_str());
+  }
   std::printf("%.3f %zu\n", seconds_since(start), records.size());
   return 0;
 }

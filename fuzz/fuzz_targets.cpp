@@ -83,6 +83,9 @@ class ConfinedFileSystem : public FileSystem {
   ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override {
     return files_.create_atomically(confine(path), bytes);
   }
+  FileStatus move_new(const std::string& from, const std::string& to) override {
+    return files_.move_new(confine(from), confine(to));
+  }
   FileStatus remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
   bool same_file(const std::string& a, const std::string& b) override {
     return files_.same_file(confine(a), confine(b));
@@ -178,6 +181,9 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
   std::ostringstream out, errors;
   const auto input = memory_input(text);
   Program program(keyboard, out, errors, *input, fs);
+  // A cache of output that holds a few words and is often emptied, so the
+  // bytes it gives back are checked against the analysis too.
+  program.output_cache_bytes = 2048;
   // A lexicon too big for the table is the one thing start-up may report.
   const std::string notice = loaded.overflowed ? " The dictionary is full: the rest of zev.lex was not loaded.\n" : "";
   if (run_program(program, {"-j"}) != 0 || errors.str() != notice) fault("-j failed");

@@ -21,6 +21,8 @@ void analyze_text(const std::uint8_t* data, std::size_t size);
 // with the word, tags, English, warnings and morphemes of its readings,
 // each text as the reading holds it: valid UTF-8 kept, other bytes U+00XX;
 // a word without a reading has the suggester's spellings, each with one.
+// Its cache of finished output is small, so words come from it and from the
+// analysis alike.
 void json_lines(const std::uint8_t* data, std::size_t size);
 
 // Loads the bytes as zev.lex, saves, loads the saved file: both loads give

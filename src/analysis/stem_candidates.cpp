@@ -1,6 +1,7 @@
 #include "analysis/stem_candidates.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "io/text.h"
 #include "lexicon/lexicon.h"
@@ -14,10 +15,14 @@ void stem_candidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view 
     for (int i = 0; i < lexicon.size(); ++i) out.push_back(i);
     return;
   }
-  lexicon.collect_prefix_entries(text, out);
-  if (prefix_length != 0) lexicon.collect_prefix_entries(tail_from(text, prefix_length), out);
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+  // Both lists come sorted from the index: their union is their merge.
+  const Lexicon::EntryList own = lexicon.prefix_entries(text);
+  if (prefix_length == 0) {
+    out.assign(own.begin(), own.end());
+    return;
+  }
+  const Lexicon::EntryList behind = lexicon.prefix_entries(tail_from(text, prefix_length));
+  std::set_union(own.begin(), own.end(), behind.begin(), behind.end(), std::back_inserter(out));
 }
 
 }  // namespace dralvex

@@ -248,12 +248,24 @@ void ConlluText::add_token(std::string_view form, bool punctuation) {
     return;
   }
   ++words_;
+  open_token_ = true;
+  const OutputCache::Found found = cache_.find(form);
+  if (found) {
+    lines_ += found.first;
+    misc_empty_ = !found.second.empty();
+    return;
+  }
+  const std::size_t start = lines_.size();
+  add_word_columns(form);
+  cache_.store(found, form, std::string_view(lines_).substr(start), misc_empty_ ? "_" : "");
+}
+
+void ConlluText::add_word_columns(std::string_view form) {
   grammar_.clear();
   analyze_(form, grammar_);
   if (grammar_.ranked().empty()) {
     lines_ += "_\tX\t_\t_\t_\t_\t_\t";
     misc_empty_ = true;
-    open_token_ = true;
     return;
   }
   const std::size_t best = grammar_.ranked().front();
@@ -271,7 +283,6 @@ void ConlluText::add_token(std::string_view form, bool punctuation) {
   lines_ += "|Segm=";
   append_misc_value(lines_, spelled(g.segments, spelled_part_));
   misc_empty_ = false;
-  open_token_ = true;
 }
 
 void ConlluText::end_sentence() {

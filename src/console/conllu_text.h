@@ -11,7 +11,9 @@
 //   ID FORM LEMMA UPOS XPOS FEATS _ _ _ MISC
 // with the lemma, part of speech, tag letter, features, gloss and segments
 // of the word's reading of rank 1; MISC is Gloss=...|Segm=... and
-// SpaceAfter=No where no white space follows the token.
+// SpaceAfter=No where no white space follows the token. A token's ID and
+// the SpaceAfter depend on its place; the columns from LEMMA to Segm on the
+// word alone, so they are kept in an OutputCache.
 #ifndef DRALVEX_CONSOLE_CONLLU_TEXT_H_
 #define DRALVEX_CONSOLE_CONLLU_TEXT_H_
 
@@ -23,6 +25,7 @@
 
 #include "analysis/klingon_letters.h"
 #include "analysis/word_grammar.h"
+#include "console/output_cache.h"
 #include "console/running_text.h"
 
 namespace dralvex {
@@ -40,8 +43,9 @@ class ConlluText {
 
   // Appends the sentences to `out`, numbered from 1 across all inputs; the
   // forms, lemmas and segments, and so the text lines, in `script`.
-  ConlluText(std::string& out, Analyze analyze, Script script = Script::Latin)
-      : out_(out), analyze_(std::move(analyze)), script_(script) {}
+  // `cache_bytes` is the capacity of the cache of a word's columns.
+  ConlluText(std::string& out, Analyze analyze, Script script = Script::Latin, std::size_t cache_bytes = 0)
+      : out_(out), analyze_(std::move(analyze)), script_(script), cache_(cache_bytes) {}
 
   void feed(std::string_view bytes) { reader_.feed(bytes, *this); }
   // The end of an input ends its sentence.
@@ -58,12 +62,16 @@ class ConlluText {
   std::string_view spelled(std::string_view latin, std::string& buffer) const;
   void end_token(char next, bool at_end);
   void add_token(std::string_view form, bool punctuation);
+  void add_word_columns(std::string_view form);
   void add_gap(char c);
   void end_sentence();
 
   std::string& out_;
   Analyze analyze_;
   Script script_;
+  // A word's columns from LEMMA on, and "_" as its second part when its MISC
+  // has nothing yet (a word without a reading).
+  OutputCache cache_;
   RunningText reader_;
   WordGrammar grammar_;
   std::string spelled_form_, spelled_part_;  // scratch: texts in pIqaD

@@ -12,6 +12,7 @@
 #include "console/conllu_text.h"
 #include "console/gloss_text.h"
 #include "console/json_lines.h"
+#include "console/output_cache.h"
 #include "console/page_text.h"
 #include "console/program.h"
 #include "console/progress_line.h"
@@ -58,18 +59,19 @@ class OutputBlocks {
   std::string text_;
 };
 
-// What a filter writes about each word.
+// What a filter writes about each word. What it writes of a word depends on
+// the word as written alone, so the bytes can be kept in an OutputCache.
 class WordWriter : public ReadingSink {
  public:
   // `written`: the word as the text wrote it.
   virtual void begin_word(std::string_view word, std::string_view written) = 0;
   virtual void end_word() = 0;
-  // After the last word of the last input.
-  virtual void finish() = 0;
+  // After the last word of the last input; `words` counts all of them.
+  virtual void finish(std::uint64_t words) = 0;
 };
 
 // -a: each reading's record as the results log holds it, and one line feed
-// after the last when there was any.
+// after the last when there was any (every word has a reading).
 class RecordWriter : public WordWriter, private ColouredText {
  public:
   RecordWriter(OutputBlocks& out, bool colour, Script script) : out_(out), colour_(colour), script_(script) {}
@@ -80,11 +82,10 @@ class RecordWriter : public WordWriter, private ColouredText {
     } else {
       append_record(reading, out_.text(), script_);
     }
-    wrote_ = true;
   }
   void end_word() override {}
-  void finish() override {
-    if (wrote_) out_.text() += '\n';
+  void finish(std::uint64_t words) override {
+    if (words != 0) out_.text() += '\n';
   }
 
  private:
@@ -94,7 +95,6 @@ class RecordWriter : public WordWriter, private ColouredText {
   OutputBlocks& out_;
   const bool colour_;
   Script script_;
-  bool wrote_ = false;
 };
 
 const std::vector<std::string> NO_SUGGESTIONS;
@@ -114,7 +114,7 @@ class GrammarWriter : public WordWriter {
     grammar_.finish();
     write(out_, word_, written_, grammar_, grammar_.size() == 0 ? suggester_.suggest(word_) : NO_SUGGESTIONS);
   }
-  void finish() override {}
+  void finish(std::uint64_t) override {}
 
  private:
   virtual void write(std::string& out, std::string_view word, std::string_view written, const WordGrammar& grammar,
@@ -153,10 +153,14 @@ class TsvWriter : public GrammarWriter {
 
 // Result records are coloured only when asked for always; the other
 // formats never are.
+bool records_coloured(FilterFormat format, ColourChoice colour) {
+  return format == FilterFormat::ResultRecords && colour == ColourChoice::Always;
+}
+
 std::unique_ptr<WordWriter> make_writer(Program& p, FilterFormat format, OutputBlocks& out) {
   if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text(), p.suggester, p.script);
   if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text(), p.suggester, p.script);
-  return std::make_unique<RecordWriter>(out, p.colour == ColourChoice::Always, p.script);
+  return std::make_unique<RecordWriter>(out, records_coloured(format, p.colour), p.script);
 }
 
 // What the formats of running text show of a word, from its grammar.
@@ -182,11 +186,17 @@ class FormatReader {
   virtual std::uint64_t words() const = 0;
 };
 
-// -a, -j and tsv: the word splitter's words, each to the writer.
+// -a, -j and tsv: the word splitter's words, each to the writer. A word's
+// bytes come from the cache when the word, as written, came before; not
+// those of coloured records, whose colours take the console's own way.
 class SplitWords : public FormatReader {
  public:
   SplitWords(Program& p, FilterFormat format, OutputBlocks& out)
-      : analyzer_(p.lexicon, p.walk), out_(out), writer_(make_writer(p, format, out)) {}
+      : analyzer_(p.lexicon, p.walk),
+        out_(out),
+        writer_(make_writer(p, format, out)),
+        cached_(!records_coloured(format, p.colour)),
+        cache_(cached_ ? p.output_cache_bytes : 0) {}
 
   void begin_input(std::string_view) override { splitter_.emplace(WordSplitter::Source::File); }
   void feed(std::string_view bytes) override {
@@ -195,21 +205,36 @@ class SplitWords : public FormatReader {
   void end_input() override {
     splitter_->finish([this](std::string_view word) { on_word(word); });
   }
-  void finish() override { writer_->finish(); }
+  void finish() override { writer_->finish(words_); }
   std::uint64_t words() const override { return words_; }
 
  private:
   void on_word(std::string_view word) {
     ++words_;
-    writer_->begin_word(word, splitter_->written());
+    // The word as written decides the word and all that is written of it.
+    const std::string_view written = splitter_->written();
+    if (!cached_) {
+      write_word(word, written);
+    } else if (const OutputCache::Found found = cache_.find(written)) {
+      out_.text() += found.first;
+    } else {
+      const std::size_t start = out_.text().size();
+      write_word(word, written);
+      cache_.store(found, written, std::string_view(out_.text()).substr(start));
+    }
+    out_.spill_when_full();
+  }
+  void write_word(std::string_view word, std::string_view written) {
+    writer_->begin_word(word, written);
     analyzer_.analyze(word, *writer_);
     writer_->end_word();
-    out_.spill_when_full();
   }
 
   Analyzer analyzer_;
   OutputBlocks& out_;
   std::unique_ptr<WordWriter> writer_;
+  const bool cached_;
+  OutputCache cache_;
   std::optional<WordSplitter> splitter_;
   std::uint64_t words_ = 0;
 };
@@ -230,7 +255,8 @@ class RunningTextFormat : public FormatReader {
       show_grammar(grammar_, shown);
     };
     if constexpr (std::is_same_v<Text, ConlluText>) {
-      text_ = std::make_unique<Text>(out.text(), analyze, p.script);
+      // A token's columns from LEMMA on depend on the word alone: cached.
+      text_ = std::make_unique<Text>(out.text(), analyze, p.script, p.output_cache_bytes);
     } else if constexpr (std::is_same_v<Text, GlossText>) {
       text_ = std::make_unique<Text>(out.text(), gloss_width(p), p.script, show);
     } else {

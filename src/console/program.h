@@ -12,6 +12,7 @@
 #include "analysis/klingon_letters.h"
 #include "analysis/lexicon_walk.h"
 #include "analysis/suggestions.h"
+#include "console/output_cache.h"
 #include "console/progress_line.h"
 #include "console/results_log.h"
 #include "io/console_io.h"
@@ -52,6 +53,9 @@ struct Program {
   int output_width = 0;        // of standard output's terminal, in columns; 0 when it is none
   ProgressLine::Clock progress_clock = &std::chrono::steady_clock::now;
   ColourChoice colour = ColourChoice::Auto;  // as --color gave it
+  // The capacity of the cache of finished output that the filter modes and
+  // text-file analysis keep for each run; 0 for none.
+  std::size_t output_cache_bytes = OutputCache::DEFAULT_CAPACITY;
 };
 
 // Exit statuses: an input that could not be read or output that could not

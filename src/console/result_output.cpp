@@ -1,7 +1,6 @@
 #include "console/result_output.h"
 
 #include "analysis/suggestions.h"
-#include "console/results_log.h"
 #include "io/console_io.h"
 
 namespace dralvex {
@@ -155,10 +154,22 @@ void ConsoleSink::take(const Reading& reading) {
   out.text("\n\n");
 }
 
-void ConsoleAndLogSink::take(const Reading& reading) {
-  const ResultText text = format_result(reading, text_, script_);
-  write_to_console(console_, reading, text.console, script_);
-  log_.append(text.record);
+void WordTexts::take(const Reading& reading) {
+  const std::size_t start = records.size();
+  append_record(reading, records, script_);
+  if (coloured_) {
+    WriteTo out(*coloured_);
+    put_coloured_record(reading, out, script_);
+    out.text("\n");
+    return;
+  }
+  console.append(records, start, std::string::npos);
+  console += '\n';
+}
+
+void WordTexts::clear() {
+  console.clear();
+  records.clear();
 }
 
 }  // namespace dralvex

@@ -14,7 +14,6 @@
 namespace dralvex {
 
 class Console;
-class ResultsLog;
 class Suggester;
 
 // The two texts of a reading, both views of the caller's buffer: on the
@@ -69,18 +68,25 @@ class ConsoleSink : public ReadingSink {
   std::string suggestions_;
 };
 
-// Prints each reading, then appends its record to the results log.
-class ConsoleAndLogSink : public ReadingSink {
+// Gathers the two texts of one word for a text-file analysis: each
+// reading's console text in `console` and its record in `records`. Given a
+// console that shows colours, it writes each reading's console text there
+// at once, coloured, instead (colour sequences must take the console's own
+// way, never be gathered with text), and `console` stays empty.
+class WordTexts : public ReadingSink {
  public:
-  ConsoleAndLogSink(Console& console, ResultsLog& log, Script script = Script::Latin)
-      : console_(console), log_(log), script_(script) {}
+  explicit WordTexts(Script script = Script::Latin, Console* coloured = nullptr)
+      : script_(script), coloured_(coloured) {}
   void take(const Reading& reading) override;
+  // Empties both, for the next word.
+  void clear();
+
+  std::string console;
+  std::string records;
 
  private:
-  Console& console_;
-  ResultsLog& log_;
   Script script_;
-  std::string text_;
+  Console* coloured_;
 };
 
 }  // namespace dralvex

@@ -8,7 +8,9 @@
 namespace dralvex {
 
 bool ResultsLog::begin() {
-  close();
+  file_.reset();
+  block_.clear();
+  block_.reserve(BLOCK_SIZE);
   failed_ = false;
   auto created = fs_.create_new(RESULTS_LOG_NAME);
   if (created.error == EEXIST) {
@@ -23,15 +25,34 @@ bool ResultsLog::begin() {
   return file_ != nullptr;
 }
 
-void ResultsLog::append(std::string_view record) {
-  if (!file_) return;
-  if (const FileStatus written = file_->append(record); !written) {
-    console_.write(std::string("\n Cannot write ") + RESULTS_LOG_NAME + ": " + error_text(written.error));
+std::string cannot_write_log(int error) {
+  return std::string("\n Cannot write ") + RESULTS_LOG_NAME + ": " + error_text(error);
+}
+
+FileStatus ResultsLog::append(std::string_view records) {
+  if (!file_) return {};
+  if (!block_.empty() && block_.size() + records.size() > BLOCK_SIZE) {
+    if (const FileStatus written = write_block(); !written) return written;
+  }
+  block_ += records;
+  if (block_.size() >= BLOCK_SIZE) return write_block();
+  return {};
+}
+
+FileStatus ResultsLog::write_block() {
+  const FileStatus written = block_.empty() ? FileStatus{} : file_->append(block_);
+  block_.clear();
+  if (!written) {
     failed_ = true;
     file_.reset();
   }
+  return written;
 }
 
-void ResultsLog::close() { file_.reset(); }
+FileStatus ResultsLog::close() {
+  const FileStatus written = file_ ? write_block() : FileStatus{};
+  file_.reset();
+  return written;
+}
 
 }  // namespace dralvex

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/analyzer.h"
+#include "console/output_cache.h"
 #include "console/program.h"
 #include "console/prompts.h"
 #include "console/result_output.h"
@@ -14,17 +15,51 @@ namespace {
 
 constexpr std::size_t BLOCK_SIZE = 65536;
 
-void analyze_words(Analyzer& analyzer, InputFile& file, ReadingSink& sink) {
+// Each word's console text and records, from the cache when the word came
+// before in this file. The console text is gathered and shown a block at a
+// time; before a message about the log, all that came before it is shown.
+// A console that shows colours gets each reading at once, and no cache is
+// kept: its colour sequences cannot be kept with the text.
+void analyze_words(Program& p, InputFile& file) {
+  Analyzer analyzer(p.lexicon, p.walk);
+  const bool coloured = p.console.colour();
+  WordTexts texts(p.script, coloured ? &p.console : nullptr);
+  OutputCache cache(coloured ? 0 : p.output_cache_bytes);
+  std::string screen;
+  auto show = [&] {
+    p.console.write(screen);
+    screen.clear();
+  };
+  auto told = [&](const FileStatus written) {
+    if (written) return;
+    show();
+    p.console.write(cannot_write_log(written.error));
+  };
+  auto analyze = [&](std::string_view word) {
+    const OutputCache::Found found = cache.find(word);
+    if (found) {
+      screen += found.first;
+      told(p.log.append(found.second));
+    } else {
+      texts.clear();
+      analyzer.analyze(word, texts);
+      screen += texts.console;
+      told(p.log.append(texts.records));
+      cache.store(found, word, texts.console, texts.records);
+    }
+    if (screen.size() >= BLOCK_SIZE) show();
+  };
   WordSplitter splitter(WordSplitter::Source::File);
-  auto analyze = [&](std::string_view word) { analyzer.analyze(word, sink); };
   std::string block(BLOCK_SIZE, '\0');
   while (const std::size_t n = file.read(block.data(), block.size())) splitter.feed({block.data(), n}, analyze);
   splitter.finish(analyze);
+  show();
+  told(p.log.close());
 }
 
-// How appending the log to the results file ended; all but Done and
+// How appending the log to the results file ended; all but Done, Moved and
 // LogItself keep temp.tkd, the only copy of the results then.
-enum class Copy { Done, LogItself, CannotOpenLog, CannotOpen, CannotWrite };
+enum class Copy { Done, Moved, LogItself, CannotOpenLog, CannotOpen, CannotWrite };
 
 struct CopyResult {
   Copy outcome;
@@ -33,9 +68,13 @@ struct CopyResult {
 
 // Appends the whole log to the results file. When a write fails, the
 // results file is cut back to the length it had, so a retry adds the
-// results once.
+// results once. A results file that does not exist yet, in the log's own
+// folder, is the log renamed: the same bytes and permissions as a copy
+// would have, without reading or writing them again, and in one step, so
+// the results are under one name or the other at every moment.
 CopyResult copy_log(Program& p, const std::string& results_name) {
   if (p.fs.same_file(results_name, RESULTS_LOG_NAME)) return {Copy::LogItself};
+  if (results_name.find('/') == std::string::npos && p.fs.move_new(RESULTS_LOG_NAME, results_name)) return {Copy::Moved};
   auto log = p.fs.open_for_reading(RESULTS_LOG_NAME).file;
   if (!log) return {Copy::CannotOpenLog};
   auto results = p.fs.open_for_appending(results_name).file;
@@ -66,6 +105,7 @@ std::string copy_failure(const CopyResult& copy, const std::string& results_name
     case Copy::CannotWrite:
       return "\n Cannot write " + results_name + ": " + error_text(copy.error);
     case Copy::Done:
+    case Copy::Moved:
     case Copy::LogItself:
       break;
   }
@@ -92,11 +132,8 @@ void analyze_text_file(Program& p) {
       press_any_key(console);
       return;
     }
-    ConsoleAndLogSink printed_and_logged(p.console, p.log, p.script);
-    Analyzer analyzer(p.lexicon, p.walk);
-    analyze_words(analyzer, *file, printed_and_logged);
+    analyze_words(p, *file);
     read_error = file->error();
-    p.log.close();
   }
   if (read_error != 0) {
     // Results of part of the file are never passed off as the whole.
@@ -121,7 +158,7 @@ void analyze_text_file(Program& p) {
     press_any_key(console);
     return;
   }
-  bool keep_log = false;
+  bool remove_log = true;  // after "none" too
   if (results_name != "none") {
     console.write(" Appending results to " + results_name + "...");
     const CopyResult copy = copy_log(p, results_name);
@@ -130,9 +167,9 @@ void analyze_text_file(Program& p) {
       press_any_key(console);
       return;
     }
-    keep_log = copy.outcome == Copy::LogItself;
+    remove_log = copy.outcome == Copy::Done;  // a moved log is gone already
   }
-  if (!keep_log) p.fs.remove_file(RESULTS_LOG_NAME);
+  if (remove_log) p.fs.remove_file(RESULTS_LOG_NAME);
   console.write("\n Done!");
   press_any_key(console);
 }

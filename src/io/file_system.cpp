@@ -358,6 +358,11 @@ ReplaceResult PosixFileSystem::create_atomically(const std::string& path, std::s
   return {identity_of(written), 0};
 }
 
+FileStatus PosixFileSystem::move_new(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) return last_error();
+  return {};
+}
+
 FileStatus PosixFileSystem::remove_file(const std::string& path) {
   if (::unlink(path.c_str()) != 0) return last_error();
   return {};

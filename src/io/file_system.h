@@ -142,6 +142,12 @@ class FileSystem {
   // name, a symbolic link included (dangling or not): no existing file is
   // replaced, and no link is followed. On any failure no file is left.
   virtual ReplaceResult create_atomically(const std::string& path, std::string_view bytes) = 0;
+  // Renames the file `from` to `to`, which must not exist (EEXIST when
+  // anything has that name, a dangling link included), in one step: the
+  // file has one name or the other, never both and never neither. Fails
+  // where the system cannot do that (another file system, one that cannot
+  // refuse to replace).
+  virtual FileStatus move_new(const std::string& from, const std::string& to) = 0;
   // Deletes a file (never a folder); fails when nothing was deleted.
   virtual FileStatus remove_file(const std::string& path) = 0;
   // True when both names exist and name the same file.
@@ -173,6 +179,7 @@ class PosixFileSystem : public FileSystem {
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override;
+  FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
 };

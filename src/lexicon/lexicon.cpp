@@ -1,5 +1,7 @@
 #include "lexicon/lexicon.h"
 
+#include <algorithm>
+
 #include "lexicon/builtin_vocabulary.h"
 
 namespace dralvex {
@@ -44,13 +46,17 @@ void Lexicon::add_child(std::size_t node, char first, int child) {
   nodes_[node].children.push_back({first, child});
 }
 
-// The labels are views of the stored words, which never move.
+// The labels are views of the stored words, which never move. The new
+// entry has the highest index yet, so putting it last keeps every list
+// sorted.
 void Lexicon::index_word(std::string_view word, int entry) {
   std::size_t node = 0;
   while (!word.empty()) {
     const int child = child_starting_with(node, word.front());
     if (child < 0) {
-      nodes_.push_back({word, {entry}, {}});
+      WordNode leaf{word, nodes_[node].first, nodes_[node].count, 0, {}};
+      extend_list(leaf, entry);
+      nodes_.push_back(std::move(leaf));
       add_child(node, word.front(), static_cast<int>(nodes_.size() - 1));
       return;
     }
@@ -58,9 +64,10 @@ void Lexicon::index_word(std::string_view word, int entry) {
     std::size_t common = 0;
     while (common < label.size() && common < word.size() && label[common] == word[common]) ++common;
     if (common < label.size()) {
-      // Split the edge: a new node for the shared part, the old child below it.
+      // Split the edge: a new node for the shared part, the old child below
+      // it. No word ends at the new node, so it shares its parent's list.
       const int middle = static_cast<int>(nodes_.size());
-      nodes_.push_back({label.substr(0, common), {}, {{label[common], child}}});
+      nodes_.push_back({label.substr(0, common), nodes_[node].first, nodes_[node].count, 0, {{label[common], child}}});
       nodes_[static_cast<std::size_t>(child)].label = label.substr(common);
       add_child(node, label[0], middle);
       node = static_cast<std::size_t>(middle);
@@ -69,22 +76,49 @@ void Lexicon::index_word(std::string_view word, int entry) {
     }
     word.remove_prefix(common);
   }
-  nodes_[node].entries.push_back(entry);
+  add_through(node, entry);
 }
 
-void Lexicon::collect_prefix_entries(std::string_view text, std::vector<int>& out) const {
+void Lexicon::extend_list(WordNode& node, int entry) {
+  if (node.count >= node.room) {
+    const std::uint32_t room = node.room == 0 ? node.count + 1 : 2 * node.room;
+    const auto first = static_cast<std::uint32_t>(through_.size());
+    through_.resize(through_.size() + room);
+    std::copy_n(through_.begin() + node.first, node.count, through_.begin() + first);
+    node.first = first;
+    node.room = room;
+  }
+  through_[node.first + node.count++] = entry;
+}
+
+// The word of `entry` ends at `node`: every text reaching it or a node
+// below it has the entry too.
+void Lexicon::add_through(std::size_t node, int entry) {
+  extend_list(nodes_[node], entry);
+  if (node == 0) {
+    for (const int child : root_children_)
+      if (child >= 0) add_through(static_cast<std::size_t>(child), entry);
+    return;
+  }
+  for (const Child& child : nodes_[node].children) add_through(static_cast<std::size_t>(child.node), entry);
+}
+
+Lexicon::EntryList Lexicon::prefix_entries(std::string_view text) const {
   std::size_t node = 0;
-  for (;;) {
-    const WordNode& here = nodes_[node];
-    out.insert(out.end(), here.entries.begin(), here.entries.end());
-    if (text.empty()) return;
+  while (!text.empty()) {
     const int child = child_starting_with(node, text.front());
-    if (child < 0) return;
+    if (child < 0) break;
     const std::string_view label = nodes_[static_cast<std::size_t>(child)].label;
-    if (text.compare(0, label.size(), label) != 0) return;
+    if (label.size() > text.size()) break;
+    // Labels are short: compared byte by byte, the first byte known equal.
+    std::size_t at = 1;
+    while (at < label.size() && label[at] == text[at]) ++at;
+    if (at < label.size()) break;
     text.remove_prefix(label.size());
     node = static_cast<std::size_t>(child);
   }
+  const WordNode& reached = nodes_[node];
+  return {through_.data() + reached.first, reached.count};
 }
 
 }  // namespace dralvex

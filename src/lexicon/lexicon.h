@@ -35,31 +35,52 @@ class Lexicon {
   // Appends a copy of the texts; false (and nothing stored) when full.
   bool append(std::string_view word, std::string_view gloss, std::int32_t category);
 
-  // Appends to `out`, in no particular order, the index of every entry
-  // whose word is a prefix of `text` (the empty word included).
-  void collect_prefix_entries(std::string_view text, std::vector<int>& out) const;
+  // Entry indexes in increasing order: a view into the index, valid until
+  // the next append.
+  struct EntryList {
+    const int* first = nullptr;
+    std::size_t count = 0;
+    const int* begin() const { return first; }
+    const int* end() const { return first + count; }
+  };
+  // Every entry whose word is a prefix of `text` (the empty word included),
+  // in increasing index order, found by one walk down the tree.
+  EntryList prefix_entries(std::string_view text) const;
 
  private:
   // A node of the radix tree: the edge from its parent spells `label`, and
-  // `entries` are the entries whose word ends here.
+  // its list (`count` entries of through_ from `first`) holds, in
+  // increasing order, the entries whose word ends here or at a node above:
+  // the answer for any text that reaches this node. A node owns `room`
+  // places from `first`, or none (room 0) while it shares the list of the
+  // node it was made from; an entry added to a node is written only into
+  // room it owns, so it never shows in another's list.
   struct Child {
     char first;  // the first byte of the child's label, distinct among siblings
     int node;
   };
   struct WordNode {
     std::string_view label;
-    std::vector<int> entries;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    std::uint32_t room = 0;
     std::vector<Child> children;
   };
 
   void add_row(std::string_view word, std::string_view gloss, std::int32_t category);
   void index_word(std::string_view word, int entry);
+  void add_through(std::size_t node, int entry);
+  // Puts `entry` after the list of `node`, in the room it owns, or else
+  // copies the list to new room at the end of through_: just enough the
+  // first time (most lists never grow again), then twice as much.
+  void extend_list(WordNode& node, int entry);
   int child_starting_with(std::size_t node, char first) const;
   void add_child(std::size_t node, char first, int child);
 
   std::vector<LexiconEntry> entries_;
   std::deque<std::string> texts_;  // a deque never moves its strings
   std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
+  std::vector<int> through_;       // the nodes' lists, one after another
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
 };
 

@@ -50,7 +50,8 @@ LoadResult LexiconFile::load(Lexicon& lexicon, FileSystem& fs) {
   bytes_ = std::move(contents);
   std::string_view rest = bytes_;
   while (!rest.empty()) {
-    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    const std::size_t end = static_cast<std::size_t>(
+        std::find_if(rest.begin(), rest.end(), [](char c) { return c == '\r' || c == '\n'; }) - rest.begin());
     const std::string_view line = rest.substr(0, end);
     const bool cr_lf = end + 1 < rest.size() && rest[end] == '\r' && rest[end + 1] == '\n';
     rest.remove_prefix(std::min(rest.size(), end + (cr_lf ? 2 : 1)));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/json_lines.h"
+#include "console/output_cache.h"
 #include "console/progress_line.h"
 #include "io/console_io.h"
 #include "support/memory_file_system.h"
@@ -73,6 +74,51 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
     SCOPED_TRACE(text.name);
     const std::string results = results_of_menu_choice_2(text.bytes, text.lexicon);
     EXPECT_EQ(filter_output("-a", text.bytes, text.lexicon), results.empty() ? "" : results + "\n");
+  }
+}
+
+// What -a (plain and coloured), -j (also with --pIqaD), -f tsv, -f conllu
+// and menu choice 2
+// (its screens, plain and coloured, and the results file) make of a text
+// with a cache of finished output of `capacity` bytes.
+std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
+  MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
+  auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard,
+                             bool coloured_console = false) {
+    testing::TestProgram t(fs, keyboard);
+    t.program.output_cache_bytes = capacity;
+    t.program.console.set_colour(coloured_console);
+    const int status = run_program(t.program, args);
+    return std::to_string(status) + "\n" + t.output() + t.errors();
+  };
+  std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
+                                   run({"-f", "tsv", "text.txt"}, ""), run({"-f", "conllu", "text.txt"}, ""),
+                                   run({"--color=always", "-a", "text.txt"}, ""), run({"--pIqaD", "-j", "text.txt"}, ""),
+                                   run({}, "2\ntext.txt\nresults.txt\n\n\n")};
+  outputs.push_back(fs.files["results.txt"]);
+  fs.files.erase("results.txt");
+  outputs.push_back(run({}, "2\ntext.txt\nresults.txt\n\n\n", true));
+  outputs.push_back(fs.files["results.txt"]);
+  return outputs;
+}
+
+// Every output is the same with a cache as without one, also with caches so
+// small that they are emptied again and again, or keep only the shortest
+// outputs. The texts come three times, so every word is kept and found.
+TEST(OutputCache, KeepsEveryOutputByteForByte) {
+  std::vector<Text> all = texts();
+  // rop and lIrop in Latin letters and in pIqaD: -j tells them apart.
+  all.push_back({"pIqaD", "rop \xef\xa3\xa1\xef\xa3\x9d\xef\xa3\x9e lIrop \xef\xa3\x99\xef\xa3\x97\xef\xa3\xa1\xef\xa3\x9d\xef\xa3\x9e qapla\n", ""});
+  for (Text text : all) {
+    SCOPED_TRACE(text.name);
+    text.bytes += "\n" + text.bytes + "\n" + text.bytes;
+    const std::vector<std::string> uncached = outputs_with_cache(text, 0);
+    for (const std::size_t capacity :
+         {std::size_t{300}, std::size_t{4096}, std::size_t{65536}, OutputCache::DEFAULT_CAPACITY}) {
+      SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
+      const std::vector<std::string> cached = outputs_with_cache(text, capacity);
+      for (std::size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(testing::first_difference(cached[i], uncached[i]), "") << i;
+    }
   }
 }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/reading_sink.h"
 #include "console/results_log.h"
@@ -62,6 +65,33 @@ TEST(FormatResult, TheWarningLeadsBothTexts) {
   EXPECT_EQ(text.record, std::string(WARNING) + "\n N: paqDaqmey: (pl)in book");
 }
 
+// Each reading's console text is its record and a line feed.
+TEST(WordTexts, GathersTheConsoleTextAndTheRecordsOfAWord) {
+  WordTexts texts;
+  texts.take(reading(KindNoun, "paqDaqmey", "(pl)in book", true));
+  texts.take(reading(NotFound, "Qapla'", "*** NOT FOUND ***"));
+  texts.take(reading(0, "paq", ""));
+  EXPECT_EQ(texts.records, std::string(WARNING) + "\n N: paqDaqmey: (pl)in book\n X: Qapla': *** NOT FOUND ***\n\n");
+  EXPECT_EQ(texts.console,
+            std::string(WARNING) + "\n N: paqDaqmey: (pl)in book\n\n X: Qapla': *** NOT FOUND ***\n\n\n\n");
+  texts.clear();
+  EXPECT_EQ(texts.console + texts.records, "");
+}
+
+// At a console that shows colours each reading goes there at once, coloured;
+// its record stays plain.
+TEST(WordTexts, AColouredConsoleGetsEachReadingAtOnceAndTheRecordsStayPlain) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  console.set_colour(true);
+  WordTexts texts(Script::Latin, &console);
+  texts.take(reading(KindVerb, "Sop", "  eat "));
+  EXPECT_EQ(out.str(), "\n \x1b[36mV\x1b[0m: \x1b[36mSop\x1b[0m:   eat \n");
+  EXPECT_EQ(texts.records, "\n V: Sop:   eat ");
+  EXPECT_EQ(texts.console, "");
+}
+
 // The colour sequences taken out, a coloured record is the plain one.
 std::string without_colour(std::string text) {
   for (std::size_t at = text.find('\x1b'); at != std::string::npos; at = text.find('\x1b', at))
@@ -101,7 +131,7 @@ TEST(ColouredRecord, TagAndWordInTheColourOfTheirKindAndTheSameBytesBesides) {
 }
 
 // The results log during a text-file analysis, on files in memory.
-class LoggedReadings : public ::testing::Test {
+class ResultsLogTest : public ::testing::Test {
  protected:
   std::string take_console() {
     const std::string text = out_.str();
@@ -114,64 +144,62 @@ class LoggedReadings : public ::testing::Test {
   Console console_{in_, out_};
   MemoryFileSystem fs_;
   ResultsLog log_{fs_, console_};
-  ConsoleAndLogSink sink_{console_, log_};
 };
 
-TEST_F(LoggedReadings, OneRecordPerLineCompleteAfterEachLine) {
+// Whenever the log is looked at, it ends where a record ends and lacks less
+// than a block; it grows a block at a time, a record longer than a block in
+// one piece of its own.
+TEST_F(ResultsLogTest, WritesBlocksOfWholeRecords) {
+  constexpr std::size_t BLOCK = ResultsLog::BLOCK_SIZE;
   ASSERT_TRUE(log_.begin());
-  EXPECT_EQ(fs_.files["temp.tkd"], "");
-
-  sink_.take(reading(KindNoun, "paqDaqmey", "(pl)in book", true));
-  std::string expected = std::string(WARNING) + "\n N: paqDaqmey: (pl)in book";
-  EXPECT_EQ(fs_.files["temp.tkd"], expected);
-  EXPECT_EQ(take_console(), std::string(WARNING) + "\n N: paqDaqmey: (pl)in book\n");
-
-  sink_.take(reading(KindNoun, "paq", " book"));
-  expected += "\n N: paq:  book";
-  EXPECT_EQ(fs_.files["temp.tkd"], expected);
-  EXPECT_EQ(take_console(), "\n N: paq:  book\n");
-
-  sink_.take(reading(NotFound, "Qapla'", "*** NOT FOUND ***"));
-  expected += "\n X: Qapla': *** NOT FOUND ***\n";
-  EXPECT_EQ(fs_.files["temp.tkd"], expected);
-
-  sink_.take(reading(0, "paq", ""));
-  expected += "\n";
-  EXPECT_EQ(fs_.files["temp.tkd"], expected);
-  EXPECT_EQ(take_console(), "\n X: Qapla': *** NOT FOUND ***\n\n\n\n");
+  std::string all;
+  std::vector<std::size_t> ends{0};
+  std::size_t longest_growth = 0;
+  for (std::size_t i = 0; all.size() < 5 * BLOCK; ++i) {
+    const std::string record = i == 2000 ? std::string(BLOCK + 7, 'L') : "\n N: " + std::string(1 + i % 97, 'a');
+    const std::size_t before = fs_.files["temp.tkd"].size();
+    log_.append(record);
+    all += record;
+    ends.push_back(all.size());
+    const std::string& written = fs_.files["temp.tkd"];
+    ASSERT_TRUE(std::binary_search(ends.begin(), ends.end(), written.size())) << "after record " << i;
+    ASSERT_LT(all.size() - written.size(), BLOCK);
+    ASSERT_EQ(written, all.substr(0, written.size()));
+    if (record.size() <= BLOCK) longest_growth = std::max(longest_growth, written.size() - before);
+  }
+  EXPECT_LE(longest_growth, BLOCK);
+  EXPECT_GT(longest_growth, BLOCK - 110);
+  EXPECT_NE(fs_.files["temp.tkd"], all);
+  log_.close();
+  EXPECT_EQ(fs_.files["temp.tkd"], all);
   EXPECT_FALSE(log_.failed());
+  EXPECT_EQ(take_console(), "");
 }
 
-TEST_F(LoggedReadings, AColouredConsoleLeavesTheLogPlain) {
+// The first failed write is returned once; the records after it are dropped.
+TEST_F(ResultsLogTest, AFailedWriteIsReturnedOnceAndDropsTheRest) {
+  const std::string record = "\n N: paq:  book";
   ASSERT_TRUE(log_.begin());
-  console_.set_colour(true);
-  sink_.take(reading(KindVerb, "Sop", "  eat "));
-  EXPECT_EQ(fs_.files["temp.tkd"], "\n V: Sop:   eat ");
-  EXPECT_EQ(take_console(), "\n \x1b[36mV\x1b[0m: \x1b[36mSop\x1b[0m:   eat \n");
-}
-
-// The first failed write is told right after its line; the lines after it
-// reach the console only.
-TEST_F(LoggedReadings, AFailedWriteIsToldOnceAfterItsLine) {
-  ASSERT_TRUE(log_.begin());
-  fs_.limit_writes(20);
-  sink_.take(reading(KindNoun, "paq", " book"));
-  sink_.take(reading(KindNoun, "paqmey", "(pl) book"));
-  sink_.take(reading(KindNoun, "paq", " book"));
-  EXPECT_EQ(take_console(),
-            "\n N: paq:  book\n\n N: paqmey: (pl) book\n\n Cannot write temp.tkd: No space left on device"
-            "\n N: paq:  book\n");
+  fs_.limit_writes(ResultsLog::BLOCK_SIZE + 20);
+  std::vector<int> failures;
+  for (std::size_t appended = 0; appended < 3 * ResultsLog::BLOCK_SIZE; appended += record.size()) {
+    if (const FileStatus written = log_.append(record); !written) failures.push_back(written.error);
+  }
+  if (const FileStatus written = log_.close(); !written) failures.push_back(written.error);
+  EXPECT_EQ(failures, std::vector<int>{ENOSPC});
   EXPECT_TRUE(log_.failed());
-  EXPECT_EQ(fs_.files["temp.tkd"], "\n N: paq:  book\n N: ");
+  EXPECT_EQ(fs_.files["temp.tkd"].size(), ResultsLog::BLOCK_SIZE + 20);
+  EXPECT_EQ(cannot_write_log(ENOSPC), "\n Cannot write temp.tkd: No space left on device");
 
   // The next analysis starts with a log of its own.
-  log_.close();
   ASSERT_TRUE(fs_.remove_file("temp.tkd"));
   fs_.limit_writes(1000);
   ASSERT_TRUE(log_.begin());
   EXPECT_FALSE(log_.failed());
-  sink_.take(reading(KindNoun, "paq", " book"));
-  EXPECT_EQ(fs_.files["temp.tkd"], "\n N: paq:  book");
+  EXPECT_TRUE(log_.append(record));
+  EXPECT_TRUE(log_.close());
+  EXPECT_EQ(fs_.files["temp.tkd"], record);
+  EXPECT_EQ(take_console(), "");
 }
 
 // The translation prints only, also right after a text-file analysis that

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/results_log.h"
 #include "support/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
@@ -72,33 +73,59 @@ TEST(TextFileAnalysis, ALogThatCannotBeCreatedStopsBeforeAnyWord) {
   }
 }
 
-// The disk fills up after `room` bytes of the log: the failure is told after
-// the line whose record did not fit, the analysis goes on on the console,
-// and whatever the answer, nothing is appended and the log is deleted.
+// The disk fills up after `room` bytes of the log. The log is written in
+// blocks, so the failure is told once the block is written, here after the
+// last line (the lines of a longer text are told after the line that filled
+// a block); whatever the answer, nothing is appended and the log is deleted.
 TEST(TextFileAnalysis, AFullDiskInsideTheLogAppendsNothingAndDeletesIt) {
   const struct {
     std::size_t room;
-    std::size_t failing_record;
     const char* answer;
   } cases[] = {
-      {0, 0, "results.txt"}, {7, 0, ""}, {15, 1, "none"}, {30, 1, "results.txt"}, {45, 2, ""},
+      {0, "results.txt"}, {7, ""}, {15, "none"}, {30, "results.txt"}, {LOG.size() - 1, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "room " << c.room << ", answer \"" << c.answer << "\"");
     MemoryFileSystem fs = words_and_results();
     fs.limit_writes(c.room);
-    std::string lines;
-    for (std::size_t i = 0; i < RECORDS.size(); ++i) {
-      lines += RECORDS[i] + "\n";
-      if (i == c.failing_record) lines += "\n Cannot write temp.tkd: No space left on device";
-    }
     EXPECT_EQ(session(fs, "2\nwords.txt\n" + std::string(c.answer) + "\n\n\n"),
-              MENU + ASK_FILE + lines + results_prompt("words.txt") + PRESS + MENU + FAREWELL);
+              MENU + ASK_FILE + LINES + "\n Cannot write temp.tkd: No space left on device" +
+                  results_prompt("words.txt") + PRESS + MENU + FAREWELL);
     EXPECT_EQ(fs.files.count("temp.tkd"), 0u);
     EXPECT_EQ(fs.removed, std::vector<std::string>{"temp.tkd"});
     EXPECT_EQ(fs.files["results.txt"], EARLIER);
     EXPECT_EQ(fs.files["words.txt"], WORDS);
   }
+}
+
+// In a text whose log takes more than a block, the failure is told after
+// the lines of the word whose records no longer fit the first block, and
+// the lines of the words after it follow.
+TEST(TextFileAnalysis, AFullDiskIsToldAfterTheWordThatFilledTheBlock) {
+  constexpr std::size_t REPEATS = 2000;
+  MemoryFileSystem fs = words_and_results();
+  std::string text;
+  for (std::size_t i = 0; i < REPEATS; ++i) text += WORDS;
+  fs.files["words.txt"] = text;
+  fs.limit_writes(0);
+  std::string lines;
+  std::size_t gathered = 0;
+  bool told = false;
+  for (std::size_t i = 0; i < REPEATS * RECORDS.size(); ++i) {
+    const std::string& record = RECORDS[i % RECORDS.size()];
+    lines += record + "\n";
+    if (!told && gathered + record.size() > ResultsLog::BLOCK_SIZE) {
+      lines += "\n Cannot write temp.tkd: No space left on device";
+      told = true;
+    }
+    gathered += record.size();
+  }
+  ASSERT_TRUE(told);
+  EXPECT_EQ(first_difference(session(fs, "2\nwords.txt\n\n\n\n"),
+                             MENU + ASK_FILE + lines + results_prompt("words.txt") + PRESS + MENU + FAREWELL),
+            "");
+  EXPECT_EQ(fs.files.count("temp.tkd"), 0u);
+  EXPECT_TRUE(fs.files["words.txt"] == text);
 }
 
 // A copy that fails leaves the results file as it was and keeps the log,
@@ -144,6 +171,48 @@ TEST(TextFileAnalysis, AFailedCopyLeavesTheResultsFileAsItWasAndKeepsTheLog) {
     EXPECT_EQ(fs.files[c.results_name], before);
     EXPECT_EQ(fs.files["temp.tkd"], LOG);
     EXPECT_TRUE(fs.removed.empty());
+  }
+}
+
+// A results file that does not exist yet, beside the log, is the log
+// renamed: nothing is opened for appending. Where that cannot be done, or
+// the file is in another folder, the log is copied.
+TEST(TextFileAnalysis, ANewResultsFileBesideTheLogIsTheLogRenamed) {
+  const struct {
+    const char* name;
+    const char* results_name;
+    std::function<void(MemoryFileSystem&)> setup;
+    std::string message;  // after " Appending results to ...": Done or the failure
+  } cases[] = {
+      {"renamed", "new.txt", [](MemoryFileSystem&) {}, "\n Done!"},
+      {"renamed, so never opened", "new.txt",
+       [](MemoryFileSystem& fs) { fs.fail(Operation::OpenForAppending, "new.txt", EACCES); }, "\n Done!"},
+      {"copied where it cannot be renamed", "new.txt",
+       [](MemoryFileSystem& fs) { fs.fail(Operation::Move, "temp.tkd", EXDEV); }, "\n Done!"},
+      {"copied, and the copy fails", "new.txt",
+       [](MemoryFileSystem& fs) {
+         fs.fail(Operation::Move, "temp.tkd", EXDEV);
+         fs.fail(Operation::OpenForAppending, "new.txt", EACCES);
+       },
+       "\n Cannot open new.txt"},
+      {"in another folder, copied", "sub/new.txt",
+       [](MemoryFileSystem& fs) { fs.fail(Operation::OpenForAppending, "sub/new.txt", EACCES); },
+       "\n Cannot open sub/new.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem fs = words_and_results();
+    c.setup(fs);
+    EXPECT_EQ(session(fs, "2\nwords.txt\n" + std::string(c.results_name) + "\n\n\n"),
+              MENU + ASK_FILE + LINES + results_prompt("words.txt") + " Appending results to " + c.results_name +
+                  "..." + c.message + PRESS + MENU + FAREWELL);
+    const bool done = c.message == "\n Done!";
+    EXPECT_EQ(fs.files.count(c.results_name), done ? 1u : 0u);
+    if (done) {
+      EXPECT_EQ(fs.files[c.results_name], LOG);
+    }
+    EXPECT_EQ(fs.files.count("temp.tkd"), done ? 0u : 1u);
+    EXPECT_EQ(fs.files["results.txt"], EARLIER);
   }
 }
 

@@ -178,6 +178,25 @@ TEST(PosixFileSystem, SameFileUnderAnyName) {
   EXPECT_FALSE(fs.same_file("missing", "temp.tkd"));
 }
 
+// A move to a name that is free, never onto one that is taken: not a file,
+// not a link, not even a dangling one, whose target stays uncreated.
+TEST(PosixFileSystem, MoveNewNeverTakesAName) {
+  TemporaryFolder folder;
+  PosixFileSystem fs;
+  folder.write("temp.tkd", "records");
+  folder.write("taken", "old");
+  ASSERT_EQ(symlink("target", "dangling"), 0);
+  EXPECT_EQ(fs.move_new("temp.tkd", "taken").error, EEXIST);
+  EXPECT_EQ(fs.move_new("temp.tkd", "dangling").error, EEXIST);
+  EXPECT_EQ(fs.move_new("missing", "new").error, ENOENT);
+  EXPECT_EQ(folder.read("taken"), "old");
+  EXPECT_FALSE(folder.exists("target"));
+  EXPECT_FALSE(folder.exists("new"));
+  ASSERT_TRUE(fs.move_new("temp.tkd", "results.txt"));
+  EXPECT_EQ(folder.read("results.txt"), "records");
+  EXPECT_FALSE(folder.exists("temp.tkd"));
+}
+
 std::set<std::string> names_in(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,34 @@ TEST(Lexicon, AppendStopsAtCapacity) {
   EXPECT_FALSE(lexicon.append("extra", "gloss", 1));
   EXPECT_EQ(lexicon.size(), 5088);
   EXPECT_EQ(lexicon[5087].word, "w5087");
+}
+
+// The index against a walk over every entry, while words are added that
+// split edges, end inside them, end where other words pass on, repeat, or
+// are empty: each text gets exactly the entries whose word begins it, in
+// increasing order.
+TEST(Lexicon, PrefixEntriesAreThoseWhoseWordBeginsTheTextInOrder) {
+  Lexicon lexicon;
+  std::mt19937 random(20261224);
+  auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  auto some_word = [&] {
+    std::string word;
+    for (std::size_t n = pick(7); n > 0; --n) word += "SopaqQ'"[pick(7)];
+    return word;
+  };
+  auto check = [&lexicon](const std::string& text) {
+    std::vector<int> expected;
+    for (int i = 0; i < lexicon.size(); ++i)
+      if (text.compare(0, lexicon[i].word.size(), lexicon[i].word) == 0) expected.push_back(i);
+    const Lexicon::EntryList found = lexicon.prefix_entries(text);
+    EXPECT_EQ(std::vector<int>(found.begin(), found.end()), expected) << "\"" << text << "\"";
+  };
+  for (int round = 0; round < 400; ++round) {
+    ASSERT_TRUE(lexicon.append(round == 200 ? "" : some_word(), "gloss", 1));
+    for (int n = 0; n < 5; ++n) check(some_word() + some_word());
+    check(std::string(lexicon[lexicon.size() - 1].word));
+  }
+  check("");
 }
 
 }  // namespace

@@ -145,6 +145,17 @@ ReplaceResult MemoryFileSystem::create_atomically(const std::string& path, std::
   return replace_atomically(path, bytes);
 }
 
+FileStatus MemoryFileSystem::move_new(const std::string& from, const std::string& to) {
+  if (const int error = fault(Operation::Move, from)) return FileStatus{error};
+  const auto found = files.find(from);
+  if (found == files.end()) return FileStatus{ENOENT};
+  if (files.count(to) != 0) return FileStatus{EEXIST};
+  std::string bytes = std::move(found->second);
+  files.erase(found);
+  files[to] = std::move(bytes);
+  return {};
+}
+
 FileStatus MemoryFileSystem::remove_file(const std::string& path) {
   if (const int error = fault(Operation::Remove, path)) return FileStatus{error};
   if (files.erase(path) == 0) return FileStatus{ENOENT};

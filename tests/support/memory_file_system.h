@@ -24,10 +24,13 @@ class MemoryFileSystem : public FileSystem {
   // The operations that a fault switch can make fail. OpenForReading
   // covers both ways of opening; Read makes the first read of the file
   // fail with the errno, as after a read error. Replace fails a replacement before
-  // anything is written, Rename at its last step. A creation with
-  // create_atomically() is a replacement of a file that is not there yet:
-  // CreateNew, Replace and Rename all apply to it.
-  enum class Operation { OpenForReading, Read, Identify, OpenForAppending, CreateNew, Lock, Append, Replace, Rename, Remove };
+  // anything is written, Rename at its last step; Move fails a move_new()
+  // from the path. A creation with create_atomically() is a replacement of
+  // a file that is not there yet: CreateNew, Replace and Rename all apply
+  // to it.
+  enum class Operation {
+    OpenForReading, Read, Identify, OpenForAppending, CreateNew, Lock, Append, Replace, Rename, Move, Remove
+  };
 
   // Paths are taken as they are: "./zev.lex" and "zev.lex" are two files.
   // A replacement's temporary file is here too while it is written, named
@@ -60,6 +63,7 @@ class MemoryFileSystem : public FileSystem {
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
   ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
   ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override;
+  FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
 

@@ -32,6 +32,11 @@ int attempt(MemoryFileSystem& fs, Operation operation, const std::string& path) 
     }
     case Operation::Replace:
     case Operation::Rename: return fs.replace_atomically(path, "new").error;
+    case Operation::Move: {
+      const int error = fs.move_new(path, path + ".moved").error;
+      if (error == 0) fs.move_new(path + ".moved", path);
+      return error;
+    }
     case Operation::Remove: return fs.remove_file(path).error;
   }
   return -1;
@@ -60,7 +65,7 @@ TEST(MemoryFileSystem, AFaultFailsOneOperationOnOneNameAndChangesNothing) {
   } cases[] = {
       {Operation::OpenForReading, EACCES}, {Operation::Read, EIO},  {Operation::Identify, ELOOP},
       {Operation::OpenForAppending, EROFS}, {Operation::Append, EIO}, {Operation::Replace, EACCES},
-      {Operation::Rename, EXDEV},           {Operation::Remove, EBUSY},
+      {Operation::Rename, EXDEV},           {Operation::Move, EXDEV},  {Operation::Remove, EBUSY},
   };
   const std::map<std::string, std::string> before = {{"zev.lex", "old"}, {"other", "old"}};
   for (const auto& c : cases) {

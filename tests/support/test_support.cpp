@@ -67,6 +67,13 @@ std::string data_file(const std::string& name) { return std::string(DRALVEX_DATA
 
 std::string full_lexicon_file() { return DRALVEX_FULL_LEXICON; }
 
+std::string first_difference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return "at byte " + std::to_string(at) + ": \"" + a.substr(at, 60) + "\" against \"" + b.substr(at, 60) + "\"";
+}
+
 std::string file_bytes(const std::string& path) {
   PosixFileSystem disk;
   std::string bytes;

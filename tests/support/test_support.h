@@ -77,6 +77,10 @@ std::string file_bytes(const std::string& path);
 // and padding rows, made by the build.
 std::string full_lexicon_file();
 
+// Where two long texts first differ, with a little of each from there; ""
+// when they are equal. Keeps failure messages short, unlike a whole diff.
+std::string first_difference(const std::string& a, const std::string& b);
+
 // The readings one per line, for failure messages.
 std::string describe(const std::vector<ReadingCopy>& readings);
 
