@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/file_system.h"
@@ -247,14 +249,63 @@ TEST(Tsv, RanksAgreeWithJsonAndTheReadableEnglishIsTheEnglishRespaced) {
   EXPECT_GT(respaced, 4000u);
 }
 
+// Character classes of the checks below, in the C locale's sense.
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_alnum(char c) { return is_upper(c) || is_lower(c) || is_digit(c); }
+
+// Skips the run of characters from `at` that `in_class` accepts; returns
+// its length.
+template <typename Class>
+std::size_t skip(const std::string& text, std::size_t& at, Class in_class) {
+  const std::size_t from = at;
+  while (at < text.size() && in_class(text[at])) ++at;
+  return at - from;
+}
+
+// One feature: a name (a capital, then letters and digits) with an
+// optional "[layer]" of small letters and digits, "=", and values joined
+// by "," that each start with a capital or a digit and go on with letters
+// and digits.
+bool feature_shape(const std::string& feature) {
+  std::size_t at = 0;
+  if (at == feature.size() || !is_upper(feature[at++])) return false;
+  skip(feature, at, is_alnum);
+  if (at < feature.size() && feature[at] == '[') {
+    ++at;
+    if (skip(feature, at, [](char c) { return is_lower(c) || is_digit(c); }) == 0) return false;
+    if (at == feature.size() || feature[at++] != ']') return false;
+  }
+  if (at == feature.size() || feature[at++] != '=') return false;
+  for (;;) {
+    if (at == feature.size() || !(is_upper(feature[at]) || is_digit(feature[at]))) return false;
+    ++at;
+    skip(feature, at, is_alnum);
+    if (at == feature.size()) return true;
+    if (feature[at++] != ',') return false;
+  }
+}
+
+// One item of the last column: "Gloss=" or "Segm=" and a value without
+// blanks, or "SpaceAfter=No".
+bool misc_item_shape(const std::string& item) {
+  if (item == "SpaceAfter=No") return true;
+  for (const std::string_view name : {"Gloss=", "Segm="}) {
+    if (item.size() > name.size() && item.compare(0, name.size(), name) == 0)
+      return std::none_of(item.begin() + static_cast<std::ptrdiff_t>(name.size()), item.end(),
+                          [](char c) { return c == '|' || std::isspace(static_cast<unsigned char>(c)); });
+  }
+  return false;
+}
+
 // Features: Name=Value pairs joined by "|", sorted by name without regard
 // to case, each value list sorted, each name once.
 bool well_formed_features(const std::string& feats) {
   if (feats == "_") return true;
-  static const std::regex FEATURE("[A-Z][A-Za-z0-9]*(\\[[a-z0-9]+\\])?=[A-Z0-9][a-zA-Z0-9]*(,[A-Z0-9][a-zA-Z0-9]*)*");
   std::string previous;
   for (const std::string& feature : split(feats, '|')) {
-    if (!std::regex_match(feature, FEATURE)) return false;
+    if (!feature_shape(feature)) return false;
     std::string name = feature.substr(0, feature.find('='));
     const std::vector<std::string> values = split(feature.substr(name.size() + 1), ',');
     if (!std::is_sorted(values.begin(), values.end()) ||
@@ -277,7 +328,6 @@ struct Sentence {
 // Name=Value pairs, an empty line after each sentence.
 std::vector<Sentence> parse_conllu(const std::string& output) {
   static const std::set<std::string> UPOS = {"NOUN", "VERB", "PRON", "ADV", "NUM", "CCONJ", "INTJ", "X", "PUNCT"};
-  static const std::regex MISC_ITEM("(Gloss|Segm)=[^|\\s]+|SpaceAfter=No");
   std::vector<Sentence> sentences;
   enum { Between, Id, Text, Tokens } state = Between;
   for (const std::string& line : lines_of(output)) {
@@ -311,7 +361,7 @@ std::vector<Sentence> parse_conllu(const std::string& output) {
     EXPECT_TRUE(well_formed_features(columns[5])) << columns[5];
     for (const std::size_t empty : {6, 7, 8}) EXPECT_EQ(columns[empty], "_");
     if (columns[9] != "_") {
-      for (const std::string& item : split(columns[9], '|')) EXPECT_TRUE(std::regex_match(item, MISC_ITEM)) << item;
+      for (const std::string& item : split(columns[9], '|')) EXPECT_TRUE(misc_item_shape(item)) << item;
     }
     for (const std::string& column : columns) EXPECT_FALSE(column.empty());
     sentences.back().tokens.push_back(columns);
@@ -350,12 +400,19 @@ TEST(Conllu, EveryLineOfTheProjectTextPassesAndItsWordsAreThoseOfTsv) {
       EXPECT_EQ(misc, "Gloss=" + known->second.gloss + "|Segm=" + known->second.segments) << token[1];
     }
   }
-  // The same tokens, cut from the text by a regular expression.
+  // The same tokens, cut from the text apart from the program: each run of
+  // letters and apostrophes, and each mark of . ? ! , ; : on its own.
   std::string expected;
-  static const std::regex TOKEN("[A-Za-z']+|[.?!,;:]");
-  for (auto it = std::sregex_iterator(project_text().begin(), project_text().end(), TOKEN);
-       it != std::sregex_iterator(); ++it)
-    expected += it->str() + " ";
+  const std::string& text = project_text();
+  const auto in_word = [](char c) { return is_upper(c) || is_lower(c) || c == '\''; };
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t from = at;
+    if (skip(text, at, in_word) > 0) {
+      expected += text.substr(from, at - from) + " ";
+    } else if (std::string_view(".?!,;:").find(text[at++]) != std::string_view::npos) {
+      expected += text.substr(from, 1) + " ";
+    }
+  }
   EXPECT_EQ(forms, expected);
   EXPECT_GT(words, 4000u);
   EXPECT_GT(with_features, 1000u);

@@ -1,13 +1,13 @@
 // Hostile input of a megabyte: one word, one line of many words, a file
 // with no word end, a lexicon line, long chains of suffixes. Each must be
 // handled whole in time linear in its size: a megabyte well within a few
-// seconds, also in a sanitizer build, and four times the input in no more
-// than about four times the time. A word keeps its first MAX_WORD_BYTES
+// seconds, also in a sanitizer build, and eight times the input in no more
+// than about eight times the time. A word keeps its first MAX_WORD_BYTES
 // bytes, so the long chains come as many words of that size.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -185,16 +185,24 @@ std::string behind_start_up(const Session& s, const std::string& output) {
   return output.substr(count_end + 1, title - count_end - 1);
 }
 
+// The processor time this thread has used, in seconds: unlike the time on
+// the clock, it does not grow while a busy machine runs something else.
+double thread_seconds() {
+  struct timespec now {};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Runs the session in a fresh folder, checks what it did and returns the
-// seconds it took.
+// processor seconds it took (the program runs in this thread).
 double run_checked(const HostileCase& c, std::size_t size) {
   const Session s = c.make(size);
   TemporaryFolder folder;
   for (const auto& [name, bytes] : s.files) folder.write(name, bytes);
   TestProgram t(s.input);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = thread_seconds();
   const int status = run_program(t.program, s.args);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const double took = thread_seconds() - start;
   EXPECT_EQ(status, 0) << c.name;
   EXPECT_TRUE(same_text(s.expected, behind_start_up(s, t.output()))) << c.name << ", " << size << " bytes";
   if (!s.checked_file.empty()) {
@@ -203,25 +211,27 @@ double run_checked(const HostileCase& c, std::size_t size) {
   if (!s.absent_file.empty()) {
     EXPECT_FALSE(folder.exists(s.absent_file)) << c.name;
   }
-  return took.count();
+  return took;
 }
 
-// The best of three runs, so that a moment of a busy machine counts less.
+// The best of five runs: caches and clock speed that other programs share
+// slow a run down now and then, never speed it up.
 double best_time(const HostileCase& c, std::size_t size) {
   double best = run_checked(c, size);
-  for (int i = 0; i < 2; ++i) best = std::min(best, run_checked(c, size));
+  for (int i = 0; i < 4; ++i) best = std::min(best, run_checked(c, size));
   return best;
 }
 
 TEST(HostileInput, AMegabyteIsHandledWholeInLinearTime) {
   for (const HostileCase& c : CASES) {
-    const double quarter = best_time(c, MEGABYTE / 4);
+    const double eighth = best_time(c, MEGABYTE / 8);
     const double whole = best_time(c, MEGABYTE);
-    RecordProperty(c.name, std::to_string(quarter) + " s for 256 KiB, " + std::to_string(whole) + " s for 1 MiB");
+    RecordProperty(c.name, std::to_string(eighth) + " s for 128 KiB, " + std::to_string(whole) + " s for 1 MiB");
     EXPECT_LT(whole, 3.0) << c.name;
-    // Four times the input: linear work takes about four times as long;
-    // twelve times and a few milliseconds leave room for noise.
-    EXPECT_LT(whole, 12 * quarter + 0.02) << c.name << ": " << quarter << " s, then " << whole << " s";
+    // Eight times the input: linear work takes about eight times as long,
+    // quadratic work 64 times; 24 times and a few milliseconds leave room
+    // for noise.
+    EXPECT_LT(whole, 24 * eighth + 0.005) << c.name << ": " << eighth << " s, then " << whole << " s";
   }
 }
 

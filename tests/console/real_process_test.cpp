@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,27 @@ class Child {
 
   bool started() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }
+  // Whether the program has ended (it is then waited for).
+  bool ended() {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == 0) return false;
+    pid_ = -1;
+    return true;
+  }
+  // Stops the program where it is; false when it had ended instead.
+  bool stop() {
+    int status = 0;
+    if (kill(pid_, SIGSTOP) != 0 || waitpid(pid_, &status, WUNTRACED) != pid_) return false;
+    if (WIFSTOPPED(status)) return true;
+    pid_ = -1;  // ended, and waited for
+    return false;
+  }
+  // Sends the stopped program `signal_number`, then lets it go on: the
+  // signal is its first event after the stop.
+  void resume_with(int signal_number) {
+    kill(pid_, signal_number);
+    kill(pid_, SIGCONT);
+  }
   bool write_text(const std::string& text) {
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -177,25 +199,37 @@ TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
   }
 }
 
-// Starts the program, gives it `keyboard`, waits until a file whose name
-// starts with `watched` shows up (grows past `past` bytes, when given),
-// sends `signal_number`, and returns the wait status; -1 when the moment
-// was missed.
-int signal_while(int signal_number, const std::vector<std::string>& args, const std::string& keyboard,
-                 const std::string& watched, off_t past = -1) {
+// Starts the program, gives it `keyboard` and no more (so that it ends
+// once the keyboard is used up) and watches until `under_way` says the
+// file step is in progress. It is asked once more with the program stopped,
+// so the step cannot end between that answer and the signal:
+// `signal_number` goes only to a program caught in the middle of the step.
+// Returns the wait status, or -1 when the step was over before the stop,
+// the program ended without it, or `give_up` came.
+int signal_during(int signal_number, const std::vector<std::string>& args, const std::string& keyboard,
+                  const std::function<bool()>& under_way, std::chrono::steady_clock::time_point give_up) {
   Child child(args);
   if (!child.started() || !child.write_text(keyboard)) return -1;
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  for (;;) {
-    bool seen = false;
-    for (const std::string& name : names_starting(watched))
-      if (size_of(name) > past) seen = true;
-    if (seen) break;
-    int status = 0;
-    if (waitpid(child.pid(), &status, WNOHANG) != 0 || std::chrono::steady_clock::now() > give_up) return -1;
-  }
-  kill(child.pid(), signal_number);
+  child.close_input();
+  while (!under_way())
+    if (child.ended() || std::chrono::steady_clock::now() > give_up) return -1;
+  if (!child.stop() || !under_way()) return -1;
+  child.resume_with(signal_number);
   return child.wait();
+}
+
+// Tries `signal_during` until one attempt catches the step (`prepare`
+// sets the folder up again before each); -1 when none did within two
+// minutes. A missed moment costs an attempt, never a wrong verdict.
+int signal_caught(int signal_number, const std::function<void()>& prepare, const std::vector<std::string>& args,
+                  const std::string& keyboard, const std::function<bool()>& under_way) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  int status = -1;
+  for (int attempt = 0; attempt < 20 && status == -1 && std::chrono::steady_clock::now() < give_up; ++attempt) {
+    prepare();
+    status = signal_during(signal_number, args, keyboard, under_way, give_up);
+  }
+  return status;
 }
 
 // A signal while the new lexicon file is written removes it; the old file
@@ -205,10 +239,11 @@ TEST(RealProcess, ASignalDuringASaveLeavesNoTemporaryFile) {
   while (lexicon.size() < 48 * MIB) lexicon += "# a note long enough to make the save take a while\n";
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     TemporaryFolder folder;
-    folder.write("zev.lex", lexicon);
-    int status = -1;
-    for (int attempt = 0; attempt < 5 && status == -1; ++attempt)
-      status = signal_while(signal_number, {}, "7\n", "zev.lex.");
+    // The new file exists from its creation until it is renamed over the
+    // old one.
+    const int status = signal_caught(
+        signal_number, [&] { folder.write("zev.lex", lexicon); }, {}, "7\n",
+        [] { return !names_starting("zev.lex.").empty(); });
     ASSERT_NE(status, -1) << "the save was never caught in progress";
     EXPECT_TRUE(WIFEXITED(status)) << signal_number;
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal_number);
@@ -223,19 +258,28 @@ TEST(RealProcess, ASignalDuringTheCopyCutsTheResultsFileBack) {
   std::string words;
   const std::string word(4000, 'x');
   while (words.size() < 48 * MIB) words += word + " ";
+  const std::string earlier = "earlier\n";
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     TemporaryFolder folder;
     folder.write("words.txt", words);
-    folder.write("out.txt", "earlier\n");
-    int status = -1;
-    for (int attempt = 0; attempt < 5 && status == -1; ++attempt) {
-      remove("temp.tkd");
-      status = signal_while(signal_number, {}, "2\nwords.txt\nout.txt\n", "out.txt", 8);
-    }
+    // The copy is under way from its first byte in out.txt until the last
+    // of the log's bytes is there; the log is removed after it.
+    const int status = signal_caught(
+        signal_number,
+        [&] {
+          remove("temp.tkd");
+          folder.write("out.txt", earlier);
+        },
+        {}, "2\nwords.txt\nout.txt\n",
+        [&] {
+          const off_t copied = size_of("out.txt") - static_cast<off_t>(earlier.size());
+          return copied > 0 && copied < size_of("temp.tkd");
+        });
     ASSERT_NE(status, -1) << "the copy was never caught in progress";
     EXPECT_TRUE(WIFEXITED(status)) << signal_number;
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal_number);
-    EXPECT_EQ(folder.read("out.txt"), "earlier\n") << signal_number;
+    // Compared whole but not printed: a file not cut back holds megabytes.
+    EXPECT_TRUE(folder.read("out.txt") == earlier) << signal_number << ": " << size_of("out.txt") << " bytes";
     EXPECT_GT(size_of("temp.tkd"), static_cast<off_t>(words.size())) << signal_number;
   }
 }
