@@ -14,6 +14,9 @@ namespace dralvex {
 
 namespace {
 
+// Said at a terminal before the definition is asked, and elsewhere after it.
+constexpr const char* EMPTY_WORD = "\n A word cannot be empty: nothing added.\n";
+
 constexpr const char* CATEGORY_MENU =
     "\nAdd a word\n"
     " 1 Noun \n"
@@ -78,7 +81,7 @@ bool ask_answers(Console& console, std::int32_t& category, std::string& word, st
   while (is_white_space(typed.peek())) typed.get();
   while (typed.peek() != -1 && !is_white_space(typed.peek())) word += static_cast<char>(typed.get());
   if (word.empty()) {
-    console.write("\n A word cannot be empty: nothing added.\n");
+    console.write(EMPTY_WORD);
     return false;
   }
   console.write("Definition: ");
@@ -106,7 +109,7 @@ void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, 
     return;
   }
   if (word.empty()) {
-    console.write("\n A word cannot be empty: nothing added.\n");
+    console.write(EMPTY_WORD);
     return;
   }
   if (word.find('"') != std::string::npos || definition.find('"') != std::string::npos) {

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 
 #include "io/text.h"
+#include "io/utf8.h"
 
 namespace dralvex {
 
@@ -12,37 +13,6 @@ namespace {
 
 // Past this, held-back text is no prompt but a long line being written.
 constexpr std::size_t PROMPT_LIMIT = 4096;
-
-// The length of the UTF-8 sequence that `lead` starts (0: none), and the
-// range its second byte must lie in; later bytes are 0x80-0xBF.
-struct Utf8Lead {
-  unsigned char length, low, high;
-};
-constexpr Utf8Lead utf8_lead(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
-  if (lead == 0xE0) return {3, 0xA0, 0xBF};
-  if (lead == 0xED) return {3, 0x80, 0x9F};
-  if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
-  if (lead == 0xF0) return {4, 0x90, 0xBF};
-  if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
-  if (lead == 0xF4) return {4, 0x80, 0x8F};
-  return {0, 0, 0};
-}
-
-// How many bytes of the valid sequence at the start of `text` are there:
-// its length when whole, a smaller count when `text` ends inside it, 0
-// when no valid sequence starts there.
-std::size_t utf8_prefix(std::string_view text) {
-  const Utf8Lead lead = utf8_lead(static_cast<unsigned char>(text[0]));
-  if (lead.length == 0) return 0;
-  for (std::size_t i = 1; i < lead.length; ++i) {
-    if (i == text.size()) return i;
-    const auto c = static_cast<unsigned char>(text[i]);
-    const unsigned char low = i == 1 ? lead.low : 0x80, high = i == 1 ? lead.high : 0xBF;
-    if (c < low || c > high) return 0;
-  }
-  return lead.length;
-}
 
 void append_hex(unsigned char c, std::string& out) {
   static constexpr char DIGITS[] = "0123456789ABCDEF";
@@ -67,9 +37,10 @@ std::size_t append_visibly(std::string_view text, bool final, std::string& out) 
       ++at;
       continue;
     }
-    const std::size_t valid = utf8_prefix(text.substr(at));
-    if (valid > 0 && at + valid == text.size() && valid < utf8_lead(c).length && !final) return valid;
-    if (valid == utf8_lead(c).length && valid > 0) {
+    const std::string_view rest = text.substr(at);
+    const std::size_t valid = utf8_sequence(rest);
+    if (valid == 0 && !final && utf8_prefix(rest) == rest.size()) return rest.size();
+    if (valid > 0) {
       // U+0080 to U+009F are the C1 controls, encoded.
       if (c == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F) {
         append_hex(c, out);

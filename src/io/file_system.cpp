@@ -90,18 +90,6 @@ FileStatus read_to_end(InputFile& file, std::string& contents) {
   return FileStatus{file.error()};
 }
 
-// Writes all of `bytes`, retrying after interrupts and short writes.
-FileStatus write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return last_error();
-    if (n == 0) return FileStatus{EIO};  // no progress and no errno: never loop on it
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return {};
-}
-
 // Creates a temporary file beside `target` (see create_unique_file) that
 // `interrupted` removes when a signal comes: signals are held from before
 // its creation until it is registered. -1, with errno set, for none.
@@ -201,6 +189,17 @@ OpenResult<AppendFile> append_file(int fd) {
 }
 
 }  // namespace
+
+FileStatus write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return last_error();
+    if (n == 0) return FileStatus{EIO};  // no progress and no errno: never loop on it
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
 
 std::string error_text(int error) {
   if (error == NOT_REGULAR_FILE) return "not a regular file";

@@ -17,6 +17,10 @@ struct FileStatus {
   explicit operator bool() const { return error == 0; }
 };
 
+// Writes all of `bytes` to the descriptor `fd`, retrying after interrupts and
+// short writes; a write that makes no progress fails with EIO.
+FileStatus write_all(int fd, std::string_view bytes);
+
 // The error of a file that exists but is no regular file (a FIFO, a
 // device): no system call sets it, so it never stands for an errno value.
 inline constexpr int NOT_REGULAR_FILE = -1;

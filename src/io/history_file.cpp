@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "io/file_system.h"
+
 namespace dralvex {
 
 namespace {
@@ -32,16 +34,6 @@ bool folder_is_ours(const std::string& path) {
   const std::string folder = path.substr(0, path.rfind('/'));
   return lstat(folder.empty() ? "/" : folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
          status.st_uid == geteuid();
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 }  // namespace
@@ -98,7 +90,7 @@ bool save_history(const std::string& path, const std::vector<HistoryEntry>& entr
   const std::string temporary = path + ".new" + std::to_string(getpid());
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  const bool written = write_all(fd, bytes);
+  const bool written = static_cast<bool>(write_all(fd, bytes));
   const bool closed = close(fd) == 0;
   if (written && closed && rename(temporary.c_str(), path.c_str()) == 0) return true;
   unlink(temporary.c_str());

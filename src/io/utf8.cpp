@@ -2,28 +2,41 @@
 
 namespace dralvex {
 
-std::size_t utf8_sequence(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
+namespace {
+
+// The length of the UTF-8 sequence that `lead` starts (0: none), and the
+// range its second byte must lie in; later bytes are 0x80-0xBF.
+struct Utf8Lead {
+  unsigned char length, low, high;
+};
+constexpr Utf8Lead utf8_lead(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
+  if (lead == 0xE0) return {3, 0xA0, 0xBF};
+  if (lead == 0xED) return {3, 0x80, 0x9F};
+  if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
+  if (lead == 0xF0) return {4, 0x90, 0xBF};
+  if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
+  if (lead == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+}  // namespace
+
+std::size_t utf8_prefix(std::string_view text) {
+  if (text.empty()) return 0;
+  const Utf8Lead lead = utf8_lead(static_cast<unsigned char>(text[0]));
+  for (std::size_t i = 1; i < lead.length; ++i) {
+    if (i == text.size()) return i;
+    const auto c = static_cast<unsigned char>(text[i]);
+    const unsigned char low = i == 1 ? lead.low : 0x80, high = i == 1 ? lead.high : 0xBF;
+    if (c < low || c > high) return 0;
   }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
+  return lead.length;
+}
+
+std::size_t utf8_sequence(std::string_view text) {
+  const std::size_t valid = utf8_prefix(text);
+  return valid != 0 && valid == utf8_lead(static_cast<unsigned char>(text[0])).length ? valid : 0;
 }
 
 char32_t utf8_code_point(std::string_view text, std::size_t length) {

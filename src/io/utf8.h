@@ -12,6 +12,10 @@ namespace dralvex {
 // above U+10FFFF.
 std::size_t utf8_sequence(std::string_view text);
 
+// How many bytes of a valid UTF-8 sequence start `text`: its whole length,
+// fewer when `text` ends inside it, 0 when none starts there.
+std::size_t utf8_prefix(std::string_view text);
+
 // The code point of the valid sequence of `length` bytes at the start of
 // `text` (length as utf8_sequence gave it, or 1 for ASCII).
 char32_t utf8_code_point(std::string_view text, std::size_t length);
