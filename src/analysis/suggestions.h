@@ -18,6 +18,8 @@ namespace dralvex {
 class Lexicon;
 
 inline constexpr std::size_t MAX_SUGGESTIONS = 5;
+// What a word with a reading is suggested.
+inline const std::vector<std::string> NO_SUGGESTIONS;
 // A longer word is no misspelt Klingon word, and its edits would cost a
 // great deal: it gets no suggestion.
 inline constexpr std::size_t MAX_SUGGESTED_WORD = 64;

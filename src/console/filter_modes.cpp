@@ -97,8 +97,6 @@ class RecordWriter : public WordWriter, private ColouredText {
   Script script_;
 };
 
-const std::vector<std::string> NO_SUGGESTIONS;
-
 // -j and tsv: a word's readings are gathered, ranked, then written, and
 // for a word without one, its suggestions.
 class GrammarWriter : public WordWriter {

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
   program.output_width = dralvex::terminal_width(STDOUT_FILENO);
   // Decided once: a file's control bytes never drive the user's terminal.
-  if (isatty(STDOUT_FILENO) == 1) program.console.show_controls_visibly();
+  if (program.output_is_terminal) program.console.show_controls_visibly();
   const auto keyboard =
       dralvex::open_terminal_keyboard(dralvex::history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
   program.console.attach_keyboard(keyboard.get());

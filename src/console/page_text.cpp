@@ -4,10 +4,6 @@
 
 namespace dralvex {
 
-namespace {
-const std::vector<std::string> NO_SUGGESTIONS;
-}  // namespace
-
 PageText::PageText(std::string& out, Script script, ShowWord show, Suggester& suggester)
     : page_(out, script), show_(std::move(show)), suggester_(suggester) {
   page_.begin();

@@ -131,8 +131,8 @@ class RunningText {
 
   // The word as written is kept apart only once pIqaD made it differ.
   void keep(std::string_view latin, std::string_view written) {
-    word_.append(latin.data(), std::min(latin.size(), MAX_WORD_BYTES - word_.size()));
-    if (piqad_in_word_) written_.append(written.data(), std::min(written.size(), MAX_WORD_BYTES - written_.size()));
+    append_capped(word_, latin);
+    if (piqad_in_word_) append_capped(written_, written);
   }
 
   template <typename Reader>

@@ -70,6 +70,11 @@ inline constexpr ByteClasses FILE_BYTES = byte_classes(true);
 // run is.
 inline constexpr std::size_t MAX_WORD_BYTES = 4096;
 
+// Appends to `text` what room is left of a word's most bytes.
+inline void append_capped(std::string& text, std::string_view bytes) {
+  text.append(bytes.data(), std::min(bytes.size(), MAX_WORD_BYTES - text.size()));
+}
+
 // The UTF-8 byte-order mark, skipped at the start of a file.
 inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
@@ -162,11 +167,6 @@ class WordSplitter {
       }
       at = run + 1;
     }
-  }
-
-  // Appends to `text` what room is left of the word's most bytes.
-  static void append_capped(std::string& text, std::string_view bytes) {
-    text.append(bytes.data(), std::min(bytes.size(), MAX_WORD_BYTES - text.size()));
   }
 
   // keep_word_char for a run of word bytes, up to the word's most bytes.
