@@ -19,8 +19,8 @@
 #include <unordered_set>
 
 #include "analysis/analyzer.h"
-#include "console/result_output.h"
-#include "console/word_splitter.h"
+#include "render/result_output.h"
+#include "text/word_splitter.h"
 #include "io/file_system.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/program.h"
+#include "app/program.h"
 #include "io/file_system.h"
 
 int main(int argc, char** argv) {

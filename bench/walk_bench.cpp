@@ -16,8 +16,8 @@
 
 #include "analysis/analyzer.h"
 #include "analysis/suggestions.h"
-#include "console/result_output.h"
-#include "console/word_splitter.h"
+#include "render/result_output.h"
+#include "text/word_splitter.h"
 #include "io/console_io.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"

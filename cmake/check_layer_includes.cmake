@@ -1,9 +1,9 @@
 # cmake -DFOLDER=src/LAYER -DBELOW="io;lexicon" -DSTAMP=FILE -P check_layer_includes.cmake
 # Fails when a file of the layer includes a header of a layer above it,
 # whether by the layer's name or by a path that climbs out of the folder
-# (the compiler looks beside the including file first, so "../console/x.h"
+# (the compiler looks beside the including file first, so "../app/x.h"
 # would reach any layer).
-set(layers io lexicon analysis console)
+set(layers io lexicon analysis text render terminal app)
 get_filename_component(layer ${FOLDER} NAME)
 file(GLOB files ${FOLDER}/*)
 set(faults "")

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "analysis/analyzer.h"
-#include "console/word_splitter.h"
+#include "text/word_splitter.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/load_result.h"
 

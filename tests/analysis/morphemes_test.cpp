@@ -9,7 +9,7 @@
 
 #include "analysis/analyzer.h"
 #include "analysis/reading_sink.h"
-#include "console/translation.h"
+#include "app/translation.h"
 #include "io/file_system.h"
 #include "support/memory_file_system.h"
 #include "lexicon/lexicon.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "console/lexicon_saving.h"
-#include "console/start_up.h"
+#include "app/lexicon_saving.h"
+#include "app/start_up.h"
 #include "lexicon/lexicon.h"
 #include "support/memory_file_system.h"
 #include "support/screen_texts.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/start_up.h"
+#include "app/start_up.h"
 #include "support/test_support.h"
 
 namespace dralvex {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/reading_sink.h"
-#include "console/program.h"
+#include "app/program.h"
 #include "io/file_system.h"
 #include "support/memory_file_system.h"
 

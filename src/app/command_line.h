@@ -1,0 +1,117 @@
+// The command line as data: every mode and option with its usage line, the
+// parser that reads the arguments by that table, and the help text it gives.
+#ifndef DRALVEX_APP_COMMAND_LINE_H_
+#define DRALVEX_APP_COMMAND_LINE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "terminal/terminal.h"
+
+namespace dralvex {
+
+enum class Command {
+  Menu,               // no mode: the main menu
+  Translate,          // -k TEXT...
+  SearchWithHeaders,  // -t TERM...
+  Search,             // -e TERM...
+  AnalyseText,        // -a [FILE...]
+  JsonLines,          // -j [FILE...]
+  Format,             // -f FORMAT [FILE...]
+  Help,               // -h, --help
+  Version,            // --version
+  UseLexicon,         // -l FILE, an option
+  Colour,             // --color=WHEN, an option
+  WritePiqad,         // --pIqaD, an option
+};
+
+struct CommandRow;
+
+struct CommandLine {
+  enum class Error { None, UnknownOption, MissingValue, BadValue, Repeated };
+
+  Command mode = Command::Menu;
+  std::string lexicon;  // the -l FILE; empty when not given
+  std::string format;   // the FORMAT of -f
+  ColourChoice colour = ColourChoice::Auto;
+  bool piqad = false;   // --pIqaD: the Klingon words of the output in pIqaD
+  std::vector<std::string> operands;  // the arguments after the mode and its options
+  Error error = Error::None;
+  std::string offending;               // UnknownOption: the argument that is no mode
+  const CommandRow* faulty = nullptr;  // the others: the option (or mode) at fault
+};
+
+enum class RowKind {
+  Mode,      // the first argument after the options; what follows are its arguments
+  FileMode,  // a mode whose arguments are files: "--" ends the options before them
+  Option,    // stands before the mode or right after it, at most once
+};
+
+// What follows a row's name.
+enum class Takes {
+  Nothing,
+  NextArgument,  // the value is the next argument, which must not be empty
+  JoinedValue,   // the value follows the name and "=" in the same argument
+};
+
+struct CommandRow {
+  std::string_view names[2];  // the second is empty for most
+  std::string_view operands;  // as the usage shows them; an option's is its value
+  Command command;
+  RowKind kind;
+  std::string_view summary;
+  Takes takes = Takes::Nothing;
+  // Stores the value (or, for a row that takes nothing, that it was
+  // given); false for a value the row does not take.
+  bool (*store)(CommandLine& line, std::string_view value) = nullptr;
+  // What the value must be, for the messages: "a file name".
+  std::string_view value_name = "";
+};
+
+// The rows' stores.
+bool store_format(CommandLine& line, std::string_view value);
+bool store_colour(CommandLine& line, std::string_view value);  // auto, always or never
+bool store_lexicon(CommandLine& line, std::string_view value);
+bool store_piqad(CommandLine& line, std::string_view value);
+
+// In the order of the help text.
+inline constexpr CommandRow COMMANDS[] = {
+    {{"-k", ""}, "TEXT...", Command::Translate, RowKind::Mode, "translate each TEXT as a line typed at menu choice 1"},
+    {{"-t", ""}, "TERM...", Command::SearchWithHeaders, RowKind::Mode, "search the English glosses for each TERM, under a header"},
+    {{"-e", ""}, "TERM...", Command::Search, RowKind::Mode, "the same without headers; stops at a TERM shorter than 3 bytes"},
+    {{"-a", ""}, "[FILE...]", Command::AnalyseText, RowKind::FileMode, "analyse each FILE (none or -: standard input): result records"},
+    {{"-j", ""}, "[FILE...]", Command::JsonLines, RowKind::FileMode, "the same as JSON Lines: one object a word, with its morphemes"},
+    {{"-f", ""}, "FORMAT [FILE...]", Command::Format, RowKind::FileMode,
+     "the same in FORMAT: tsv, conllu, gloss, html, json (-j) or records (-a)", Takes::NextArgument, store_format,
+     "a format"},
+    {{"-h", "--help"}, "", Command::Help, RowKind::Mode, "print this help"},
+    {{"--version", ""}, "", Command::Version, RowKind::Mode, "print the version"},
+    {{"--color", ""}, "=WHEN", Command::Colour, RowKind::Option, "colour result lines: auto (at a terminal), always, never",
+     Takes::JoinedValue, store_colour, "auto, always or never"},
+    {{"-l", ""}, "FILE", Command::UseLexicon, RowKind::Option, "use FILE as the lexicon instead of zev.lex, to read and to save",
+     Takes::NextArgument, store_lexicon, "a file name"},
+    {{"--pIqaD", ""}, "", Command::WritePiqad, RowKind::Option, "write the Klingon words of every output in pIqaD",
+     Takes::Nothing, store_piqad},
+};
+
+// Reads the arguments after the program name: options, a mode (with its
+// value, for a mode that takes one), options again, then the mode's
+// arguments. After a FileMode a "--" ends the options and is dropped, so
+// every later argument is a file. A first argument after the options that
+// is no mode is UnknownOption; a value that is missing is MissingValue, one
+// that the row does not take BadValue (for a joined value, a missing one
+// too), an option given twice Repeated. The parse stops at the first error.
+CommandLine parse_command_line(const std::vector<std::string>& args);
+
+// What a usage error says: "unknown option '-x'", "option '-l' needs a
+// file name", "option '--color' takes auto, always or never", "option '-l'
+// is given twice".
+std::string command_line_error(const CommandLine& line);
+
+// The usage lines of COMMANDS, each mode and option on a line.
+std::string usage_text();
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_APP_COMMAND_LINE_H_

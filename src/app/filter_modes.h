@@ -1,0 +1,52 @@
+// The filter modes -a, -j and -f FORMAT: the words of files or of standard
+// input, analysed as text-file analysis does, their results on standard
+// output.
+#ifndef DRALVEX_APP_FILTER_MODES_H_
+#define DRALVEX_APP_FILTER_MODES_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dralvex {
+
+struct Program;
+
+enum class FilterFormat {
+  ResultRecords,  // -a: the records a results file gets from menu choice 2, then "\n"
+  JsonLines,      // -j: one JSON object a word (console/json_lines.h)
+  Tsv,            // a line a reading in rank order (console/tsv_lines.h)
+  Conllu,         // CoNLL-U of the text read as running text (console/conllu_text.h)
+  Gloss,          // interlinear glosses of running text (console/gloss_text.h)
+  Html,           // the reading page of running text (console/page_text.h)
+};
+
+// The names -f takes.
+struct FilterFormatName {
+  std::string_view name;
+  FilterFormat format;
+};
+inline constexpr FilterFormatName FILTER_FORMATS[] = {
+    {"records", FilterFormat::ResultRecords},
+    {"json", FilterFormat::JsonLines},
+    {"tsv", FilterFormat::Tsv},
+    {"conllu", FilterFormat::Conllu},
+    {"gloss", FilterFormat::Gloss},
+    {"html", FilterFormat::Html},
+};
+
+// The row of FILTER_FORMATS named `name`, or null.
+const FilterFormatName* find_filter_format(std::string_view name);
+
+// Reads each of `files` in turn, standard input for none and for "-", and
+// writes the results of its words as they come. Output is gathered in
+// blocks and flushed before every read, so a pipe is answered as soon as a
+// word has ended. A file that cannot be opened, or whose read fails, is
+// reported on standard error (standard input as "-") and the next one
+// taken. Returns 1 when a file could not be opened or read, else 0; output
+// that could not be written stops the run (run_program reports it).
+int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files);
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_APP_FILTER_MODES_H_

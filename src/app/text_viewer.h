@@ -1,0 +1,16 @@
+// Menu choice 5: a plain pager for any text file.
+#ifndef DRALVEX_APP_TEXT_VIEWER_H_
+#define DRALVEX_APP_TEXT_VIEWER_H_
+
+namespace dralvex {
+
+struct Program;
+
+// Asks for a file name and copies the file to the console in chunks (a
+// line, or 79 bytes of a longer one), pausing after every 24 chunks when
+// more follow, and once at the end.
+void view_text_file(Program& p);
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_APP_TEXT_VIEWER_H_

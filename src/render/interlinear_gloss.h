@@ -1,0 +1,62 @@
+// Interlinear glosses: each line of a text as its words' segmentations on
+// one line and their gloss lines under them, every word a column as wide as
+// the longer of its two pieces, columns two blanks apart:
+//
+//   vI-Sop-be'-pu'     Qapla'
+//   1SG>3-eat-NEG-PFV  success
+//
+// A line wider than the page is wrapped into more such pairs, each column
+// whole; an empty line stands between the lines of the text.
+#ifndef DRALVEX_RENDER_INTERLINEAR_GLOSS_H_
+#define DRALVEX_RENDER_INTERLINEAR_GLOSS_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dralvex {
+
+inline constexpr std::size_t DEFAULT_PAGE_WIDTH = 80;
+
+// The columns of the line being glossed wait in a row until it is full,
+// the last of them until the marks after its word are known; memory holds
+// one row, whatever the length of the text's lines.
+class InterlinearGloss {
+ public:
+  // Appends to `out`, wrapping at `width` columns.
+  InterlinearGloss(std::string& out, std::size_t width) : out_(out), width_(width) {}
+
+  // A word of the line: `top` over `bottom`.
+  void word(std::string_view top, std::string_view bottom);
+  // Punctuation: written on the top line right after the last word, or as
+  // a column of its own at the start of a line (or after a row's worth of
+  // marks).
+  void punctuation(std::string_view mark);
+  // The end of a line of the text; a line without words writes nothing.
+  void end_line();
+
+ private:
+  // Puts the column that waits into the row, or into a new one when it
+  // does not fit.
+  void place_column();
+  void write_row();
+
+  std::string& out_;
+  std::size_t width_;
+  std::string top_, bottom_;     // the row so far, without the blanks after its last column
+  std::size_t top_width_ = 0, bottom_width_ = 0;  // in columns of the screen
+  std::size_t row_width_ = 0;    // of the widest of the two
+  bool row_empty_ = true;
+  std::string column_top_, column_bottom_;  // the column that waits
+  bool column_waits_ = false;
+  bool line_started_ = false;    // the line has written a row or holds a column
+  bool wrote_line_ = false;      // a line of the text has been written
+};
+
+// The columns a text takes on a screen: one a character (each UTF-8 lead
+// byte and each byte that is no UTF-8).
+std::size_t display_width(std::string_view text);
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_RENDER_INTERLINEAR_GLOSS_H_

@@ -1,0 +1,163 @@
+// A bounded cache of finished output: for each word, the bytes a writer
+// made of it, so a word that comes again is written without analysing it.
+//
+// Valid only where a word's bytes depend on nothing but the word, in one
+// run: the lexicon, the walk and the format stay the same while a cache
+// lives, so one cache serves one writer (one format) for one run of a mode.
+// That holds for the result records of -a and of menu choice 2 (the console
+// text and the log record of each reading), for the JSON Lines of -j and for
+// the lines of -f tsv (a word's readings ranked among themselves only):
+// none of them shows the word's place in the text, a count, or anything of
+// the words around it; the progress line and the messages about files and
+// writes go elsewhere (-a's last line feed is written once, after all
+// words); the splitter hands the word on already cleaned (a byte-order mark
+// at the start of an input skipped, a long word cut to its first bytes), so
+// the word as handed on is the whole key. A format whose bytes depend on
+// more than that keeps only the part that does not: CoNLL-U numbers
+// sentences and tokens, so it keeps a token's columns from LEMMA on. Only
+// bytes gathered as text can be kept: coloured output, whose colour
+// sequences go to the console another way, is not.
+//
+// Every word stored is marked as seen (a bit in a small table). While hits
+// are rare (under one lookup in eight over the last HIT_WINDOW), a word is
+// kept only from the second time it is stored on, so a text whose words do
+// not repeat pays no copy for them; otherwise a word is kept at once, as
+// real text repeats itself. Storage is an arena of chunks, taken only as
+// entries arrive, and an open hash table that starts small and doubles;
+// neither grows past what the capacity allows. When full, everything is
+// dropped and filling starts again: the words a text repeats most come back
+// at once, and memory stays flat. A miss costs a hash and a probe or two.
+#ifndef DRALVEX_RENDER_OUTPUT_CACHE_H_
+#define DRALVEX_RENDER_OUTPUT_CACHE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace dralvex {
+
+class OutputCache {
+ public:
+  // About 4 MiB of entries and 1 MiB of table at most.
+  static constexpr std::size_t DEFAULT_CAPACITY = std::size_t{4} << 20;
+
+  // `capacity` bytes of entries (each its word, its bytes and 12 bytes
+  // more); 0 keeps nothing, so every find() misses.
+  explicit OutputCache(std::size_t capacity = DEFAULT_CAPACITY);
+  OutputCache(const OutputCache&) = delete;
+  OutputCache& operator=(const OutputCache&) = delete;
+
+  // A word's bytes in two parts, for a writer that makes two texts of each
+  // word (menu choice 2: the console's and the log's); one part for the
+  // others. Views into the cache, valid until the next store().
+  struct Found {
+    bool found = false;
+    std::string_view first;
+    std::string_view second;
+    std::uint32_t hash = 0;  // of the word, so that store() need not hash it again
+    explicit operator bool() const { return found; }
+  };
+  // Inline, as is the first step of store(): they run for every word.
+  Found find(std::string_view word) {
+    ++lookups_;
+    Found found;
+    found.hash = hash(word);
+    if (slots_.empty()) return found;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = found.hash & mask;; i = (i + 1) & mask) {
+      const std::uint64_t slot = slots_[i];
+      if (slot == 0) return found;
+      if (static_cast<std::uint32_t>(slot >> 32) == found.hash && holds(slot, word, found)) {
+        ++hits_;
+        return found;
+      }
+    }
+  }
+
+  // Keeps the bytes of `word`, whose find() has just missed with `missed`
+  // (while hits are rare, only if the word was stored before; see above).
+  // An entry larger than a chunk of the arena is not kept.
+  void store(const Found& missed, std::string_view word, std::string_view first, std::string_view second = {}) {
+    if (seen_.empty()) return;
+    if (lookups_ >= HIT_WINDOW) {
+      hits_rare_ = 8 * hits_ < lookups_;
+      lookups_ = hits_ = 0;
+    }
+    if (seen_before(missed.hash) || !hits_rare_) keep(missed.hash, word, first, second);
+  }
+
+  // The number of lookups over which hits are counted.
+  static constexpr std::uint32_t HIT_WINDOW = 4096;
+
+ private:
+  // Words are short: they are read 8 bytes at a time, and a tail of 4 to 7
+  // bytes as two 4-byte pieces that overlap, with the length mixed in first.
+  static std::uint32_t hash(std::string_view word) {
+    const char* at = word.data();
+    std::size_t left = word.size();
+    std::uint64_t h = 0x9e3779b97f4a7c15u ^ left;
+    for (; left >= 8; at += 8, left -= 8) h = mix(h ^ load<std::uint64_t>(at));
+    if (left >= 4) {
+      h = mix(h ^ (load<std::uint32_t>(at) << 32 | load<std::uint32_t>(at + left - 4)));
+    } else if (left > 0) {
+      const auto byte = [at](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
+      h = mix(h ^ (byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1)));
+    }
+    h = mix(h ^ (h >> 29));
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+  template <typename T>
+  static std::uint64_t load(const char* at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
+  static std::uint64_t mix(std::uint64_t h) {
+    h *= 0xbf58476d1ce4e5b9u;
+    return h ^ (h >> 31);
+  }
+
+  // The marks: whether a word of this hash was stored before; marks it.
+  bool seen_before(std::uint32_t hash) {
+    const std::uint32_t bit = hash >> (32 - SEEN_BITS_LOG);
+    std::uint64_t& marks = seen_[bit >> 6];
+    const std::uint64_t mark = std::uint64_t{1} << (bit & 63);
+    if ((marks & mark) != 0) return true;
+    marks |= mark;
+    if (++seen_count_ > SEEN_BITS / 2) forget_seen();
+    return false;
+  }
+  static constexpr unsigned SEEN_BITS_LOG = 16;  // 8 KiB of marks
+  static constexpr std::size_t SEEN_BITS = std::size_t{1} << SEEN_BITS_LOG;
+
+  // Whether the entry of `slot` is that of `word`; if so, fills `found`.
+  bool holds(std::uint64_t slot, std::string_view word, Found& found) const;
+  void keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second);
+  void forget_seen();
+  const char* entry_at(std::uint32_t ref) const;
+  void grow_table();
+  void clear();
+
+  std::size_t chunk_size_;
+  std::size_t max_chunks_;
+  std::vector<std::unique_ptr<char[]>> chunks_;
+  std::size_t chunk_ = 0;  // the chunk being filled
+  std::size_t used_ = 0;   // bytes of it taken
+  // A slot holds the hash in its high half and 1 + the entry's place in
+  // the arena in its low half; 0 is empty. Linear probing from the hash.
+  std::vector<std::uint64_t> slots_;
+  std::size_t max_slots_;
+  std::size_t entries_ = 0;
+  std::vector<std::uint64_t> seen_;  // a mark for each value of the hash's top bits
+  std::size_t seen_count_ = 0;
+  std::uint32_t lookups_ = 0;  // in the current window
+  std::uint32_t hits_ = 0;
+  bool hits_rare_ = false;  // in the last window
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_RENDER_OUTPUT_CACHE_H_

@@ -1,0 +1,368 @@
+// The filter modes -a and -j against menu choice 2, JSON Lines parsed by a
+// library, streaming and their failures.
+#include "app/filter_modes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render/json_lines.h"
+#include "render/output_cache.h"
+#include "app/progress_line.h"
+#include "io/console_io.h"
+#include "support/memory_file_system.h"
+#include "support/screen_texts.h"
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+using testing::file_bytes;
+using testing::run_command;
+
+// Said on standard error by every run here: none has an installed lexicon.
+const std::string NO_LEXICON = testing::screen("NO_LEXICON");
+
+// A memory folder with `text` as text.txt and, when given, a lexicon file.
+MemoryFileSystem folder_with(const std::string& text, const std::string& lexicon = "") {
+  MemoryFileSystem fs;
+  fs.files["text.txt"] = text;
+  if (!lexicon.empty()) fs.files["./zev.lex"] = lexicon;
+  return fs;
+}
+
+// What menu choice 2 appends to a fresh results file for `text`.
+std::string results_of_menu_choice_2(const std::string& text, const std::string& lexicon) {
+  MemoryFileSystem fs = folder_with(text, lexicon);
+  testing::run_session(fs, {}, "2\ntext.txt\nresults.txt\n\n\n");
+  return fs.files["results.txt"];
+}
+
+std::string filter_output(const std::string& option, const std::string& text, const std::string& lexicon) {
+  MemoryFileSystem fs = folder_with(text, lexicon);
+  const testing::RunResult run = run_command(fs, {option, "text.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, lexicon.empty() ? NO_LEXICON : "");
+  EXPECT_EQ(fs.files.count(RESULTS_LOG_NAME), 0u) << "-a and -j keep no results log";
+  return run.output;
+}
+
+// The texts to compare on: the project's text with the full lexicon, and
+// every fuzz seed as a text with the built-in words alone.
+struct Text {
+  std::string name;
+  std::string bytes;
+  std::string lexicon;
+};
+
+std::vector<Text> texts() {
+  std::vector<Text> all{{"data/text.txt", file_bytes(testing::data_file("text.txt")),
+                         file_bytes(testing::full_lexicon_file())}};
+  for (const auto& target : std::filesystem::directory_iterator(std::string(DRALVEX_FUZZ_INPUTS) + "/seeds"))
+    for (const auto& seed : std::filesystem::directory_iterator(target.path()))
+      all.push_back({seed.path().string(), file_bytes(seed.path().string()), ""});
+  return all;
+}
+
+TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
+  for (const Text& text : texts()) {
+    SCOPED_TRACE(text.name);
+    const std::string results = results_of_menu_choice_2(text.bytes, text.lexicon);
+    EXPECT_EQ(filter_output("-a", text.bytes, text.lexicon), results.empty() ? "" : results + "\n");
+  }
+}
+
+// What -a (plain and coloured), -j (also with --pIqaD), -f tsv, -f conllu
+// and menu choice 2
+// (its screens, plain and coloured, and the results file) make of a text
+// with a cache of finished output of `capacity` bytes.
+std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
+  MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
+  auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard,
+                             bool coloured_console = false) {
+    testing::TestProgram t(fs, keyboard);
+    t.program.output_cache_bytes = capacity;
+    t.program.console.set_colour(coloured_console);
+    const int status = run_program(t.program, args);
+    return std::to_string(status) + "\n" + t.output() + t.errors();
+  };
+  std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
+                                   run({"-f", "tsv", "text.txt"}, ""), run({"-f", "conllu", "text.txt"}, ""),
+                                   run({"--color=always", "-a", "text.txt"}, ""), run({"--pIqaD", "-j", "text.txt"}, ""),
+                                   run({}, "2\ntext.txt\nresults.txt\n\n\n")};
+  outputs.push_back(fs.files["results.txt"]);
+  fs.files.erase("results.txt");
+  outputs.push_back(run({}, "2\ntext.txt\nresults.txt\n\n\n", true));
+  outputs.push_back(fs.files["results.txt"]);
+  return outputs;
+}
+
+// Every output is the same with a cache as without one, also with caches so
+// small that they are emptied again and again, or keep only the shortest
+// outputs. The texts come three times, so every word is kept and found.
+TEST(OutputCache, KeepsEveryOutputByteForByte) {
+  std::vector<Text> all = texts();
+  // rop and lIrop in Latin letters and in pIqaD: -j tells them apart.
+  all.push_back({"pIqaD", "rop \xef\xa3\xa1\xef\xa3\x9d\xef\xa3\x9e lIrop \xef\xa3\x99\xef\xa3\x97\xef\xa3\xa1\xef\xa3\x9d\xef\xa3\x9e qapla\n", ""});
+  for (Text text : all) {
+    SCOPED_TRACE(text.name);
+    text.bytes += "\n" + text.bytes + "\n" + text.bytes;
+    const std::vector<std::string> uncached = outputs_with_cache(text, 0);
+    for (const std::size_t capacity :
+         {std::size_t{300}, std::size_t{4096}, std::size_t{65536}, OutputCache::DEFAULT_CAPACITY}) {
+      SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
+      const std::vector<std::string> cached = outputs_with_cache(text, capacity);
+      for (std::size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(testing::first_difference(cached[i], uncached[i]), "") << i;
+    }
+  }
+}
+
+// The -a text of one word rebuilt from its JSON object.
+std::string records_of(const nlohmann::json& word) {
+  const std::string w = word.at("word");
+  if (word.at("readings").empty()) return "\n X: " + w + ": *** NOT FOUND ***\n";
+  std::string records;
+  for (const nlohmann::json& reading : word.at("readings")) {
+    if (reading.at("warning").get<bool>()) records += "\n Incorrect suffix ordering.\n";
+    records += "\n";
+    const std::string tag = reading.at("tag");
+    if (!tag.empty()) records += " " + tag + ": " + w + ": " + reading.at("english").get<std::string>();
+  }
+  return records;
+}
+
+TEST(JsonLines, EveryLineParsesItsFormsSpellTheWordAndItRebuildsTheRecords) {
+  const std::string text = file_bytes(testing::data_file("text.txt"));
+  const std::string lexicon = file_bytes(testing::full_lexicon_file());
+  std::istringstream lines(filter_output("-j", text, lexicon));
+  std::string rebuilt;
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    SCOPED_TRACE(line);
+    const nlohmann::json word = nlohmann::json::parse(line);
+    for (const nlohmann::json& reading : word.at("readings")) {
+      std::string spelled;
+      for (const nlohmann::json& m : reading.at("morphemes")) {
+        spelled += m.at("form").get<std::string>();
+        EXPECT_EQ(m.contains("category"), m.at("role") == "stem");
+      }
+      EXPECT_EQ(spelled, word.at("word"));
+    }
+    rebuilt += records_of(word);
+  }
+  EXPECT_GT(count, 4000u);
+  EXPECT_EQ(rebuilt + "\n", filter_output("-a", text, lexicon));
+}
+
+TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string json;
+  } cases[] = {
+      {"plain", "Qapla'", "\"Qapla'\""},
+      {"quote and backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"control bytes", std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},
+      {"two, three and four bytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
+      {"a lone continuation byte", "a\x80z", "\"a\\u0080z\""},
+      {"a lead byte without its continuation", "\xc3z", "\"\\u00c3z\""},
+      {"a sequence cut by the end", "\xe2\x82", "\"\\u00e2\\u0082\""},
+      {"an overlong form", "\xc0\xaf", "\"\\u00c0\\u00af\""},
+      {"a surrogate", "\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},
+      {"above U+10FFFF", "\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},
+      {"never a lead byte", "\xff\xfe", "\"\\u00ff\\u00fe\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string json;
+    append_json_string(json, c.text);
+    EXPECT_EQ(json, c.json);
+    EXPECT_TRUE(nlohmann::json::accept(json));
+  }
+}
+
+TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
+  // Category 9 is none of the eight: its reading has the empty tag, and
+  // its English, so also its readable English, is empty.
+  MemoryFileSystem fs = folder_with("Qapla' ghIq\n", "\"ghIq\", \"then\", 9\n");
+  const testing::RunResult run = run_command(fs, {"-j", "text.txt"});
+  EXPECT_EQ(run.output,
+            "{\"word\":\"Qapla'\",\"readings\":[],\"suggestions\":[]}\n"
+            "{\"word\":\"ghIq\",\"readings\":[{\"tag\":\"\",\"english\":\"\",\"warning\":false,\"morphemes\":"
+            "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9,\"label\":\"then\"}],\"lemma\":\"ghIq\",\"pos\":\"other\",\"compound\":false,"
+        "\"segments\":\"ghIq\",\"gloss\":\"then\",\"readable\":\"\",\"rank\":1}]}\n");
+}
+
+TEST(Filters, StartUpNoticesGoToStandardErrorAndNoCountLineIsPrinted) {
+  std::string lexicon = file_bytes(testing::full_lexicon_file()) + "\"Sop\", \"eat\", 2\n";
+  MemoryFileSystem fs = folder_with("Sop", "");
+  fs.files["big.lex"] = lexicon;
+  const testing::RunResult run = run_command(fs, {"-l", "big.lex", "-a", "text.txt"});
+  EXPECT_EQ(run.output, "\n V: Sop:   eat \n");
+  EXPECT_EQ(run.errors, " The dictionary is full: the rest of big.lex was not loaded.\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Filters, AFileThatCannotBeOpenedIsReportedAndTheNextOneIsRead) {
+  MemoryFileSystem fs = folder_with("Sop");
+  fs.fail(MemoryFileSystem::Operation::OpenForReading, "locked.txt", EACCES);
+  const testing::RunResult run = run_command(fs, {"-a", "missing.txt", "locked.txt", "text.txt"}, "paq");
+  EXPECT_EQ(run.output, "\n V: Sop:   eat \n");
+  EXPECT_EQ(run.errors,
+            NO_LEXICON +
+            "dralvex: cannot open missing.txt: No such file or directory\n"
+            "dralvex: cannot open locked.txt: Permission denied\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+// Standard input that records what the program had written at each read.
+class WatchedInput : public InputFile {
+ public:
+  WatchedInput(std::vector<std::string> pieces, const std::ostringstream& out) : pieces_(std::move(pieces)), out_(out) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    written_at_read.push_back(out_.str());
+    if (next_ == pieces_.size()) return 0;
+    const std::string& piece = pieces_[next_++];
+    EXPECT_LE(piece.size(), size);
+    piece.copy(buffer, piece.size());
+    return piece.size();
+  }
+
+  std::vector<std::string> written_at_read;
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+  const std::ostringstream& out_;
+};
+
+TEST(Filters, EachAnswerIsWrittenBeforeTheNextRead) {
+  MemoryFileSystem fs;
+  std::istringstream keyboard;
+  std::ostringstream out, errors;
+  WatchedInput input({"Sop\n", "pa", "q\n"}, out);
+  Program program(keyboard, out, errors, input, fs);
+  EXPECT_EQ(run_program(program, {"-j", "-"}), 0);
+  const std::string sop = "{\"word\":\"Sop\",\"readings\":[{\"tag\":\"V\",\"english\":\"  eat \",\"warning\":false,"
+                          "\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2,\"label\":\"eat\"}],\"lemma\":\"Sop\",\"pos\":\"verb\",\"compound\":false,"
+        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"rank\":1}]}\n";
+  EXPECT_EQ(input.written_at_read, (std::vector<std::string>{"", sop, sop, out.str()}));
+  EXPECT_NE(out.str(), sop);
+}
+
+// An output stream whose every write fails, as on a full disk.
+class FullDisk : public std::streambuf {
+ protected:
+  int overflow(int) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// Every mode, the menu included, tells output that was lost and ends with 1.
+TEST(Filters, OutputThatCannotBeWrittenIsReportedWithStatus1InEveryMode) {
+  const std::vector<std::string> commands[] = {
+      {"-a", "text.txt", "text.txt"}, {"-j", "text.txt"}, {"-k", "Sop"}, {"-t", "eat"}, {"-e", "eat"},
+      {"--help"},                     {"--version"},      {},
+  };
+  for (const auto& args : commands) {
+    MemoryFileSystem fs;
+    fs.files["text.txt"] = "Sop paq\n";
+    std::istringstream keyboard("1\nSop\n\n\n");
+    FullDisk full;
+    std::ostream out(&full);
+    std::ostringstream errors;
+    const auto input = memory_input("");
+    Program program(keyboard, out, errors, *input, fs);
+    const std::string shown = args.empty() ? "the menu" : args[0];
+    EXPECT_EQ(run_program(program, args), 1) << shown;
+    // Help and version read no lexicon, so they have no notice of it.
+    const bool reads_lexicon = args.empty() || (args[0] != "--help" && args[0] != "--version");
+    EXPECT_EQ(errors.str(), (reads_lexicon ? NO_LEXICON : "") + "dralvex: cannot write to standard output: Input/output error\n")
+        << shown;
+  }
+}
+
+TEST(ProgressLine, RedrawsAtMostTenTimesASecondAndIsErasedAtTheEnd) {
+  using std::chrono::milliseconds;
+  std::istringstream in;
+  std::ostringstream out, errors;
+  Console console(in, out, errors);
+  std::chrono::steady_clock::time_point now{};
+  ProgressLine line(console, true, 0, [&now] { return now; });
+  line.add_input(2 * 1048576);
+  now += milliseconds(50);
+  line.update(1048576, 1000);
+  EXPECT_EQ(errors.str(), "");
+  now += milliseconds(950);
+  line.update(1048576, 1000);
+  EXPECT_EQ(errors.str(), "\rdralvex: 1.0 of 2.0 MiB, 1000 words, 1000 words/s");
+  errors.str("");
+  now += milliseconds(99);
+  line.update(2 * 1048576, 2000);
+  EXPECT_EQ(errors.str(), "");
+  line.add_input(-1);
+  now += milliseconds(1);
+  line.update(2 * 1048576, 2200);
+  EXPECT_EQ(errors.str(), "\rdralvex: 2.0 MiB, 2200 words, 2000 words/s" + std::string(7, ' '));
+  errors.str("");
+  line.erase();
+  EXPECT_EQ(errors.str(), "\r" + std::string(49, ' ') + "\r");  // the longer line drawn
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(ProgressLine, ADisabledLineWritesNothing) {
+  std::istringstream in;
+  std::ostringstream out, errors;
+  Console console(in, out, errors);
+  std::chrono::steady_clock::time_point now{};
+  ProgressLine line(console, false, 0, [&now] { return now; });
+  now += std::chrono::seconds(5);
+  line.update(1, 1);
+  line.erase();
+  EXPECT_EQ(errors.str(), "");
+}
+
+// On a terminal 40 columns wide every drawing stays within 39, so that no
+// redraw wraps onto a new row.
+TEST(ProgressLine, IsCutToTheTerminalsWidth) {
+  std::istringstream in;
+  std::ostringstream out, errors;
+  Console console(in, out, errors);
+  std::chrono::steady_clock::time_point now{};
+  ProgressLine line(console, true, 40, [&now] { return now; });
+  line.add_input(-1);
+  for (int i = 1; i <= 3; ++i) {
+    errors.str("");
+    now += std::chrono::seconds(1);
+    line.update(1048576 * static_cast<std::uint64_t>(i), 123456789);
+    const std::string drawn = errors.str();
+    EXPECT_EQ(drawn.size(), 1 + 39u) << drawn;
+    EXPECT_EQ(drawn.substr(0, 36), "\rdralvex: " + std::to_string(i) + ".0 MiB, 123456789 words, ") << drawn;
+  }
+}
+
+// A message never follows the line on its row: the line is erased first.
+TEST(Filters, TheProgressLineIsErasedBeforeAMessage) {
+  MemoryFileSystem fs;
+  fs.files["text.txt"] = "Sop\n";
+  fs.fail(MemoryFileSystem::Operation::Read, "bad.txt", EIO);
+  fs.files["bad.txt"] = "";
+  testing::TestProgram t(fs, "");
+  t.program.show_progress = true;
+  std::chrono::steady_clock::time_point now{};
+  t.program.progress_clock = [&now] { return now += std::chrono::seconds(1); };
+  EXPECT_EQ(run_program(t.program, {"-a", "text.txt", "bad.txt", "text.txt", "missing.txt"}), 1);
+  const std::string errors = t.errors();
+  for (const char* message : {"dralvex: cannot open missing.txt", "dralvex: cannot read bad.txt"}) {
+    const std::size_t at = errors.find(message);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors[at - 1], '\r') << message << " follows the progress line: " << errors;
+  }
+}
+
+}  // namespace
+}  // namespace dralvex

@@ -1,0 +1,158 @@
+// The running-text formats over a stand-in analysis: what each shows of a
+// word, line by line, in either script.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/suggestions.h"
+#include "render/gloss_text.h"
+#include "render/page_text.h"
+#include "lexicon/lexicon.h"
+#include "support/memory_file_system.h"
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+// vISop and Qapla' have readings; every other word has none.
+void show(std::string_view word, ShownWord& shown) {
+  static const std::map<std::string, ShownWord, std::less<>> known = {
+      {"vISop", {KindVerb, {{"vI-Sop", "1SG>3-eat", "I eat him/her/it/them"}, {"vISop", "x", "y"}}}},
+      {"Qapla'", {KindNoun, {{"Qapla'", "success", "success"}}}},
+  };
+  const auto found = known.find(word);
+  shown = found == known.end() ? ShownWord{} : found->second;
+}
+
+std::string piqad(std::string_view latin) {
+  std::string out;
+  append_piqad(out, latin);
+  return out;
+}
+
+std::string gloss_of(std::string_view text, Script script, std::size_t piece = 1000) {
+  std::string out;
+  GlossText gloss(out, 80, script, show);
+  for (std::size_t at = 0; at < text.size(); at += piece) gloss.feed(text.substr(at, piece));
+  gloss.end_input();
+  return out;
+}
+
+TEST(GlossText, ALinePairForEachLineOfTheText) {
+  // Lines without words are left out; a word without a reading stands over
+  // "?"; bytes between words other than marks are not shown.
+  EXPECT_EQ(gloss_of("vISop Qapla'!\r\n\r\n  \nxyz (vISop)", Script::Latin),
+            "vI-Sop     Qapla'!\n"
+            "1SG>3-eat  success\n"
+            "\n"
+            "xyz  vI-Sop\n"
+            "?    1SG>3-eat\n");
+  // pIqaD reads as Latin letters, in pieces of any size.
+  const std::string written = piqad("vISop Qapla'") + "!\n\nxyz vISop";
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{1000}})
+    EXPECT_EQ(gloss_of(written, Script::Latin, piece), gloss_of("vISop Qapla'!\n\nxyz vISop", Script::Latin));
+  EXPECT_EQ(gloss_of("vISop xyz", Script::Piqad),
+            piqad("vI-Sop") + "     x" + piqad("y") + "z\n1SG>3-eat  ?\n");
+}
+
+TEST(PageText, TheTextAsWrittenTheReadingsInTheScript) {
+  Lexicon lexicon;
+  lexicon.append("Qapla'", "success", Noun);
+  Suggester suggester(lexicon);
+  std::string out;
+  PageText page(out, Script::Piqad, show, suggester);
+  page.begin_input("");
+  page.feed(piqad("vISop") + " &<Qapla>");
+  page.end_input();
+  page.finish();
+  EXPECT_NE(out.find("<span class=\"w verb\" tabindex=\"0\">" + piqad("vISop") + "<span class=\"tip\""), std::string::npos);
+  EXPECT_NE(out.find("<span class=\"segments\" lang=\"tlh\">" + piqad("vI-Sop") + "</span><span class=\"gloss\">1SG&gt;3-eat"),
+            std::string::npos);
+  EXPECT_NE(out.find("&amp;&lt;<span class=\"w unknown\" tabindex=\"0\">Qapla<span class=\"tip\" role=\"tooltip\" "
+                     "lang=\"en\"><span class=\"reading\">not found; did you mean: <span lang=\"tlh\">" +
+                     piqad("Qapla'") + "</span>?</span></span></span>&gt;"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.substr(out.size() - 8), "</html>\n");
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The columns of a line of the glosses: where each piece starts, and the
+// piece. Pieces hold no blank, and two blanks or more stand between them.
+std::vector<std::pair<std::size_t, std::string>> columns_of(const std::string& line) {
+  std::vector<std::pair<std::size_t, std::string>> columns;
+  std::size_t width = 0;  // in characters, as the screen shows them
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ') {
+      ++i, ++width;
+      continue;
+    }
+    const std::size_t end = std::min(line.find(' ', i), line.size());
+    EXPECT_TRUE(columns.empty() || width >= columns.back().first + display_width(columns.back().second) + 2) << line;
+    columns.push_back({width, line.substr(i, end - i)});
+    width += display_width(line.substr(i, end - i));
+    i = end;
+  }
+  return columns;
+}
+
+// -f gloss over the project's text: every gloss starts at its word's
+// column, rows fit 80 columns unless one piece is wider, and the words and
+// glosses are those -f conllu gives each word (its Segm and Gloss, or the
+// word over "?").
+TEST(GlossText, EveryGlossStandsUnderItsWordInTheProjectText) {
+  MemoryFileSystem fs;
+  fs.files["text.txt"] = testing::file_bytes(testing::data_file("text.txt"));
+  fs.files["./zev.lex"] = testing::file_bytes(testing::full_lexicon_file());
+  const testing::RunResult glossed = testing::run_command(fs, {"-f", "gloss", "text.txt"});
+  ASSERT_EQ(glossed.status, 0);
+  std::vector<std::pair<std::string, std::string>> expected;  // each word's top and bottom
+  for (const std::string& line : lines_of(testing::run_command(fs, {"-f", "conllu", "text.txt"}).output)) {
+    std::vector<std::string> fields;
+    std::istringstream columns(line);
+    for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
+    if (fields.size() != 10 || fields[3] == "PUNCT") continue;
+    const std::string misc = fields[9];
+    if (fields[3] == "X") {
+      expected.push_back({fields[1], "?"});
+      continue;
+    }
+    const std::size_t gloss = misc.find("Gloss=") + 6, segments = misc.find("|Segm=");
+    expected.push_back({misc.substr(segments + 6, misc.find('|', segments + 1) - segments - 6),
+                        misc.substr(gloss, segments - gloss)});
+  }
+  const std::vector<std::string> lines = lines_of(glossed.output);
+  std::vector<std::pair<std::string, std::string>> shown;
+  std::size_t rows = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;  // between the lines of the text
+    ASSERT_LT(i + 1, lines.size());
+    const auto top = columns_of(lines[i]), bottom = columns_of(lines[++i]);
+    ++rows;
+    ASSERT_EQ(top.size(), bottom.size()) << lines[i - 1] << "\n" << lines[i];
+    for (std::size_t c = 0; c < top.size(); ++c) {
+      EXPECT_EQ(bottom[c].first, top[c].first) << lines[i - 1] << "\n" << lines[i];
+      // Punctuation stands on the top line after its word.
+      const std::string word = top[c].second.substr(0, top[c].second.find_last_not_of(".?!,;:") + 1);
+      shown.push_back({word, bottom[c].second});
+    }
+    if (top.size() > 1) {
+      EXPECT_LE(display_width(lines[i - 1]), DEFAULT_PAGE_WIDTH) << lines[i - 1];
+      EXPECT_LE(display_width(lines[i]), DEFAULT_PAGE_WIDTH) << lines[i];
+    }
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_GT(rows, 400u);
+}
+
+}  // namespace
+}  // namespace dralvex

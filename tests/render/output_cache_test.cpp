@@ -1,0 +1,90 @@
+// The cache of finished output against a map that forgets nothing: what it
+// finds is what was stored, however often it had to start again.
+#include "render/output_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace dralvex {
+namespace {
+
+using Parts = std::pair<std::string, std::string>;
+
+Parts parts_of(const OutputCache::Found& found) { return {std::string(found.first), std::string(found.second)}; }
+
+// A word's made-up output, of a length that varies from word to word.
+Parts output_of(int i) {
+  return {"\n N: w" + std::to_string(i) + ": " + std::string(static_cast<std::size_t>(i % 53), 'e'),
+          std::string(static_cast<std::size_t>(i % 7), 'r')};
+}
+
+TEST(OutputCache, FindsWhatWasStoredUnderThatWordOnly) {
+  OutputCache cache;
+  const std::tuple<std::string, std::string, std::string> entries[] = {
+      {"Sop", "\n V: Sop:   eat ", "log"}, {"So", "", ""}, {std::string("Sop\0", 4), "nul", ""}};
+  for (const auto& [word, first, second] : entries) cache.store(cache.find(word), word, first, second);
+  EXPECT_EQ(parts_of(cache.find("Sop")), Parts("\n V: Sop:   eat ", "log"));
+  EXPECT_EQ(parts_of(cache.find("So")), Parts("", ""));
+  EXPECT_TRUE(cache.find("So"));
+  EXPECT_EQ(parts_of(cache.find(std::string("Sop\0", 4))), Parts("nul", ""));
+  EXPECT_FALSE(cache.find("Sopp"));
+  EXPECT_FALSE(cache.find("S"));
+}
+
+// Storing costs a copy: while hits are rare a word is kept only the second
+// time it is stored; once they are common again, at once.
+TEST(OutputCache, WhileHitsAreRareAWordIsKeptTheSecondTimeItIsStored) {
+  OutputCache cache;
+  auto store = [&cache](const std::string& word) { cache.store(cache.find(word), word, "bytes of " + word); };
+  for (std::uint32_t i = 0; i <= OutputCache::HIT_WINDOW; ++i) store("once" + std::to_string(i));
+  store("twice");
+  EXPECT_FALSE(cache.find("twice"));
+  store("twice");
+  EXPECT_EQ(parts_of(cache.find("twice")), Parts("bytes of twice", ""));
+  for (std::uint32_t i = 0; i <= OutputCache::HIT_WINDOW; ++i) EXPECT_TRUE(cache.find("twice"));
+  store("at once");
+  EXPECT_EQ(parts_of(cache.find("at once")), Parts("bytes of at once", ""));
+}
+
+// Three rounds over the same 20000 words: by the third, every word has
+// been stored twice at least, so all are found where all fit.
+TEST(OutputCache, WhenFullItStartsAgainAndFindsNothingWrong) {
+  constexpr int WORDS = 20000;
+  for (const std::size_t capacity : {std::size_t{0}, std::size_t{40}, std::size_t{1000}, std::size_t{70000},
+                                     std::size_t{600000}, OutputCache::DEFAULT_CAPACITY}) {
+    SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
+    OutputCache cache(capacity);
+    std::map<std::string, Parts> stored;
+    int found_in_last_round = 0;
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < WORDS; ++i) {
+        const std::string word = "w" + std::to_string(i);
+        const OutputCache::Found hit = cache.find(word);
+        if (hit) {
+          ASSERT_EQ(parts_of(hit), stored.at(word)) << word;
+          if (round == 2) ++found_in_last_round;
+          continue;
+        }
+        const Parts output = output_of(i);
+        cache.store(hit, word, output.first, output.second);
+        stored[word] = output;
+        const bool fits = 12 + word.size() + output.first.size() + output.second.size() <= capacity;
+        if (round > 0) {
+          ASSERT_EQ(bool(cache.find(word)), fits) << word;
+        }
+      }
+    }
+    if (capacity == OutputCache::DEFAULT_CAPACITY) {
+      EXPECT_EQ(found_in_last_round, WORDS);
+    } else {
+      EXPECT_LT(found_in_last_round, WORDS);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dralvex

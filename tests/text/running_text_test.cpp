@@ -1,0 +1,59 @@
+#include "text/running_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dralvex {
+namespace {
+
+// Each call as "w:latin/written", "m:..." or "o:...", runs of other bytes
+// joined into one.
+struct Recorder {
+  void word(std::string_view latin, std::string_view written) { add('w', latin, written); }
+  void mark(std::string_view latin, std::string_view written) { add('m', latin, written); }
+  void other(std::string_view latin, std::string_view written) {
+    if (!calls.empty() && calls.back()[0] == 'o' && latin == written) {
+      calls.back() += latin;
+      return;
+    }
+    add('o', latin, written);
+  }
+  void add(char kind, std::string_view latin, std::string_view written) {
+    std::string call = std::string(1, kind) + ":" + std::string(latin);
+    if (written != latin) call += "/" + std::string(written);
+    calls.push_back(call);
+  }
+  std::vector<std::string> calls;
+};
+
+std::vector<std::string> cut(std::string_view text, std::size_t piece) {
+  Recorder recorder;
+  RunningText reader;
+  for (std::size_t at = 0; at < text.size(); at += piece) reader.feed(text.substr(at, piece), recorder);
+  reader.finish(recorder);
+  return recorder.calls;
+}
+
+using Calls = std::vector<std::string>;
+
+TEST(RunningText, WordsMarksAndWhatStandsBetween) {
+  const std::string S = "\xEF\xA3\xA2", o = "\xEF\xA3\x9D", p = "\xEF\xA3\x9E";
+  const std::string full_stop = "\xEF\xA3\xBE", four = "\xEF\xA3\xB4";
+  const std::pair<std::string, Calls> cases[] = {
+      {"vISop, Qapla'!\n", {"w:vISop", "m:,", "o: ", "w:Qapla'", "m:!", "o:\n"}},
+      {"wej-loS 600 x", {"w:wej", "o:-", "w:loS", "o: 600 ", "w:x"}},
+      {S + o + p + full_stop + four, {"w:Sop/" + S + o + p, "m:./" + full_stop, "o:4/" + four}},
+      {"Q" + S + "\xEF\xA3\xAA", {"w:QS/Q" + S, "o:\xEF\xA3\xAA"}},   // U+F8EA is no pIqaD
+      {"ab\xEF\xBB\xBF" "cd", {"w:ab", "o:\xEF\xBB\xBF", "w:cd"}},
+      {"ab\xEF\xA3", {"w:ab", "o:\xEF\xA3"}},                          // cut short at the end
+      {"\xC3\xA9t\xC3\xA9", {"o:\xC3\xA9", "w:t", "o:\xC3\xA9"}},
+  };
+  for (const auto& [text, calls] : cases)
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{100}})
+      EXPECT_EQ(cut(text, piece), calls) << text << " in pieces of " << piece;
+}
+
+}  // namespace
+}  // namespace dralvex
