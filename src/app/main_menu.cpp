@@ -83,7 +83,10 @@ void run_main_menu(Program& p) {
       case '5': view_text_file(p); break;
       case '6': add_word_dialog(p.lexicon, p.lexicon_file, p.fs, console); break;
       case '7': save_lexicon_file(p.lexicon_file, p.lexicon, p.fs, console); break;
-      case 13: say_farewell(console); return;
+      case 13:
+        if (!may_leave_menu(p.lexicon_file, p.lexicon, p.fs, console)) break;
+        say_farewell(console);
+        return;
       default:
         console.write(" Your selection was not understood.\n");
         console.write(" Please try again.");
