@@ -14,10 +14,10 @@ std::string cannot_save(const std::string& name, int error) { return "\n Cannot 
 
 }  // namespace
 
-void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {
+bool save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {
   const LexiconFile::SaveResult result = file.save(lexicon, fs);
   switch (result.outcome) {
-    case LexiconFile::Outcome::Saved: break;
+    case LexiconFile::Outcome::Saved: return true;
     case LexiconFile::Outcome::NotRead:
       console.write("\n " + file.name() + " was not read at start-up, so it was not replaced.");
       break;
@@ -26,6 +26,7 @@ void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs
       break;
     case LexiconFile::Outcome::Failed: console.write(cannot_save(file.name(), result.error)); break;
   }
+  return false;
 }
 
 void save_snapshot(const LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {

@@ -11,8 +11,8 @@ class Lexicon;
 class LexiconFile;
 
 // Menu choice 7: saves `file` and says why when it was not replaced; a
-// save that works is silent.
-void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
+// save that works is silent. True when the file was replaced.
+bool save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 // The add-word snapshot: writes file.format() to ./temp.lex, with no check,
 // and says so when that fails.
