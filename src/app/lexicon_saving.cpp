@@ -54,19 +54,20 @@ bool save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs
   return false;
 }
 
-bool may_leave_menu(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {
+OfferOutcome offer_to_save(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console) {
   const int unsaved = file.unsaved_count(lexicon);
-  if (!console.at_terminal() || unsaved == 0) return true;
+  if (!console.at_terminal() || unsaved == 0) return OfferOutcome::NothingSaved;
   const std::string question = "\n " + UNSAVED.with(unsaved) + file.name() + "? (y/n) ";
   std::string answer;
   for (;;) {
     console.write(question);
-    if (!console.read_line(answer)) return true;
+    if (!console.read_line(answer)) return OfferOutcome::NothingSaved;
     switch (first_letter(answer)) {
       case 'y':
-      case 'Y': return save_lexicon_file(file, lexicon, fs, console);
+      case 'Y':
+        return save_lexicon_file(file, lexicon, fs, console) ? OfferOutcome::Saved : OfferOutcome::SaveFailed;
       case 'n':
-      case 'N': return true;
+      case 'N': return OfferOutcome::NothingSaved;
       default: break;
     }
   }

@@ -14,16 +14,16 @@ class LexiconFile;
 // Menu choice 7: saves `file` and says why when it was not replaced. A save
 // that works is silent, except at a terminal, where it says
 // "\n Saved N entries to NAME." (N: the entries the file holds). True when
-// the file was saved.
+// the file was replaced.
 bool save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 // Before the menu ends: at a terminal, when words were added and not saved,
 // asks "\n N words were added and not saved. Save them to NAME? (y/n) "
 // until the answer starts with y or n (either case) or the input ends, and
-// saves on y. True when the menu may end: nothing to ask (elsewhere, or
-// nothing unsaved), an answer other than y, or a save that worked; false
-// after a save that failed, whose words are then still only in memory.
-bool may_leave_menu(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
+// saves on y. NothingSaved when there was nothing to ask (elsewhere, or
+// nothing unsaved) or the answer was not y.
+enum class OfferOutcome { NothingSaved, Saved, SaveFailed };
+OfferOutcome offer_to_save(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 // The add-word snapshot: writes file.format() to ./temp.lex, with no check,
 // and says so when that fails.

@@ -160,7 +160,8 @@ TEST(TerminalMenu, WordsAddedAndNotSavedAreOfferedForSavingWhenTheMenuEnds) {
     TestProgram test(fs);
     ScriptedKeyboard keyboard(c.lines, {});
     test.program.console.attach_keyboard(&keyboard);
-    EXPECT_EQ(run_program(test.program, {}), EXIT_OK);
+    // A save that failed, with none made since, gives the trouble status.
+    EXPECT_EQ(run_program(test.program, {}), c.fails ? EXIT_TROUBLE : EXIT_OK);
     std::vector<std::string> questions;
     for (const std::string& prompt : keyboard.prompts)
       if (prompt.find("(y/n)") != std::string::npos) questions.push_back(prompt);
