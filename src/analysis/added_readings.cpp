@@ -32,7 +32,8 @@ bool same_reading(MorphemeList a, MorphemeList b) {
 
 Morpheme stem_piece(const Lexicon& lexicon, std::string_view word, int entry, std::size_t position) {
   const LexiconEntry& e = lexicon[entry];
-  return {word.substr(position, e.word.size()), e.gloss, {}, MorphemeRole::Stem, 0, entry, e.category};
+  return {word.substr(position, e.word.size()), e.gloss, {}, MorphemeRole::Stem, 0, entry, e.category,
+          lexicon.classes(entry)};
 }
 
 const SuffixEntry* verb_suffix_row(std::string_view form) {
@@ -59,13 +60,10 @@ bool ReadingAdder::known(MorphemeList reading) const {
 }
 
 void ReadingAdder::emit(std::int32_t kind, bool out_of_order) {
-  const MorphemeList list{pieces_.data(), pieces_.size()};
-  if (known(list)) return;
+  if (known({pieces_.data(), pieces_.size()})) return;
   added_.insert(added_.end(), pieces_.begin(), pieces_.end());
   added_ends_.push_back(added_.size());
-  english_.clear();
-  render_english(kind, word_, list, english_);
-  sink_->take(Reading{kind, word_, english_, out_of_order, list});
+  added_kinds_.push_back({kind, out_of_order});
 }
 
 void ReadingAdder::adjectives() {
@@ -151,9 +149,9 @@ void ReadingAdder::after_stop(int stop_entry) {
 void ReadingAdder::add(std::string_view word, const std::vector<FoundReading>& found, ReadingSink& sink) {
   word_ = word;
   found_ = &found;
-  sink_ = &sink;
   added_.clear();
   added_ends_.clear();
+  added_kinds_.clear();
   adjectives();
   pronouns_to_be();
   // Only a nominalized verb with noun suffixes stops the walk, and only its
@@ -164,6 +162,16 @@ void ReadingAdder::add(std::string_view word, const std::vector<FoundReading>& f
                                    [](const Morpheme& m) { return m.role == MorphemeRole::Stem; });
     if (stem != reading.morphemes.end()) after_stop(stem->entry);
     break;
+  }
+  // Handed on once the search is over: the sink may keep them where the
+  // found readings are.
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < added_ends_.size(); ++i) {
+    const MorphemeList list{added_.data() + begin, added_ends_[i] - begin};
+    begin = added_ends_[i];
+    english_.clear();
+    render_english(added_kinds_[i].kind, word_, list, english_);
+    sink.take(Reading{added_kinds_[i].kind, word_, english_, added_kinds_[i].out_of_order, list});
   }
 }
 

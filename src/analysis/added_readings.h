@@ -41,8 +41,9 @@ class ReadingAdder {
   explicit ReadingAdder(const Lexicon& lexicon) : lexicon_(lexicon) {}
 
   // Hands to `sink` the added readings of `word`, given the readings the
-  // walk found for it (`found`, their morphemes viewing the same `word`).
-  // The readings' texts are valid only during each take().
+  // walk found for it (`found`, their morphemes viewing the same `word`),
+  // once `found` is no longer looked at. The readings' texts are valid only
+  // during each take().
   void add(std::string_view word, const std::vector<FoundReading>& found, ReadingSink& sink);
 
  private:
@@ -55,10 +56,14 @@ class ReadingAdder {
   const Lexicon& lexicon_;
   std::string_view word_;
   const std::vector<FoundReading>* found_ = nullptr;
-  ReadingSink* sink_ = nullptr;
   std::vector<Morpheme> pieces_;      // the reading being built
   std::vector<Morpheme> added_;       // the added readings' morphemes, one after another
   std::vector<std::size_t> added_ends_;  // where each added reading ends in added_
+  struct AddedKind {
+    std::int32_t kind;
+    bool out_of_order;
+  };
+  std::vector<AddedKind> added_kinds_;  // of each added reading
   std::vector<int> candidates_;
   std::string english_;
 };

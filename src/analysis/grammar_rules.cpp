@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_entry.h"
+#include "lexicon/lexicon_grammar.h"
 
 namespace dralvex {
 
@@ -70,7 +71,7 @@ void check_types(const Morpheme* m, const Half& h, Collector& out) {
   }
 }
 
-void check_verb(const Morpheme* m, const Half& h, const Lexicon& lexicon, Collector& out) {
+void check_verb(const Morpheme* m, const Half& h, Collector& out) {
   const std::string_view prefix = h.prefix ? h.prefix->form : std::string_view();
   bool causative = false;
   for (std::size_t i = h.begin; i < h.end; ++i) {
@@ -92,7 +93,7 @@ void check_verb(const Morpheme* m, const Half& h, const Lexicon& lexicon, Collec
   }
   if (h.prefix == nullptr || h.prefix->object_gloss.empty() || listed(OBJECT_OPTIONAL_PREFIXES, prefix) || causative)
     return;
-  const std::uint32_t classes = lexicon.classes(h.stem->entry);
+  const std::uint32_t classes = h.stem->classes;
   if ((classes & OBJECTLESS_VERB_CLASSES) && !(classes & (TransitiveVerb | AmbitransitiveVerb)))
     out.add(OBJECT_INTRANSITIVE);
 }
@@ -105,7 +106,7 @@ Severity GrammarWarnings::severity() const {
   return worst;
 }
 
-GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes, const Lexicon& lexicon) {
+GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes) {
   GrammarWarnings warnings;
   if (kind == NotFound || kind == KindNumber) return warnings;
   Collector out(warnings);
@@ -113,7 +114,7 @@ GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes, const L
   const std::size_t n = split(morphemes.first, morphemes.count, halves);
   for (std::size_t i = 0; i < n; ++i) {
     check_types(morphemes.first, halves[i], out);
-    if (halves[i].stem && halves[i].stem->category == Verb) check_verb(morphemes.first, halves[i], lexicon, out);
+    if (halves[i].stem && halves[i].stem->category == Verb) check_verb(morphemes.first, halves[i], out);
   }
   return warnings;
 }

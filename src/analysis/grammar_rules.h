@@ -15,8 +15,8 @@
 //   object-intransitive  a prefix with an object on a verb of class v:i, v:i_c
 //                        or v:is (Soft)
 //
-// Rules that need a class apply only to stems whose lexicon entry has a
-// record of the dictionary data.
+// Rules that need a class read the stem's classes, so they apply only to
+// stems whose lexicon entry has a record of the dictionary data.
 #ifndef DRALVEX_ANALYSIS_GRAMMAR_RULES_H_
 #define DRALVEX_ANALYSIS_GRAMMAR_RULES_H_
 
@@ -27,8 +27,6 @@
 #include "analysis/reading_sink.h"
 
 namespace dralvex {
-
-class Lexicon;
 
 enum class Severity : std::uint8_t { None, Soft, Hard };
 
@@ -95,8 +93,8 @@ struct GrammarWarnings {
 };
 
 // The rules a reading of `kind` made of `morphemes` breaks, in the order of
-// the list above; `lexicon` gives the stems' classes.
-GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes, const Lexicon& lexicon);
+// the list above.
+GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes);
 
 }  // namespace dralvex
 
