@@ -53,6 +53,7 @@ enum class Takes {
   Nothing,
   NextArgument,  // the value is the next argument, which must not be empty
   JoinedValue,   // the value follows the name and "=" in the same argument
+  Operands,      // a mode's arguments, at least one: none is a missing value
 };
 
 struct CommandRow {
@@ -65,7 +66,7 @@ struct CommandRow {
   // Stores the value (or, for a row that takes nothing, that it was
   // given); false for a value the row does not take.
   bool (*store)(CommandLine& line, std::string_view value) = nullptr;
-  // What the value must be, for the messages: "a file name".
+  // What the value (or an operand) must be, for the messages: "a file name".
   std::string_view value_name = "";
 };
 
@@ -77,9 +78,12 @@ bool store_piqad(CommandLine& line, std::string_view value);
 
 // In the order of the help text.
 inline constexpr CommandRow COMMANDS[] = {
-    {{"-k", ""}, "TEXT...", Command::Translate, RowKind::Mode, "translate each TEXT as a line typed at menu choice 1"},
-    {{"-t", ""}, "TERM...", Command::SearchWithHeaders, RowKind::Mode, "search the English glosses for each TERM, under a header"},
-    {{"-e", ""}, "TERM...", Command::Search, RowKind::Mode, "the same without headers; stops at a TERM shorter than 3 bytes"},
+    {{"-k", ""}, "TEXT...", Command::Translate, RowKind::Mode, "translate each TEXT as a line typed at menu choice 1",
+     Takes::Operands, nullptr, "a text"},
+    {{"-t", ""}, "TERM...", Command::SearchWithHeaders, RowKind::Mode, "search the English glosses for each TERM, under a header",
+     Takes::Operands, nullptr, "a term"},
+    {{"-e", ""}, "TERM...", Command::Search, RowKind::Mode, "the same without headers; stops at a TERM shorter than 3 bytes",
+     Takes::Operands, nullptr, "a term"},
     {{"-a", ""}, "[FILE...]", Command::AnalyseText, RowKind::FileMode, "analyse each FILE (none or -: standard input): result records"},
     {{"-j", ""}, "[FILE...]", Command::JsonLines, RowKind::FileMode, "the same as JSON Lines: one object a word, with its morphemes"},
     {{"-f", ""}, "FORMAT [FILE...]", Command::Format, RowKind::FileMode,
@@ -99,7 +103,8 @@ inline constexpr CommandRow COMMANDS[] = {
 // value, for a mode that takes one), options again, then the mode's
 // arguments. After a FileMode a "--" ends the options and is dropped, so
 // every later argument is a file. A first argument after the options that
-// is no mode is UnknownOption; a value that is missing is MissingValue, one
+// is no mode is UnknownOption; a value that is missing (for a mode that
+// takes Operands, no argument after its options) is MissingValue, one
 // that the row does not take BadValue (for a joined value, a missing one
 // too), an option given twice Repeated. The parse stops at the first error.
 CommandLine parse_command_line(const std::vector<std::string>& args);
