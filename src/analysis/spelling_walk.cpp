@@ -41,8 +41,8 @@ static_assert(std::size(SLOT_SOURCES) == SLOT_COUNT);
 constexpr std::uint16_t category(int c) { return static_cast<std::uint16_t>(1u << c); }
 constexpr std::uint16_t ANY_STEM = 0x1FF;
 constexpr std::uint16_t ENTERED = 1u << 9;
-constexpr std::uint16_t AFFIX = 1u << 10;
-constexpr std::uint16_t NOMINALIZER = 1u << 11;
+constexpr std::uint16_t ENDS_AFFIX = 1u << 10;
+constexpr std::uint16_t ENDS_NOMINALIZER = 1u << 11;
 
 struct Follow {
   Slot slot;
@@ -52,7 +52,7 @@ struct Follow {
 
 // One row per way a piece goes on, grouped by slot.
 constexpr Follow FOLLOWS[] = {
-    {Prefix, AFFIX, PrefixedStem},
+    {Prefix, ENDS_AFFIX, PrefixedStem},
     {Stem, ANY_STEM, End},  // a stem alone
     {Stem, category(Noun) | category(Pronoun), NounSuffixes},
     {Stem, category(Verb) | category(Pronoun), VerbSuffixes},
@@ -63,30 +63,30 @@ constexpr Follow FOLLOWS[] = {
     {NounSuffixes, ENTERED, End},
     {NounSuffixes, ENTERED, SecondPrefix},
     {NounSuffixes, ENTERED, SecondStem},
-    {NounSuffixes, AFFIX, NounSuffixes},
+    {NounSuffixes, ENDS_AFFIX, NounSuffixes},
     {VerbSuffixes, ENTERED, End},
-    {VerbSuffixes, AFFIX, VerbSuffixes},
-    {VerbSuffixes, NOMINALIZER, NounSuffixes},
+    {VerbSuffixes, ENDS_AFFIX, VerbSuffixes},
+    {VerbSuffixes, ENDS_NOMINALIZER, NounSuffixes},
     {PrefixedVerbSuffixes, ENTERED, End},
-    {PrefixedVerbSuffixes, AFFIX, PrefixedVerbSuffixes},
-    {PrefixedVerbSuffixes, NOMINALIZER, End},  // the run stops at a nominalizer
-    {SecondPrefix, AFFIX, SecondPrefixedStem},
+    {PrefixedVerbSuffixes, ENDS_AFFIX, PrefixedVerbSuffixes},
+    {PrefixedVerbSuffixes, ENDS_NOMINALIZER, End},  // the run stops at a nominalizer
+    {SecondPrefix, ENDS_AFFIX, SecondPrefixedStem},
     {SecondStem, category(Noun), SecondNounSuffixes},
     {SecondStem, category(Verb), SecondVerbSuffixes},  // which must be nominalized
     {SecondPrefixedStem, category(Verb), SecondPrefixedVerbSuffixes},
     {SecondNounSuffixes, ENTERED, End},
-    {SecondNounSuffixes, AFFIX, SecondNounSuffixes},
-    {SecondVerbSuffixes, AFFIX, SecondVerbSuffixes},
-    {SecondVerbSuffixes, NOMINALIZER, SecondNounSuffixes},
+    {SecondNounSuffixes, ENDS_AFFIX, SecondNounSuffixes},
+    {SecondVerbSuffixes, ENDS_AFFIX, SecondVerbSuffixes},
+    {SecondVerbSuffixes, ENDS_NOMINALIZER, SecondNounSuffixes},
     {SecondPrefixedVerbSuffixes, ENTERED, End},
-    {SecondPrefixedVerbSuffixes, AFFIX, SecondPrefixedVerbSuffixes},
-    {SecondPrefixedVerbSuffixes, NOMINALIZER, End},
-    {Tens, AFFIX, Multiplier},
-    {Tens, AFFIX, Closing},
-    {Tens, AFFIX, End},
-    {Multiplier, AFFIX, Closing},
-    {Multiplier, AFFIX, End},
-    {Closing, AFFIX, End},
+    {SecondPrefixedVerbSuffixes, ENDS_AFFIX, SecondPrefixedVerbSuffixes},
+    {SecondPrefixedVerbSuffixes, ENDS_NOMINALIZER, End},
+    {Tens, ENDS_AFFIX, Multiplier},
+    {Tens, ENDS_AFFIX, Closing},
+    {Tens, ENDS_AFFIX, End},
+    {Multiplier, ENDS_AFFIX, Closing},
+    {Multiplier, ENDS_AFFIX, End},
+    {Closing, ENDS_AFFIX, End},
 };
 
 // FOLLOWS_BEGIN[s] to FOLLOWS_BEGIN[s + 1]: the rows of slot s.
@@ -151,19 +151,17 @@ SpellingWalk::SpellingWalk(const Lexicon& lexicon) : lexicon_(lexicon), roots_(S
 
   auto root = [this](Source source) { return roots_[source] = new_affix_node(); };
   const int prefixes = root(FromPrefixes);
-  for (const PrefixEntry& row : VERB_PREFIXES) add_table_word(prefixes, row.prefix, AFFIX);
+  for (const PrefixEntry& row : VERB_PREFIXES) add_table_word(prefixes, row.prefix, ENDS_AFFIX);
   const int nouns = root(FromNounSuffixes);
-  for (const SuffixEntry& row : NOUN_SUFFIXES) add_table_word(nouns, row.suffix, AFFIX);
+  for (const SuffixEntry& row : NOUN_SUFFIXES) add_table_word(nouns, row.suffix, ENDS_AFFIX);
   const int verbs = root(FromVerbSuffixes);
-  for (std::size_t i = 0; i < std::size(VERB_SUFFIXES); ++i) {
-    const bool nominalizer = i == NOMINALIZER_GHACH || i == NOMINALIZER_WI;
-    add_table_word(verbs, VERB_SUFFIXES[i].suffix, nominalizer ? NOMINALIZER : AFFIX);
-  }
-  add_table_word(root(FromTens), TENS_ELEMENT, AFFIX);
+  for (const SuffixEntry& row : VERB_SUFFIXES)
+    add_table_word(verbs, row.suffix, row.flags & NOMINALIZER ? ENDS_NOMINALIZER : ENDS_AFFIX);
+  add_table_word(root(FromTens), TENS_ELEMENT, ENDS_AFFIX);
   const int multipliers = root(FromMultipliers);
-  for (const TextPair& row : MULTIPLIERS) add_table_word(multipliers, row.key, AFFIX);
+  for (const TextPair& row : MULTIPLIERS) add_table_word(multipliers, row.key, ENDS_AFFIX);
   const int closings = root(FromClosings);
-  for (const ClosingElement& row : CLOSING_ELEMENTS) add_table_word(closings, row.element, AFFIX);
+  for (const ClosingElement& row : CLOSING_ELEMENTS) add_table_word(closings, row.element, ENDS_AFFIX);
 }
 
 int SpellingWalk::new_affix_node() {
