@@ -37,6 +37,7 @@ set(DRALVEX_PUBLIC_HEADERS
   lexicon/builtin_vocabulary.h
   lexicon/lexicon.h
   lexicon/lexicon_entry.h
+  lexicon/lexicon_grammar.h
   lexicon/load_result.h)
 foreach(header ${DRALVEX_PUBLIC_HEADERS})
   get_filename_component(folder ${header} DIRECTORY)

@@ -198,9 +198,14 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
       const nlohmann::json word = nlohmann::json::parse(line);
       if (word.at("word") != as_json_text(readings.front().word)) fault("a line names another word");
       const nlohmann::json& parsed = word.at("readings");
-      if (parsed.size() != (not_found ? 0 : readings.size())) fault("a line has other readings than its word");
-      for (std::size_t i = 0; i < parsed.size(); ++i)
+      // The walk's readings, then those the grammar added.
+      std::size_t walked = 0;
+      while (walked < parsed.size() && !parsed[walked].contains("added")) ++walked;
+      if (walked != (not_found ? 0 : readings.size())) fault("a line has other readings than its word");
+      for (std::size_t i = 0; i < walked; ++i)
         if (!same_reading(parsed[i], readings[i])) fault("a reading of -j differs from the analysis");
+      for (std::size_t i = walked; i < parsed.size(); ++i)
+        if (parsed[i].at("added") != true) fault("a reading after the added ones is not added");
       if (word.contains("suggestions") != not_found) fault("suggestions on a word with readings, or none without");
       if (not_found) {
         const std::vector<std::string>& expected = suggester.suggest(readings.front().word);

@@ -68,12 +68,12 @@ void ReadingAdder::emit(std::int32_t kind, bool out_of_order) {
 
 void ReadingAdder::adjectives() {
   const SuffixEntry* emphatic = verb_suffix_row(EMPHATIC_SUFFIX);
-  for (const int entry : lexicon_.prefix_entries(word_)) {
-    const LexiconEntry& e = lexicon_[entry];
-    if (e.category != Verb || !(lexicon_.classes(entry) & QualityVerb)) continue;
+  for (const int entry : lexicon_->prefix_entries(word_)) {
+    const LexiconEntry& e = (*lexicon_)[entry];
+    if (e.category != Verb || !(lexicon_->classes(entry) & QualityVerb)) continue;
     std::size_t at = e.word.size();
     pieces_.clear();
-    pieces_.push_back(stem_piece(lexicon_, word_, entry, 0));
+    pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
     if (emphatic && starts_with(tail_from(word_, at), emphatic->suffix)) {
       pieces_.push_back(affix_piece(word_, MorphemeRole::Rover, at, emphatic->suffix.size(), emphatic->gloss));
       at += emphatic->suffix.size();
@@ -88,11 +88,11 @@ void ReadingAdder::adjectives() {
 }
 
 void ReadingAdder::pronouns_to_be() {
-  for (const int entry : lexicon_.prefix_entries(word_)) {
-    const LexiconEntry& e = lexicon_[entry];
+  for (const int entry : lexicon_->prefix_entries(word_)) {
+    const LexiconEntry& e = (*lexicon_)[entry];
     if (e.category != Pronoun || e.word.size() == word_.size()) continue;
     pieces_.clear();
-    pieces_.push_back(stem_piece(lexicon_, word_, entry, 0));
+    pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
     const SuffixRun verbs = parse_verb_suffixes(word_, e.word.size(), pieces_);
     if (e.word.size() + verbs.letters == word_.size()) emit(KindPronoun, verbs.out_of_order);
   }
@@ -101,22 +101,22 @@ void ReadingAdder::pronouns_to_be() {
 void ReadingAdder::after_stop(int stop_entry) {
   const PrefixEntry* prefix = find_verb_prefix(word_);
   const std::size_t prefix_length = prefix ? prefix->prefix.size() : 0;
-  stem_candidates(lexicon_, LexiconWalk::Indexed, word_, prefix_length, candidates_);
-  const LexiconGrammar* grammar = lexicon_.grammar();
+  stem_candidates(*lexicon_, LexiconWalk::Indexed, word_, prefix_length, candidates_);
+  const LexiconGrammar* grammar = lexicon_->grammar();
   for (const int entry : candidates_) {
     if (entry <= stop_entry) continue;
-    const LexiconEntry& e = lexicon_[entry];
+    const LexiconEntry& e = (*lexicon_)[entry];
     const std::size_t l = e.word.size();
     const bool at_start = starts_with(word_, e.word);
     if (at_start && (e.category == Noun || e.category == Pronoun)) {
       pieces_.clear();
-      pieces_.push_back(stem_piece(lexicon_, word_, entry, 0));
+      pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
       const SuffixRun nouns = parse_noun_suffixes(word_, l, pieces_);
       if (l + nouns.letters == word_.size()) emit(e.category, nouns.out_of_order);
       continue;
     }
     if (e.category != Verb) continue;
-    const std::int32_t record = lexicon_.grammar_record(entry);
+    const std::int32_t record = lexicon_->grammar_record(entry);
     const bool derived =
         std::any_of(std::begin(DERIVED_VERB_ENDINGS), std::end(DERIVED_VERB_ENDINGS),
                     [&e](std::string_view end) { return ends_with(e.word, end); }) ||
@@ -125,7 +125,7 @@ void ReadingAdder::after_stop(int stop_entry) {
     if (!derived) continue;
     if (at_start) {
       pieces_.clear();
-      pieces_.push_back(stem_piece(lexicon_, word_, entry, 0));
+      pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
       const SuffixRun verbs = parse_verb_suffixes(word_, l, pieces_);
       if (l + verbs.letters == word_.size()) {
         emit(KindVerb, verbs.out_of_order);
@@ -135,18 +135,20 @@ void ReadingAdder::after_stop(int stop_entry) {
           emit(NominalizedVerb, verbs.out_of_order || nouns.out_of_order);
       }
     }
-    if (prefix && prefix_stem_matches(lexicon_, word_, prefix_length, entry)) {
+    if (prefix && prefix_stem_matches(*lexicon_, word_, prefix_length, entry)) {
       pieces_.clear();
       pieces_.push_back({word_.substr(0, prefix_length), prefix->subject_gloss, prefix->object_gloss,
                          MorphemeRole::Prefix, 0, -1, 0});
-      pieces_.push_back(stem_piece(lexicon_, word_, entry, prefix_length));
+      pieces_.push_back(stem_piece(*lexicon_, word_, entry, prefix_length));
       const SuffixRun verbs = parse_verb_suffixes(word_, prefix_length + l, pieces_);
       if (prefix_length + l + verbs.letters == word_.size()) emit(e.category, verbs.out_of_order);
     }
   }
 }
 
-void ReadingAdder::add(std::string_view word, const std::vector<FoundReading>& found, ReadingSink& sink) {
+void ReadingAdder::add(const Lexicon& lexicon, std::string_view word, const std::vector<FoundReading>& found,
+                       ReadingSink& sink) {
+  lexicon_ = &lexicon;
   word_ = word;
   found_ = &found;
   added_.clear();

@@ -35,16 +35,15 @@ struct FoundReading {
 };
 
 // Finds the added readings of one word at a time; its buffers are reused
-// from word to word. The lexicon must outlive it.
+// from word to word.
 class ReadingAdder {
  public:
-  explicit ReadingAdder(const Lexicon& lexicon) : lexicon_(lexicon) {}
-
-  // Hands to `sink` the added readings of `word`, given the readings the
-  // walk found for it (`found`, their morphemes viewing the same `word`),
+  // Hands to `sink` the added readings of `word` in `lexicon`, given the
+  // readings the walk found for it there (`found`, their morphemes viewing the same `word`),
   // once `found` is no longer looked at. The readings' texts are valid only
   // during each take().
-  void add(std::string_view word, const std::vector<FoundReading>& found, ReadingSink& sink);
+  void add(const Lexicon& lexicon, std::string_view word, const std::vector<FoundReading>& found,
+           ReadingSink& sink);
 
  private:
   bool known(MorphemeList reading) const;
@@ -53,7 +52,7 @@ class ReadingAdder {
   void pronouns_to_be();
   void after_stop(int stop_entry);
 
-  const Lexicon& lexicon_;
+  const Lexicon* lexicon_ = nullptr;
   std::string_view word_;
   const std::vector<FoundReading>* found_ = nullptr;
   std::vector<Morpheme> pieces_;      // the reading being built

@@ -7,6 +7,7 @@
 
 #include "analysis/affix_labels.h"
 #include "analysis/english_pieces.h"
+#include "analysis/leipzig_gloss.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -44,24 +45,6 @@ struct Writer {
   // What was written since `start`.
   std::string_view since(const char* start) const { return {start, static_cast<std::size_t>(at - start)}; }
 };
-
-// `text` as one element of a gloss line: each run of blanks or hyphens
-// becomes ".". A text that needs no change is returned as it is.
-std::string_view dotted(std::string_view text, Writer& w) {
-  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '-' || is_space(c); })) return text;
-  const char* start = w.at;
-  bool gap = false;
-  for (const char c : text) {
-    if (is_space(c) || c == '-') {
-      gap = true;
-      continue;
-    }
-    if (gap) w.put('.');
-    gap = false;
-    w.put(c);
-  }
-  return w.since(start);
-}
 
 struct NumberName {
   std::string_view name;
@@ -101,18 +84,57 @@ std::string_view put_number(std::uint64_t value, Writer& w) {
   return w.since(start);
 }
 
+// A gloss as one element of a gloss line, which is never longer than the
+// gloss.
+std::string_view leipzig(std::string_view gloss, Writer& w) {
+  if (is_leipzig_gloss(gloss)) return gloss;
+  const char* start = w.at;
+  w.at = write_leipzig_gloss(gloss, w.at);
+  return w.since(start);
+}
+
+// What a verb of quality's gloss starts with ("be big"), left out where it
+// stands as an adjective.
+constexpr std::string_view QUALITY_COPULA = "be ";
+
 // The label of a stem or of a number part: its value where its English
-// names a number, else its first sense.
-std::string_view content_label(const Morpheme& m, Writer& w) {
+// names a number, else its first sense; as an adjective, without "be".
+std::string_view content_label(const Morpheme& m, bool adjective, Writer& w) {
   std::uint64_t value;
   const bool numeric = m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier ||
                        (m.role == MorphemeRole::Stem && m.category == Number);
   if (numeric && number_value(m.gloss, value)) return put_number(value, w);
-  return dotted(first_sense(m.gloss), w);
+  std::string_view gloss = m.gloss;
+  if (adjective && gloss.substr(0, QUALITY_COPULA.size()) == QUALITY_COPULA) gloss.remove_prefix(QUALITY_COPULA.size());
+  return leipzig(gloss, w);
 }
 
 bool is_number_part(const Morpheme& m) {
   return m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier;
+}
+
+// Whether `next` belongs to the segment of a number that `last` ends: a
+// number part does, unless the two meet at a doubled apostrophe, which
+// shows the join (wa''uy' is wa'-'uy').
+bool joins_number(const Morpheme& last, const Morpheme& next) {
+  return is_number_part(next) && !(last.form.back() == '\'' && next.form.front() == '\'');
+}
+
+bool is_verb_suffix_role(MorphemeRole role) {
+  return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
+}
+
+bool is_imperative_prefix(std::string_view form) {
+  return std::any_of(std::begin(VERB_PREFIXES), std::end(VERB_PREFIXES),
+                     [form](const PrefixEntry& row) { return row.imperative && row.prefix == form; });
+}
+
+// A verb suffix's label after an imperative prefix; empty where it keeps
+// its own.
+std::string_view imperative_label(std::string_view form) {
+  for (const SuffixEntry& row : VERB_SUFFIXES)
+    if (row.suffix == form) return row.imperative_label;
+  return {};
 }
 
 // One stem with what belongs to it: a prefix before it, its suffixes after.
@@ -295,8 +317,18 @@ bool has_role(const Morpheme* m, const Half& h, MorphemeRole role) {
   return false;
 }
 
+// Whether the last verb suffix of `h` is -wI' or -ghach.
+bool ends_nominalized(const Morpheme* m, const Half& h) {
+  for (std::size_t i = h.end; i > h.begin;) {
+    --i;
+    if (is_verb_suffix_role(m[i].role)) return m[i].role == MorphemeRole::Nominalizer;
+  }
+  return false;
+}
+
 // The category a reading's part of speech is named by.
 std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half_count, std::int32_t kind) {
+  if (half_count > 0 && ends_nominalized(m, halves[half_count - 1])) return Noun;
   if (kind >= KindNoun && kind <= KindQuestionWord) return kind;
   if (kind == NominalizedVerb) return Noun;
   if (kind != Compound) return 0;
@@ -305,6 +337,37 @@ std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half
   const std::int32_t category = m[last.stem].category;
   return category >= KindNoun && category <= KindQuestionWord ? category : 0;
 }
+
+// The row of PARTS_OF_SPEECH: the category's, or the one the grammar tells
+// apart within it by the last stem.
+std::int32_t part_of(const Morpheme* m, const Half& last, std::int32_t category) {
+  if (last.stem == NPOS) return category;
+  const Morpheme& stem = m[last.stem];
+  if (category == Noun && stem.category == Noun && (stem.classes & ProperName)) return ProperNamePos;
+  if (stem.category == Verb && !ends_nominalized(m, last) && has_role(m, last, MorphemeRole::NounSuffix))
+    return AdjectivePos;
+  if (category == QuestionWord &&
+      std::find(std::begin(QUESTION_PRONOUNS), std::end(QUESTION_PRONOUNS), stem.form) != std::end(QUESTION_PRONOUNS))
+    return QuestionPronounPos;
+  return category;
+}
+
+const PersonalPronoun* personal_pronoun(const Morpheme* m, const Half& last) {
+  if (last.stem == NPOS || m[last.stem].category != Pronoun) return nullptr;
+  for (const PersonalPronoun& row : PERSONAL_PRONOUNS)
+    if (row.word == m[last.stem].form) return &row;
+  return nullptr;
+}
+
+// Hands the readings the grammar adds to their word's grammar.
+class AddedSink : public ReadingSink {
+ public:
+  explicit AddedSink(WordGrammar& grammar) : grammar_(grammar) {}
+  void take(const Reading& reading) override { grammar_.take_added(reading); }
+
+ private:
+  WordGrammar& grammar_;
+};
 
 }  // namespace
 
@@ -331,6 +394,7 @@ void TextArena::clear() {
 }
 
 void WordGrammar::clear() {
+  word_ = {};
   entries_.clear();
   morphemes_.clear();
   labels_.clear();
@@ -344,7 +408,13 @@ Reading WordGrammar::reading(std::size_t i) const {
 }
 
 void WordGrammar::take(const Reading& reading) {
-  if (reading.kind == NotFound) return;
+  word_ = reading.word;
+  if (reading.kind != NotFound) keep(reading, false);
+}
+
+void WordGrammar::take_added(const Reading& reading) { keep(reading, true); }
+
+void WordGrammar::keep(const Reading& reading, bool added) {
   const std::size_t first = morphemes_.size();
   const std::size_t count = reading.morphemes.count;
   morphemes_.insert(morphemes_.end(), reading.morphemes.begin(), reading.morphemes.end());
@@ -366,24 +436,35 @@ void WordGrammar::take(const Reading& reading) {
   const std::size_t half_count = split_halves(m, count, halves);
   for (std::size_t i = 0; i < half_count; ++i) find_indefinite_label(m, reading.kind, halves[i]);
 
+  ReadingGrammar g;
+  g.compound = reading.kind == Compound;
+  g.added = added;
+  g.category = category_of(m, halves, half_count, reading.kind);
+  const Half& last_half = halves[half_count == 0 ? 0 : half_count - 1];
+  g.verbal_noun = half_count > 0 && ends_nominalized(m, last_half);
+  g.part = half_count > 0 ? part_of(m, last_half, g.category) : g.category;
+  g.pronoun = half_count > 0 ? personal_pronoun(m, last_half) : nullptr;
+
   // Labels.
   for (std::size_t i = 0; i < count; ++i) {
     std::string_view label;
     if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
-      label = content_label(m[i], w);
+      label = content_label(m[i], g.part == AdjectivePos, w);
     } else {
-      for (std::size_t h = 0; h < half_count; ++h)
+      for (std::size_t h = 0; h < half_count; ++h) {
         if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = halves[h].indefinite_label;
+        if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end &&
+            halves[h].prefix != NPOS && is_imperative_prefix(m[halves[h].prefix].form))
+          label = imperative_label(m[i].form);
+      }
       if (label.empty()) label = affix_label(m[i].role, m[i].form);
-      if (label.empty()) label = dotted(first_sense(m[i].gloss), w);
+      if (label.empty()) label = leipzig(m[i].gloss, w);
     }
     labels_.push_back(label);
   }
   const std::string_view* labels = labels_.data() + first;
 
-  ReadingGrammar g;
-  g.compound = reading.kind == Compound;
-  g.category = category_of(m, halves, half_count, reading.kind);
+  g.warnings = check_grammar(reading.kind, MorphemeList{m, count});
   g.agreement = {};
   if (reading.kind == KindVerb && halves[0].prefix == NPOS)
     g.agreement = halves[0].indefinite_label.empty() ? NO_PREFIX_LABEL : halves[0].indefinite_label;
@@ -395,7 +476,7 @@ void WordGrammar::take(const Reading& reading) {
     if (i > 0) w.put('-');
     w.put(m[i].form);
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
-      while (i + 1 < count && is_number_part(m[i + 1])) w.put(m[++i].form);
+      while (i + 1 < count && joins_number(m[i], m[i + 1])) w.put(m[++i].form);
   }
   g.segments = w.since(at);
   at = w.at;
@@ -403,7 +484,7 @@ void WordGrammar::take(const Reading& reading) {
     if (i > 0) w.put('-');
     std::size_t last = i;
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
-      while (last + 1 < count && is_number_part(m[last + 1])) ++last;
+      while (last + 1 < count && joins_number(m[last], m[last + 1])) ++last;
     std::uint64_t value = 1, part;
     bool numeric = last > i;
     for (std::size_t j = i; j <= last && numeric; ++j)
@@ -436,13 +517,21 @@ void WordGrammar::take(const Reading& reading) {
   entries_.push_back({reading.kind, reading.warning, english, first, count, g});
 }
 
-void WordGrammar::finish() {
+void WordGrammar::finish(const Lexicon* lexicon) {
+  if (lexicon != nullptr && !word_.empty()) {
+    found_.clear();
+    for (const Entry& e : entries_) found_.push_back({e.kind, {morphemes_.data() + e.first_morpheme, e.morpheme_count}});
+    AddedSink added(*this);
+    adder_.add(*lexicon, word_, found_, added);
+  }
   order_.resize(entries_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+  // The ordering warning weighs as much as a broken rule.
+  const auto severity = [](const Entry& e) { return e.warning ? Severity::Hard : e.grammar.warnings.severity(); };
+  std::sort(order_.begin(), order_.end(), [this, &severity](std::size_t a, std::size_t b) {
     const Entry& x = entries_[a];
     const Entry& y = entries_[b];
-    if (x.warning != y.warning) return y.warning;
+    if (severity(x) != severity(y)) return severity(x) < severity(y);
     if (x.grammar.compound != y.grammar.compound) return y.grammar.compound;
     if (x.morpheme_count != y.morpheme_count) return x.morpheme_count < y.morpheme_count;
     return a < b;

@@ -25,10 +25,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "analysis/added_readings.h"
+#include "analysis/grammar_rules.h"
 #include "analysis/reading_sink.h"
 
 namespace dralvex {
@@ -36,6 +39,41 @@ namespace dralvex {
 // The parts of speech, by word category (1 to 8); 0 stands for any other.
 inline constexpr std::string_view POS_NAMES[] = {"other",  "noun",        "verb",        "pronoun", "adverb",
                                                  "number", "conjunction", "exclamation", "question"};
+
+// A reading's part of speech as the formats name it, and its Universal
+// Dependencies tag: the rows of the categories (0 to 8), then those the
+// grammar tells apart within them.
+struct PartOfSpeech {
+  std::string_view name;
+  std::string_view upos;
+};
+enum PartOfSpeechRow : std::int32_t {
+  ProperNamePos = 9,        // a noun of class n:name
+  AdjectivePos = 10,        // a verb of quality with a noun suffix
+  QuestionPronounPos = 11,  // a question word that stands for a noun
+};
+inline constexpr PartOfSpeech PARTS_OF_SPEECH[] = {
+    {"other", "X"},           {"noun", "NOUN"},       {"verb", "VERB"},        {"pronoun", "PRON"},
+    {"adverb", "ADV"},        {"number", "NUM"},      {"conjunction", "CCONJ"}, {"exclamation", "INTJ"},
+    {"question", "ADV"},      {"name", "PROPN"},      {"adjective", "ADJ"},    {"question", "PRON"},
+};
+static_assert(std::size(PARTS_OF_SPEECH) == QuestionPronounPos + 1);
+
+// The question words that stand for a noun ("who", "what", "how many");
+// the others stand for an adverb.
+inline constexpr std::string_view QUESTION_PRONOUNS[] = {"'Iv", "nuq", "'ar"};
+
+// Pronouns with their person and number; the others ('e', net: "that")
+// point at what was said.
+struct PersonalPronoun {
+  std::string_view word;
+  int person;
+  bool plural;
+};
+inline constexpr PersonalPronoun PERSONAL_PRONOUNS[] = {
+    {"jIH", 1, false}, {"SoH", 2, false}, {"ghaH", 3, false}, {"'oH", 3, false},
+    {"maH", 1, true},  {"tlhIH", 2, true}, {"chaH", 3, true},  {"bIH", 3, true},
+};
 
 struct ReadingGrammar {
   std::string_view lemma;  // the stem's word; a compound's two joined by "+"
@@ -48,9 +86,15 @@ struct ReadingGrammar {
   // (NO_PREFIX_LABEL, or NO_PREFIX_INDEFINITE_LABEL with -lu'); empty for any other reading.
   std::string_view agreement;
   bool compound;
+  bool added;               // the grammar added it: the walk does not give it
+  bool verbal_noun;         // its last verb suffix is -wI' or -ghach
+  std::int32_t part;        // its row of PARTS_OF_SPEECH
+  const PersonalPronoun* pronoun;  // a personal pronoun's row, or null
+  GrammarWarnings warnings;  // the rules it breaks
   int rank;  // 1 is the best
 
-  std::string_view pos() const { return POS_NAMES[category]; }
+  std::string_view pos() const { return PARTS_OF_SPEECH[part].name; }
+  std::string_view upos() const { return PARTS_OF_SPEECH[part].upos; }
 };
 
 // Bytes for the texts of one word, in blocks that never move, so a view
@@ -82,9 +126,13 @@ class WordGrammar : public ReadingSink {
   void clear();
   // Keeps a reading with its grammar; a NotFound verdict adds none.
   void take(const Reading& reading) override;
-  // Ranks and merges the readings taken since clear(). What follows may be
-  // asked from then on, until the next clear().
-  void finish();
+  // The same for a reading the grammar adds.
+  void take_added(const Reading& reading);
+  // Ranks and merges the readings taken since clear(), after adding those
+  // the grammar adds (added_readings.h) when a lexicon is given: the one
+  // the readings were found in. What follows may be asked from then on,
+  // until the next clear().
+  void finish(const Lexicon* lexicon = nullptr);
 
   std::size_t size() const { return entries_.size(); }
   // The readings in the order they were taken.
@@ -97,6 +145,8 @@ class WordGrammar : public ReadingSink {
   const std::vector<std::size_t>& ranked() const { return ranked_; }
 
  private:
+  void keep(const Reading& reading, bool added);
+
   struct Entry {
     std::int32_t kind;
     bool warning;
@@ -112,6 +162,9 @@ class WordGrammar : public ReadingSink {
   std::vector<std::size_t> order_;
   std::vector<std::size_t> ranked_;
   TextArena text_;
+  std::string_view word_;  // as the readings give it
+  ReadingAdder adder_;
+  std::vector<FoundReading> found_;
 };
 
 }  // namespace dralvex

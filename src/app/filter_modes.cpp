@@ -101,7 +101,8 @@ class RecordWriter : public WordWriter, private ColouredText {
 // for a word without one, its suggestions.
 class GrammarWriter : public WordWriter {
  public:
-  GrammarWriter(std::string& out, Suggester& suggester) : out_(out), suggester_(suggester) {}
+  GrammarWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester)
+      : out_(out), lexicon_(lexicon), suggester_(suggester) {}
   void begin_word(std::string_view word, std::string_view written) override {
     word_ = word;
     written_ = written;
@@ -109,7 +110,7 @@ class GrammarWriter : public WordWriter {
   }
   void take(const Reading& reading) override { grammar_.take(reading); }
   void end_word() override {
-    grammar_.finish();
+    grammar_.finish(&lexicon_);
     write(out_, word_, written_, grammar_, grammar_.size() == 0 ? suggester_.suggest(word_) : NO_SUGGESTIONS);
   }
   void finish(std::uint64_t) override {}
@@ -119,6 +120,7 @@ class GrammarWriter : public WordWriter {
                      const std::vector<std::string>& suggestions) = 0;
 
   std::string& out_;
+  const Lexicon& lexicon_;
   Suggester& suggester_;
   std::string_view word_;     // the splitter's word and its written form,
   std::string_view written_;  // which stay put until end_word()
@@ -127,7 +129,8 @@ class GrammarWriter : public WordWriter {
 
 class JsonWriter : public GrammarWriter {
  public:
-  JsonWriter(std::string& out, Suggester& suggester, Script script) : GrammarWriter(out, suggester), lines_(script) {}
+  JsonWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester, Script script)
+      : GrammarWriter(out, lexicon, suggester), lines_(script) {}
 
  private:
   void write(std::string& out, std::string_view word, std::string_view written, const WordGrammar& grammar,
@@ -139,7 +142,8 @@ class JsonWriter : public GrammarWriter {
 
 class TsvWriter : public GrammarWriter {
  public:
-  TsvWriter(std::string& out, Suggester& suggester, Script script) : GrammarWriter(out, suggester), script_(script) {}
+  TsvWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester, Script script)
+      : GrammarWriter(out, lexicon, suggester), script_(script) {}
 
  private:
   void write(std::string& out, std::string_view word, std::string_view, const WordGrammar& grammar,
@@ -156,8 +160,8 @@ bool records_coloured(FilterFormat format, ColourChoice colour) {
 }
 
 std::unique_ptr<WordWriter> make_writer(Program& p, FilterFormat format, OutputBlocks& out) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text(), p.suggester, p.script);
-  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text(), p.suggester, p.script);
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text(), p.lexicon, p.suggester, p.script);
+  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text(), p.lexicon, p.suggester, p.script);
   return std::make_unique<RecordWriter>(out, records_coloured(format, p.colour), p.script);
 }
 
@@ -245,7 +249,7 @@ class RunningTextFormat : public FormatReader {
   RunningTextFormat(Program& p, OutputBlocks& out) : analyzer_(p.lexicon, p.walk), out_(out) {
     auto analyze = [this](std::string_view word, WordGrammar& grammar) {
       analyzer_.analyze(word, grammar);
-      grammar.finish();
+      grammar.finish(&analyzer_.lexicon());
     };
     auto show = [this, analyze](std::string_view word, ShownWord& shown) {
       grammar_.clear();

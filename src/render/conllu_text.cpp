@@ -15,11 +15,6 @@ namespace dralvex {
 
 namespace {
 
-// The universal part of speech by category (POS_NAMES): question words
-// are adverbs.
-constexpr std::string_view UPOS[] = {"X", "NOUN", "VERB", "PRON", "ADV", "NUM", "CCONJ", "INTJ", "ADV"};
-static_assert(std::size(UPOS) == std::size(POS_NAMES));
-
 struct AbbreviationFeature {
   std::string_view abbreviation;
   std::string_view name;
@@ -272,7 +267,7 @@ void ConlluText::add_word_columns(std::string_view form) {
   const ReadingGrammar& g = grammar_.grammar(best);
   lines_ += spelled(g.lemma, spelled_part_);
   lines_ += '\t';
-  lines_ += UPOS[g.category];
+  lines_ += g.upos();
   lines_ += '\t';
   const std::string_view tag = result_tag(grammar_.reading(best).kind);
   lines_ += tag.empty() ? std::string_view("_") : tag;

@@ -216,6 +216,7 @@ void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, Wor
   out.put_string(g.readable);
   out.put(",\"rank\":");
   out.put_number(g.rank);
+  if (g.added) out.put(",\"added\":true");
   out.put("}");
 }
 

@@ -180,6 +180,8 @@ def test_analyze_text_gives_what_the_program_gives(tmp_path):
     for (word, readings), line in zip(words, lines):
         expected = json.loads(line)
         assert word == expected["word"]
-        assert python_shape(readings) == json_shape(expected["readings"]), word
+        # The readings of the walk; -j adds those of the grammar after them.
+        walked = [r for r in expected["readings"] if not r.get("added")]
+        assert python_shape(readings) == json_shape(walked), word
         found += bool(readings)
     assert found > len(words) / 2  # the comparison means something only if most words have readings

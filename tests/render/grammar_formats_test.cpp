@@ -135,13 +135,14 @@ TEST(Grammar, TheBestReadingOfEachWord) {
       // Any other prefix keeps its own label and English.
       {"qaleghlu'", "legh", "verb", "qa-legh-lu'", "1SG>2SG-see-INDF", "I one see you", 1},
       {"jIyajbe'", "yaj", "verb", "jI-yaj-be'", "1SG-understand-NEG", "I not understand", 1},
-      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP>3PL-say", "you(imp:sg/pl) say, speak them", 2},
+      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP.2>3PL-say", "you(imp:sg/pl) say, speak them", 2},
       {"SopwI'pu'", "Sop", "noun", "Sop-wI'-pu'", "eat-AGT.NMLZ-PL", "(pl) one/thing which is/does eat", 1},
       // Before the compound, and the compound's two senses of pa' "room"
       // merged into one.
       {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "bathroom-LOC", "in bathroom", 4},
       {"qama'pu'wI'", "qama'", "noun", "qama'-pu'-wI'", "prisoner-PL-1SG.POSS", "my (pl) prisoner", 2},
-      {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person | book", 4},
+      // nuv "person" and "person (humanoid)" give one gloss, so one reading.
+      {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person | book", 2},
       {"SoHlaH", "SoH", "pronoun", "SoH-laH", "you-can", "can you (to be)", 2},
       // The lexicon's cha'maH and cha' with maH are one reading.
       {"cha'maH", "cha'maH", "number", "cha'maH", "20", "twenty", 1},
@@ -435,7 +436,7 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "\n"
             "# sent_id = 2\n"
             "# text = nuqneH?!\n"
-            "1\tnuqneH\tnuqneH\tINTJ\t!\t_\t_\t_\t_\tGloss=what.do.you.want?|Segm=nuqneH|SpaceAfter=No\n"
+            "1\tnuqneH\tnuqneH\tINTJ\t!\t_\t_\t_\t_\tGloss=what.do.you.want|Segm=nuqneH|SpaceAfter=No\n"
             "2\t?\t?\tPUNCT\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
             "3\t!\t!\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "\n"
@@ -449,15 +450,15 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "\n"
             "# sent_id = 4\n"
             "# text = Sa'\n"
-            "1\tSa'\tSa'\tNOUN\tN\t_\t_\t_\t_\tGloss=general.(rank)|Segm=Sa'\n"
+            "1\tSa'\tSa'\tNOUN\tN\t_\t_\t_\t_\tGloss=general|Segm=Sa'\n"
             "\n"
             "# sent_id = 5\n"
             "# text = SopwI'pu'vaD puchpa'wIjDaq tIjatlh: Qo' pelegh\n"
             "1\tSopwI'pu'vaD\tSop\tNOUN\tN\tCase=Ben|Number=Plur\t_\t_\t_\tGloss=eat-AGT.NMLZ-PL-BEN|Segm=Sop-wI'-pu'-vaD\n"
             "2\tpuchpa'wIjDaq\tpuchpa'\tNOUN\tN\tCase=Loc|Number[psor]=Sing|Person[psor]=1|Poss=Yes\t_\t_\t_\t"
             "Gloss=bathroom-1SG.POSS-LOC|Segm=puchpa'-wIj-Daq\n"
-            "3\ttIjatlh\tjatlh\tVERB\tV\tMood=Imp|Number[obj]=Plur|Person[obj]=3\t_\t_\t_\t"
-            "Gloss=IMP>3PL-say|Segm=tI-jatlh|SpaceAfter=No\n"
+            "3\ttIjatlh\tjatlh\tVERB\tV\tMood=Imp|Number[obj]=Plur|Person=2|Person[obj]=3\t_\t_\t_\t"
+            "Gloss=IMP.2>3PL-say|Segm=tI-jatlh|SpaceAfter=No\n"
             "4\t:\t:\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "5\tQo'\tQo'\tINTJ\t!\t_\t_\t_\t_\tGloss=no|Segm=Qo'\n"
             "6\tpelegh\tlegh\tVERB\tV\tMood=Imp|Number=Plur|Person=2\t_\t_\t_\tGloss=IMP.2PL-see|Segm=pe-legh\n"
