@@ -50,6 +50,7 @@ class Parser {
     if (!take(*mode) || !take_options()) return line_;
     if (mode->kind == RowKind::FileMode && at_ < args_.size() && args_[at_] == "--") ++at_;
     line_.operands.assign(args_.begin() + static_cast<std::ptrdiff_t>(at_), args_.end());
+    if (mode->takes == Takes::Operands && line_.operands.empty()) fail(CommandLine::Error::MissingValue, *mode);
     return line_;
   }
 
@@ -69,6 +70,7 @@ class Parser {
     given_[index] = true;
     const std::string& argument = args_[at_++];
     switch (row.takes) {
+      case Takes::Operands:  // checked once the options after the mode are read
       case Takes::Nothing:
         return row.store == nullptr || row.store(line_, "") || fail(CommandLine::Error::BadValue, row);
       case Takes::NextArgument:

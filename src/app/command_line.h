@@ -66,6 +66,7 @@ enum class Takes {
   Nothing,
   NextArgument,  // the value is the next argument, which must not be empty
   JoinedValue,   // the value follows the name and "=" in the same argument
+  Operands,      // a mode's arguments, at least one: none is a missing value
 };
 
 struct CommandRow {
@@ -78,7 +79,7 @@ struct CommandRow {
   // Stores the value (or, for a row that takes nothing, that it was
   // given); false for a value the row does not take.
   bool (*store)(CommandLine& line, std::string_view value) = nullptr;
-  // What the value must be, for the messages: "a file name".
+  // What the value (or an operand) must be, for the messages: "a file name".
   std::string_view value_name = "";
   // The values it takes, which the completion offers; null where any goes
   // (a file name, which the completion completes).
@@ -99,9 +100,12 @@ bool store_piqad(CommandLine& line, std::string_view value);
 
 // In the order of the help text.
 inline constexpr CommandRow COMMANDS[] = {
-    {{"-k", ""}, "TEXT...", Command::Translate, RowKind::Mode, "translate each TEXT as a line typed at menu choice 1"},
-    {{"-t", ""}, "TERM...", Command::SearchWithHeaders, RowKind::Mode, "search the English glosses for each TERM, under a header"},
-    {{"-e", ""}, "TERM...", Command::Search, RowKind::Mode, "the same without headers; stops at a TERM under 3 bytes"},
+    {{"-k", ""}, "TEXT...", Command::Translate, RowKind::Mode, "translate each TEXT as a line typed at menu choice 1",
+     Takes::Operands, nullptr, "a text"},
+    {{"-t", ""}, "TERM...", Command::SearchWithHeaders, RowKind::Mode, "search the English glosses for each TERM, under a header",
+     Takes::Operands, nullptr, "a term"},
+    {{"-e", ""}, "TERM...", Command::Search, RowKind::Mode, "the same without headers; stops at a TERM under 3 bytes",
+     Takes::Operands, nullptr, "a term"},
     {{"-a", ""}, "[FILE...]", Command::AnalyseText, RowKind::FileMode, "result records of each FILE (none or -: standard input)"},
     {{"-j", ""}, "[FILE...]", Command::JsonLines, RowKind::FileMode, "the same as JSON Lines: an object a word, its morphemes"},
     {{"-f", ""}, "FORMAT [FILE...]", Command::Format, RowKind::FileMode, "the same in FORMAT:", Takes::NextArgument,
@@ -123,7 +127,8 @@ inline constexpr std::size_t HELP_COLUMNS = 80;
 // value, for a mode that takes one), options again, then the mode's
 // arguments. After a FileMode a "--" ends the options and is dropped, so
 // every later argument is a file. A first argument after the options that
-// is no mode is UnknownOption; a value that is missing is MissingValue, one
+// is no mode is UnknownOption; a value that is missing (for a mode that
+// takes Operands, no argument after its options) is MissingValue, one
 // that the row does not take BadValue (for a joined value, a missing one
 // too), an option given twice Repeated. The parse stops at the first error.
 CommandLine parse_command_line(const std::vector<std::string>& args);

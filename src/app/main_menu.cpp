@@ -67,7 +67,9 @@ void run_arguments(Program& p, Command mode, const std::vector<std::string>& ope
   if (p.output_is_terminal) p.console.write("\n");
 }
 
-void run_main_menu(Program& p) {
+// Returns the exit status: trouble when the last save asked for was not
+// made, so a script sees that its words are not in the file.
+int run_main_menu(Program& p) {
   Console& console = p.console;
   console.write(BANNER_LEAD);
   console.write(TITLE);
@@ -75,6 +77,7 @@ void run_main_menu(Program& p) {
   pause_briefly(1);
   const std::string menu =
       std::string(MENU_HEADING) + menu_choices(p.lexicon_file.name()) + "\n\n" + std::string(MENU_PROMPT);
+  bool unsaved = false;  // a save failed and none worked since
   for (;;) {
     console.write(menu);
     const int last_selection = read_selection(console);
@@ -85,8 +88,14 @@ void run_main_menu(Program& p) {
       case '4': affix_charts_menu(console); break;
       case '5': view_text_file(p); break;
       case '6': add_word_dialog(p.lexicon, p.lexicon_file, p.fs, console); break;
-      case '7': save_lexicon_file(p.lexicon_file, p.lexicon, p.fs, console); break;
-      case 13: say_farewell(console); return;
+      case '7': unsaved = !save_lexicon_file(p.lexicon_file, p.lexicon, p.fs, console); break;
+      case 13: {
+        const OfferOutcome offered = offer_to_save(p.lexicon_file, p.lexicon, p.fs, console);
+        if (offered != OfferOutcome::NothingSaved) unsaved = offered == OfferOutcome::SaveFailed;
+        if (offered == OfferOutcome::SaveFailed) break;  // back to the menu: the words are only in memory
+        say_farewell(console);
+        return unsaved ? EXIT_TROUBLE : EXIT_OK;
+      }
       default:
         console.write(" Your selection was not understood.\n");
         console.write(" Please try again.");
@@ -146,8 +155,7 @@ int run_mode(Program& p, const CommandLine& command) {
         run_arguments(p, command.mode, {});
         return usage_error(p, command_line_error(command));
       }
-      run_main_menu(p);
-      break;
+      return run_main_menu(p);
     case Command::Translate:
     case Command::SearchWithHeaders:
     case Command::Search:

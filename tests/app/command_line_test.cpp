@@ -58,6 +58,11 @@ TEST(ParseCommandLine, OptionsModesEndOfOptionsAndErrors) {
       {{"-l", "my.lex", "-f", "conllu", "t.txt"}, Command::Format, "my.lex", {"t.txt"}, "", "conllu"},
       {{"-f", "-l", "my.lex"}, Command::Format, "", {"my.lex"}, "", "-l"},
       {{"-f"}, Command::Format, "", {}, "option '-f' needs a format"},
+      // -k, -t and -e need an argument after their options.
+      {{"-k"}, Command::Translate, "", {}, "option '-k' needs a text"},
+      {{"-t", "--pIqaD"}, Command::SearchWithHeaders, "", {}, "option '-t' needs a term", "", ColourChoice::Auto, true},
+      {{"-l", "my.lex", "-e"}, Command::Search, "my.lex", {}, "option '-e' needs a term"},
+      {{"-e", ""}, Command::Search, "", {""}, ""},
       {{"-l"}, Command::Menu, "", {}, "option '-l' needs a file name"},
       {{"-l", ""}, Command::Menu, "", {}, "option '-l' needs a file name"},
       {{"-a", "-l"}, Command::AnalyseText, "", {}, "option '-l' needs a file name"},
