@@ -62,6 +62,9 @@ void run_arguments(Program& p, Command mode, const std::vector<std::string>& ope
   }
   p.console.write(TITLE);
   p.console.write(CREDIT_LINES);
+  // A shell's prompt after it starts on a line of its own; pipes and files
+  // get the bytes as they always were.
+  if (p.output_is_terminal) p.console.write("\n");
 }
 
 // Returns the exit status: trouble when the last save asked for was not
@@ -105,8 +108,9 @@ int run_main_menu(Program& p) {
 std::string help_text() {
   return usage_text() + "\nWithout a mode, the main menu:\n" + menu_choices(LEXICON_FILE_NAME) +
          " Enter quits.\n"
-         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the one\n"
-         "installed with the program, which is only read: menu choice 7 then creates zev.lex.\n";
+         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the\n"
+         "one installed with the program, which is only read: menu choice 7 then\n"
+         "creates zev.lex.\n";
 }
 
 // A command line that cannot be used, told in the style of every message
@@ -123,6 +127,7 @@ int run_mode(Program& p, const CommandLine& command) {
   p.colour = command.colour;
   p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
   if (command.piqad) p.script = Script::Piqad;
+  p.suggester.set_searching(command.suggest);
   switch (command.mode) {
     case Command::Help:
       p.console.write(help_text());
@@ -147,6 +152,7 @@ int run_mode(Program& p, const CommandLine& command) {
     case Command::UseLexicon:  // never modes: the options alone leave the menu
     case Command::Colour:
     case Command::WritePiqad:
+    case Command::Suggest:
       start_lexicon(p, command.lexicon, LexiconNeed::Menu);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.
