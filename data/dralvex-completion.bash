@@ -6,7 +6,7 @@ _dralvex() {
   # One a line, so that IFS is a line feed and file names keep their blanks.
   local IFS=$'\n'
   local options=$'--color=\n-l\n--pIqaD'
-  local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-h\n--help\n--version'
+  local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-g\n--paradigm\n-h\n--help\n--version'
   local formats=$'tsv\nconllu\njson\nrecords\ngloss\nhtml'
   local colours=$'auto\nalways\nnever'
   COMPREPLY=()
@@ -64,7 +64,7 @@ _dralvex() {
     return
   fi
   case $mode in
-    -a | -j | -f)
+    -a | -j | -f | -g)
       # Files; right after the mode and its options also an option or --.
       if ((i == COMP_CWORD)) && [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$unused--" -- "$cur"))

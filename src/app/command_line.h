@@ -19,6 +19,8 @@ enum class Command {
   AnalyseText,        // -a [FILE...]
   JsonLines,          // -j [FILE...]
   Format,             // -f FORMAT [FILE...]
+  Generate,           // -g [FILE...]
+  Paradigm,           // --paradigm WORD...
   Help,               // -h, --help
   Version,            // --version
   UseLexicon,         // -l FILE, an option
@@ -85,6 +87,10 @@ inline constexpr CommandRow COMMANDS[] = {
     {{"-f", ""}, "FORMAT [FILE...]", Command::Format, RowKind::FileMode,
      "the same in FORMAT: tsv, conllu, gloss, html, json (-j) or records (-a)", Takes::NextArgument, store_format,
      "a format"},
+    {{"-g", ""}, "[FILE...]", Command::Generate, RowKind::FileMode,
+     "write the word of each analysis line: vI-Sop-pu', Sop PFV"},
+    {{"--paradigm", ""}, "WORD...", Command::Paradigm, RowKind::Mode,
+     "print a table of each WORD's forms, by prefix or suffix"},
     {{"-h", "--help"}, "", Command::Help, RowKind::Mode, "print this help"},
     {{"--version", ""}, "", Command::Version, RowKind::Mode, "print the version"},
     {{"--color", ""}, "=WHEN", Command::Colour, RowKind::Option, "colour result lines: auto (at a terminal), always, never",
