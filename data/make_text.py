@@ -40,9 +40,9 @@ def read_table(header, name):
 def main():
     with open(os.path.join(TOP, "src", "analysis", "affix_tables.h")) as f:
         header = f.read()
-    noun_suffixes = [(s, int(t)) for s, _, t in read_table(header, "NOUN_SUFFIXES")]
-    verb_suffixes = [(s, int(t)) for s, _, t in read_table(header, "VERB_SUFFIXES")]
-    prefixes = [p for p, _, _ in read_table(header, "VERB_PREFIXES")]
+    noun_suffixes = [(r[0], int(r[2])) for r in read_table(header, "NOUN_SUFFIXES")]
+    verb_suffixes = [(r[0], int(r[2])) for r in read_table(header, "VERB_SUFFIXES")]
+    prefixes = [r[0] for r in read_table(header, "VERB_PREFIXES")]
     lexicon = read_lexicon()
     nouns = [w for w, c in lexicon if c == 1 and len(w) > 1]
     verbs = [w for w, c in lexicon if c == 2 and len(w) > 1]

@@ -44,28 +44,24 @@ bool is_decimal(std::string_view text) {
 bool is_pos_name(std::string_view text) { return std::find(std::begin(POS_NAMES), std::end(POS_NAMES), text) != std::end(POS_NAMES); }
 
 // The subject of a verb without a prefix, which no affix spells.
-bool is_agreement(std::string_view label) {
-  if (label == NO_PREFIX_LABEL) return true;
-  for (const AffixLabel& row : INDEFINITE_SUBJECT_LABELS)
-    if (row.affix.empty() && row.label == label) return true;
-  return false;
-}
+bool is_agreement(std::string_view label) { return label == NO_PREFIX_LABEL || label == NO_PREFIX_INDEFINITE_LABEL; }
 
-// The label tables an affix is looked up in, and whether they hold prefixes.
-struct LabelTable {
-  const AffixLabel* rows;
-  std::size_t count;
-  bool before_stem;
-};
-template <std::size_t N>
-constexpr LabelTable label_table(const AffixLabel (&rows)[N], bool before_stem) {
-  return {rows, N, before_stem};
+// Hands each affix row labelled `label` to take(form, before_stem): the
+// prefixes (also by the label they have beside the indefinite-subject
+// suffix), the suffixes and the closings of number words.
+template <typename Take>
+void for_each_affix_labelled(std::string_view label, Take take) {
+  for (const PrefixEntry& row : VERB_PREFIXES)
+    if (row.label == label || row.indefinite_label == label) take(row.prefix, true);
+  auto suffixes = [&](const auto& table) {
+    for (const SuffixEntry& row : table)
+      if (row.label == label) take(row.suffix, false);
+  };
+  suffixes(NOUN_SUFFIXES);
+  suffixes(VERB_SUFFIXES);
+  for (const ClosingElement& row : CLOSING_ELEMENTS)
+    if (row.label == label) take(row.element, false);
 }
-constexpr LabelTable LABEL_TABLES[] = {
-    label_table(VERB_PREFIX_LABELS, true),  label_table(INDEFINITE_SUBJECT_LABELS, true),
-    label_table(NOUN_SUFFIX_LABELS, false), label_table(VERB_SUFFIX_LABELS, false),
-    label_table(CLOSING_LABELS, false),
-};
 
 }  // namespace
 
@@ -130,14 +126,11 @@ bool Generator::add_slot(std::string_view label, std::size_t half) {
   const std::size_t first = choices_.size();
   if (is_decimal(label))
     for (const std::string& part : number_parts_) choices_.push_back({part, false});
-  for (const LabelTable& table : LABEL_TABLES)
-    for (std::size_t r = 0; r < table.count; ++r) {
-      const AffixLabel& row = table.rows[r];
-      if (row.label != label || row.affix.empty()) continue;
-      const auto from = choices_.begin() + static_cast<std::ptrdiff_t>(first);
-      if (std::none_of(from, choices_.end(), [&](const Choice& c) { return c.form == row.affix; }))
-        choices_.push_back({row.affix, table.before_stem});
-    }
+  for_each_affix_labelled(label, [&](std::string_view form, bool before_stem) {
+    const auto from = choices_.begin() + static_cast<std::ptrdiff_t>(first);
+    if (std::none_of(from, choices_.end(), [&](const Choice& c) { return c.form == form; }))
+      choices_.push_back({form, before_stem});
+  });
   if (choices_.size() == first) return false;
   // A label names a prefix or what follows the stem, never both.
   const bool before_stem = choices_[first].before_stem;

@@ -121,7 +121,7 @@ struct Half {
   std::size_t prefix = NPOS;
   std::size_t stem = NPOS;
   std::size_t indefinite = NPOS;  // the -lu' that makes the subject indefinite
-  std::string_view indefinite_label;  // INDEFINITE_SUBJECT_LABELS of the prefix, when it applies
+  std::string_view indefinite_label;  // indefinite_subject_label of the prefix, when it applies
 };
 
 // A compound has two halves; a new one starts at a prefix, or at a stem
@@ -149,12 +149,10 @@ std::size_t split_halves(const Morpheme* m, std::size_t count, Half (&halves)[2]
 void find_indefinite_label(const Morpheme* m, std::int32_t kind, Half& h) {
   if (h.indefinite == NPOS || h.stem == NPOS || m[h.stem].category != Verb) return;
   if (h.prefix == NPOS && kind != KindVerb) return;
-  const std::string_view prefix = h.prefix == NPOS ? std::string_view() : m[h.prefix].form;
-  for (const AffixLabel& row : INDEFINITE_SUBJECT_LABELS)
-    if (row.affix == prefix) h.indefinite_label = row.label;
+  h.indefinite_label = indefinite_subject_label(h.prefix == NPOS ? std::string_view() : m[h.prefix].form);
 }
 
-// The object English of an INDEFINITE_SUBJECT_LABELS label.
+// The object English of an indefinite-subject label.
 std::string_view indefinite_object(std::string_view label) {
   ParsedLabel parsed;
   if (!parse_label(label, parsed) || parsed.object.count == 0) return {};

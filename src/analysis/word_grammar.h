@@ -12,8 +12,8 @@
 // first sense, blanks trimmed, inner blanks and hyphens as "."; a number
 // part's, its value where its English names one ("ten" 10, "twenty" 20), and
 // a number segment's the product of its parts' values (wejmaH 30). With -lu'
-// among a verb's suffixes the subject is indefinite: the prefixes of
-// INDEFINITE_SUBJECT_LABELS name the object, in the label and in the
+// among a verb's suffixes the subject is indefinite: the prefixes with an
+// indefinite label in their row name the object, in the label and in the
 // English ("someone eats me").
 //
 // Ranking: readings without the ordering warning first, then a single stem
@@ -45,7 +45,7 @@ struct ReadingGrammar {
   std::string_view gloss;
   std::string_view readable;
   // The subject and object of a verb without a prefix, as a label
-  // (NO_PREFIX_LABEL, or INDF>3SG with -lu'); empty for any other reading.
+  // (NO_PREFIX_LABEL, or NO_PREFIX_INDEFINITE_LABEL with -lu'); empty for any other reading.
   std::string_view agreement;
   bool compound;
   int rank;  // 1 is the best

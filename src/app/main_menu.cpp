@@ -63,9 +63,14 @@ void run_arguments(Program& p, Command mode, const std::vector<std::string>& ope
   }
   p.console.write(TITLE);
   p.console.write(CREDIT_LINES);
+  // A shell's prompt after it starts on a line of its own; pipes and files
+  // get the bytes as they always were.
+  if (p.output_is_terminal) p.console.write("\n");
 }
 
-void run_main_menu(Program& p) {
+// Returns the exit status: trouble when the last save asked for was not
+// made, so a script sees that its words are not in the file.
+int run_main_menu(Program& p) {
   Console& console = p.console;
   console.write(BANNER_LEAD);
   console.write(TITLE);
@@ -73,6 +78,7 @@ void run_main_menu(Program& p) {
   pause_briefly(1);
   const std::string menu =
       std::string(MENU_HEADING) + menu_choices(p.lexicon_file.name()) + "\n\n" + std::string(MENU_PROMPT);
+  bool unsaved = false;  // a save failed and none worked since
   for (;;) {
     console.write(menu);
     const int last_selection = read_selection(console);
@@ -83,8 +89,14 @@ void run_main_menu(Program& p) {
       case '4': affix_charts_menu(console); break;
       case '5': view_text_file(p); break;
       case '6': add_word_dialog(p.lexicon, p.lexicon_file, p.fs, console); break;
-      case '7': save_lexicon_file(p.lexicon_file, p.lexicon, p.fs, console); break;
-      case 13: say_farewell(console); return;
+      case '7': unsaved = !save_lexicon_file(p.lexicon_file, p.lexicon, p.fs, console); break;
+      case 13: {
+        const OfferOutcome offered = offer_to_save(p.lexicon_file, p.lexicon, p.fs, console);
+        if (offered != OfferOutcome::NothingSaved) unsaved = offered == OfferOutcome::SaveFailed;
+        if (offered == OfferOutcome::SaveFailed) break;  // back to the menu: the words are only in memory
+        say_farewell(console);
+        return unsaved ? EXIT_TROUBLE : EXIT_OK;
+      }
       default:
         console.write(" Your selection was not understood.\n");
         console.write(" Please try again.");
@@ -97,8 +109,9 @@ void run_main_menu(Program& p) {
 std::string help_text() {
   return usage_text() + "\nWithout a mode, the main menu:\n" + menu_choices(LEXICON_FILE_NAME) +
          " Enter quits.\n"
-         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the one\n"
-         "installed with the program, which is only read: menu choice 7 then creates zev.lex.\n";
+         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the\n"
+         "one installed with the program, which is only read: menu choice 7 then\n"
+         "creates zev.lex.\n";
 }
 
 // A command line that cannot be used, told in the style of every message
@@ -149,8 +162,7 @@ int run_mode(Program& p, const CommandLine& command) {
         run_arguments(p, command.mode, {});
         return usage_error(p, command_line_error(command));
       }
-      run_main_menu(p);
-      break;
+      return run_main_menu(p);
     case Command::Translate:
     case Command::SearchWithHeaders:
     case Command::Search:

@@ -76,6 +76,14 @@ void Console::write_visibly(std::string_view text) {
   show(shown);
 }
 
+void Console::write_error(std::string_view text) {
+  if (!visible_error_controls_) return write_error_control(text);
+  // A message is whole: a UTF-8 sequence it ends inside is shown as bytes.
+  std::string shown;
+  append_visibly(text, true, shown);
+  write_error_control(shown);
+}
+
 void Console::show_pending() {
   if (pending_.empty()) return;
   std::string shown;

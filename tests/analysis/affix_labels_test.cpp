@@ -1,6 +1,6 @@
-// The label tables against the affix tables: a label for every row, each
-// well formed, found by its form and role, and a prefix's person and number
-// those of the English in its row.
+// The labels of the affix rows: a label for every row, each well formed,
+// found by its form and role, and a prefix's person and number those of the
+// English in its row.
 #include "analysis/affix_labels.h"
 
 #include <gtest/gtest.h>
@@ -42,11 +42,10 @@ bool object_fits(const ParsedLabel& label, std::string_view english) {
 }
 
 TEST(AffixLabels, EveryPrefixHasAWellFormedLabelWhosePersonsAreThoseOfItsEnglish) {
-  for (std::size_t i = 0; i < std::size(VERB_PREFIXES); ++i) {
-    const PrefixEntry& row = VERB_PREFIXES[i];
+  for (const PrefixEntry& row : VERB_PREFIXES) {
     SCOPED_TRACE(std::string(row.prefix));
     const std::string_view label = affix_label(MorphemeRole::Prefix, row.prefix);
-    EXPECT_EQ(label, VERB_PREFIX_LABELS[i].label);
+    EXPECT_EQ(label, row.label);
     ParsedLabel parsed;
     ASSERT_TRUE(parse_label(label, parsed)) << label;
     EXPECT_EQ(subject_english(parsed.subject), row.subject_gloss) << label;
@@ -58,20 +57,22 @@ TEST(AffixLabels, EverySuffixHasAWellFormedLabelFoundByItsFormAndRole) {
   const struct {
     const char* table;
     const SuffixEntry* rows;
-    const AffixLabel* labels;
     std::size_t count;
     MorphemeRole role;
   } tables[] = {
-      {"noun", NOUN_SUFFIXES, NOUN_SUFFIX_LABELS, std::size(NOUN_SUFFIXES), MorphemeRole::NounSuffix},
-      {"verb", VERB_SUFFIXES, VERB_SUFFIX_LABELS, std::size(VERB_SUFFIXES), MorphemeRole::VerbSuffix},
+      {"noun", NOUN_SUFFIXES, std::size(NOUN_SUFFIXES), MorphemeRole::NounSuffix},
+      {"verb", VERB_SUFFIXES, std::size(VERB_SUFFIXES), MorphemeRole::VerbSuffix},
   };
   for (const auto& table : tables) {
     for (std::size_t i = 0; i < table.count; ++i) {
       const SuffixEntry& row = table.rows[i];
       SCOPED_TRACE(std::string(table.table) + " suffix " + std::string(row.suffix));
-      const MorphemeRole role = table.role == MorphemeRole::VerbSuffix && row.type == 0 ? MorphemeRole::Rover : table.role;
+      const MorphemeRole role = table.role != MorphemeRole::VerbSuffix ? table.role
+                                : row.type == ROVER                    ? MorphemeRole::Rover
+                                : (row.flags & NOMINALIZER) != 0       ? MorphemeRole::Nominalizer
+                                                                       : table.role;
       const std::string_view label = affix_label(role, row.suffix);
-      EXPECT_EQ(label, table.labels[i].label);
+      EXPECT_EQ(label, row.label);
       ParsedLabel parsed;
       ASSERT_TRUE(parse_label(label, parsed)) << label;
       EXPECT_FALSE(parsed.has_object) << label;
@@ -87,21 +88,29 @@ TEST(AffixLabels, EverySuffixHasAWellFormedLabelFoundByItsFormAndRole) {
 }
 
 TEST(AffixLabels, TheLabelsOfAnIndefiniteSubjectNameTheObjectOfTheirPrefix) {
-  for (const AffixLabel& row : INDEFINITE_SUBJECT_LABELS) {
-    SCOPED_TRACE(std::string(row.affix));
-    ParsedLabel parsed;
-    ASSERT_TRUE(parse_label(row.label, parsed));
+  ParsedLabel parsed;
+  ASSERT_TRUE(parse_label(indefinite_subject_label(""), parsed));  // no prefix: a third person singular object
+  EXPECT_EQ(parsed.object.elements[0].person, 3);
+  EXPECT_EQ(parsed.object.elements[0].number, GrammaticalNumber::Singular);
+  std::size_t with_indefinite_label = 0;
+  for (const PrefixEntry& row : VERB_PREFIXES) {
+    SCOPED_TRACE(std::string(row.prefix));
+    EXPECT_EQ(indefinite_subject_label(row.prefix), row.indefinite_label);
+    if (row.indefinite_label.empty()) continue;
+    ++with_indefinite_label;
+    ASSERT_TRUE(parse_label(row.indefinite_label, parsed));
     ASSERT_EQ(parsed.subject.count, 1u);
     EXPECT_EQ(parsed.subject.elements[0].text, "INDF");
     ASSERT_TRUE(parsed.has_object);
-    if (row.affix.empty()) continue;  // no prefix: the object is a third person singular
     // The object is the person and number that the prefix's own label has
     // as its subject.
     ParsedLabel own;
-    ASSERT_TRUE(parse_label(affix_label(MorphemeRole::Prefix, row.affix), own));
+    ASSERT_TRUE(parse_label(row.label, own));
     EXPECT_EQ(parsed.object.elements[0].person, own.subject.elements[0].person);
     EXPECT_EQ(parsed.object.elements[0].number, own.subject.elements[0].number);
   }
+  EXPECT_GT(with_indefinite_label, 0u);
+  EXPECT_EQ(indefinite_subject_label("zz"), "");
 }
 
 TEST(AffixLabels, MalformedLabelsAreRefused) {
