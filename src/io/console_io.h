@@ -79,9 +79,10 @@ class Console {
   bool at_terminal() const { return keyboard_ != nullptr; }
 
   // At a terminal: one key, without Enter (see Keyboard::read_key), and the
-  // screen's rows (0 when unknown). Elsewhere -1 and 0.
+  // screen's rows and columns (0 when unknown). Elsewhere -1 and 0.
   int read_key();
   int screen_rows() { return keyboard_ != nullptr ? keyboard_->rows() : 0; }
+  int screen_columns() { return keyboard_ != nullptr ? keyboard_->columns() : 0; }
 
   // Whether result lines are coloured; decided once at start-up.
   bool colour() const { return colour_; }

@@ -29,8 +29,10 @@ class Keyboard {
   // KEY_SEQUENCE; -1 at the end of input.
   virtual int read_key() = 0;
 
-  // The rows of the screen now (it may have been resized); 0 when unknown.
+  // The rows and the columns of the screen now (it may have been resized);
+  // 0 when unknown.
   virtual int rows() = 0;
+  virtual int columns() = 0;
 };
 
 }  // namespace dralvex

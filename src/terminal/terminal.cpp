@@ -124,6 +124,13 @@ bool read_byte(unsigned char& byte) {
 // The next byte of a key that is already being read, when it comes at once.
 bool next_byte(unsigned char& byte) { return byte_waiting(30) && read_byte(byte); }
 
+// The screen's size now; 0 rows and columns when unknown.
+winsize screen_size() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return winsize{};
+  return size;
+}
+
 class TerminalKeyboard : public Keyboard {
  public:
   explicit TerminalKeyboard(const std::string& history_path) : history_path_(history_path) {
@@ -189,10 +196,8 @@ class TerminalKeyboard : public Keyboard {
     return KEY_SEQUENCE;
   }
 
-  int rows() override {
-    winsize size{};
-    return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_row : 0;
-  }
+  int rows() override { return screen_size().ws_row; }
+  int columns() override { return screen_size().ws_col; }
 
  private:
   static char* prompt_of(EditLine* editor) {

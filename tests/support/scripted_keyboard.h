@@ -15,9 +15,11 @@ namespace dralvex::testing {
 class ScriptedKeyboard : public Keyboard {
  public:
   // `lines` answer read_line in turn and `keys` read_key; then both end.
-  // Each call of rows() takes the next of `rows`, and the last one after.
-  ScriptedKeyboard(std::deque<std::string> lines, std::deque<int> keys, std::vector<int> rows = {24})
-      : lines_(std::move(lines)), keys_(std::move(keys)), rows_(std::move(rows)) {}
+  // Each call of rows() takes the next of `rows`, and the last one after;
+  // the screen is `columns` wide.
+  ScriptedKeyboard(std::deque<std::string> lines, std::deque<int> keys, std::vector<int> rows = {24},
+                   int columns = 80)
+      : lines_(std::move(lines)), keys_(std::move(keys)), rows_(std::move(rows)), columns_(columns) {}
 
   bool read_line(const std::string& prompt, LineHistory history, std::string& line) override {
     prompts.push_back(prompt);
@@ -39,6 +41,7 @@ class ScriptedKeyboard : public Keyboard {
     ++rows_asked_;
     return rows;
   }
+  int columns() override { return columns_; }
 
   std::vector<std::string> prompts;  // shown by each read_line
   std::vector<LineHistory> histories;
@@ -48,6 +51,7 @@ class ScriptedKeyboard : public Keyboard {
   std::deque<int> keys_;
   std::vector<int> rows_;
   std::size_t rows_asked_ = 0;
+  int columns_;
 };
 
 }  // namespace dralvex::testing

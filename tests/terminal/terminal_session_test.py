@@ -11,6 +11,7 @@ stops it. The launcher reports what became of the program on a pipe.
 
 import fcntl
 import os
+import re
 import select
 import shutil
 import signal
@@ -72,9 +73,9 @@ def set_rows(fd, rows, columns=80):
 class Session:
     """One run of the program in a fresh pseudo-terminal."""
 
-    def __init__(self, folder, args=(), rows=24, env=None, stdout=None):
+    def __init__(self, folder, args=(), rows=24, env=None, stdout=None, columns=80):
         self.master, self.slave = os.openpty()
-        set_rows(self.slave, rows)
+        set_rows(self.slave, rows, columns)
         self.mode_before = termios.tcgetattr(self.slave)
         status_read, status_write = os.pipe()
         self.launcher = subprocess.Popen(
@@ -163,8 +164,8 @@ class TerminalTest(unittest.TestCase):
         env.update(changes)
         return {name: value for name, value in env.items() if value is not None}
 
-    def start(self, args=(), rows=24, stdout=None, **env):
-        session = Session(self.folder, args, rows, self.environment(**env), stdout)
+    def start(self, args=(), rows=24, stdout=None, columns=80, **env):
+        session = Session(self.folder, args, rows, self.environment(**env), stdout, columns)
         self.sessions.append(session)
         return session
 
@@ -327,9 +328,9 @@ class History(TerminalTest):
 class Pager(TerminalTest):
     LINES = "".join("line %02d\n" % n for n in range(1, 41))
 
-    def view(self, rows):
-        self.write_file("forty.txt", self.LINES)
-        session = self.start_menu(rows=rows)
+    def view(self, rows, columns=80, lines=LINES):
+        self.write_file("forty.txt", lines)
+        session = self.start_menu(rows=rows, columns=columns)
         session.type(b"5\r")
         session.expect(VIEW_PROMPT)
         session.type(b"forty.txt\r")
@@ -351,6 +352,17 @@ class Pager(TerminalTest):
                 self.assertNotIn(b"line 15", session.expect(MENU_PROMPT))
                 session.type(b"\r")
                 self.assert_exit(session)
+
+    def test_a_line_wider_than_the_window_takes_the_rows_it_wraps_to(self):
+        # 70 columns a line in a window 60 wide: two rows each, seven lines on the 14 rows.
+        wide = "".join("line %02d %s\n" % (n, "x" * 62) for n in range(1, 41))
+        session = self.view(rows=15, columns=60, lines=wide)
+        shown = session.expect(PAUSE)
+        self.assertIn(b"line 07 ", shown)
+        self.assertNotIn(b"line 08", shown)
+        self.assertIn(b"line 01", shown)
+        session.type(b"q")
+        session.expect(MENU_PROMPT)
 
     def test_any_key_shows_the_next_screen_of_the_resized_window(self):
         session = self.view(rows=15)
@@ -473,6 +485,46 @@ class Colour(TerminalTest):
         session.settle()
         self.assertIn(b" \x1b[36mV\x1b[0m: \x1b[36mSop\x1b[0m: ", session.screen)
         self.assertIn(b" \x1b[31mX\x1b[0m: \x1b[31mq^[cux\x1b[0m: ", session.screen)
+
+
+class Saving(TerminalTest):
+    QUESTION = b" 1 word was added and not saved. Save it to zev.lex? (y/n) "
+
+    def add_word(self, session):
+        session.type(b"6\r")
+        session.expect(b"Category (0-8): ")
+        session.type(b"2\rQong\rsleep\r")
+        session.expect(b"added!")
+        session.expect(MENU_PROMPT)
+
+    def saved_entry(self):
+        with open(os.path.join(self.folder, "zev.lex")) as lexicon:
+            return lexicon.read().endswith('"Qong", "sleep", 2\n')
+
+    def test_leaving_the_menu_with_a_word_added_asks_to_save_it(self):
+        for answer, saved in [(b"y", True), (b"n", False)]:
+            with self.subTest(answer=answer):
+                shutil.copy(LEXICON, os.path.join(self.folder, "zev.lex"))
+                session = self.start_menu()
+                self.add_word(session)
+                session.type(b"\r")
+                session.expect(self.QUESTION)
+                session.type(answer + b"\r")
+                told = session.expect(b" Qapla'!")
+                self.assertEqual(re.search(rb" Saved \d+ entries to zev\.lex\.", told) is not None, saved)
+                self.assert_exit(session)
+                self.assertEqual(self.saved_entry(), saved)
+
+    def test_a_save_at_a_terminal_says_so_and_leaves_nothing_to_ask(self):
+        session = self.start_menu()
+        self.add_word(session)
+        session.type(b"7\r")
+        self.assertRegex(session.expect(b" entries to zev.lex."), rb" Saved \d+$")
+        session.expect(MENU_PROMPT)
+        session.type(b"\r")
+        self.assertNotIn(b"(y/n)", session.expect(b" Qapla'!"))
+        self.assert_exit(session)
+        self.assertTrue(self.saved_entry())
 
 
 class Prompts(TerminalTest):
