@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/english_search.h"
 #include "app/filter_modes.h"
+#include "app/generation_modes.h"
 #include "app/lexicon_saving.h"
 #include "app/program.h"
 #include "app/prompts.h"
@@ -62,6 +63,9 @@ void run_arguments(Program& p, Command mode, const std::vector<std::string>& ope
   }
   p.console.write(TITLE);
   p.console.write(CREDIT_LINES);
+  // A shell's prompt after it starts on a line of its own; pipes and files
+  // get the bytes as they always were.
+  if (p.output_is_terminal) p.console.write("\n");
 }
 
 // Returns the exit status: trouble when the last save asked for was not
@@ -105,8 +109,9 @@ int run_main_menu(Program& p) {
 std::string help_text() {
   return usage_text() + "\nWithout a mode, the main menu:\n" + menu_choices(LEXICON_FILE_NAME) +
          " Enter quits.\n"
-         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the one\n"
-         "installed with the program, which is only read: menu choice 7 then creates zev.lex.\n";
+         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the\n"
+         "one installed with the program, which is only read: menu choice 7 then\n"
+         "creates zev.lex.\n";
 }
 
 // A command line that cannot be used, told in the style of every message
@@ -141,6 +146,12 @@ int run_mode(Program& p, const CommandLine& command) {
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
       return run_filter(p, format->format, command.operands);
     }
+    case Command::Generate:
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      return run_generation(p, command.operands);
+    case Command::Paradigm:
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      return run_paradigm(p, command.operands);
     case Command::Menu:
     case Command::UseLexicon:  // never modes: the options alone leave the menu
     case Command::Colour:

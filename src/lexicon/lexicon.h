@@ -47,6 +47,21 @@ class Lexicon {
   // in increasing index order, found by one walk down the tree.
   EntryList prefix_entries(std::string_view text) const;
 
+  // A place in the index after some bytes of a text: a node, and how many
+  // bytes of the label that leads to it were read. The root is the empty
+  // text. A walk byte by byte lets a search give up on a text as soon as no
+  // word begins with what it has read.
+  struct IndexPlace {
+    std::uint32_t node = 0;
+    std::uint32_t offset = 0;  // bytes of the node's label read
+  };
+  // Moves `place` on by `byte`; false (and `place` unchanged) when no word
+  // goes on with it.
+  bool step(IndexPlace& place, char byte) const;
+  // The categories of the entries whose word is exactly the text read up to
+  // `place`: bit c for category c from 1 to 8, bit 0 for any other number.
+  std::uint16_t categories_ending_at(IndexPlace place) const;
+
  private:
   // A node of the radix tree: the edge from its parent spells `label`, and
   // its list (`count` entries of through_ from `first`) holds, in
@@ -64,11 +79,12 @@ class Lexicon {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     std::uint32_t room = 0;
+    std::uint16_t ending = 0;  // categories_ending_at() of the node's end
     std::vector<Child> children;
   };
 
   void add_row(std::string_view word, std::string_view gloss, std::int32_t category);
-  void index_word(std::string_view word, int entry);
+  void index_word(std::string_view word, int entry, std::uint16_t category);
   void add_through(std::size_t node, int entry);
   // Puts `entry` after the list of `node`, in the room it owns, or else
   // copies the list to new room at the end of through_: just enough the
@@ -83,6 +99,33 @@ class Lexicon {
   std::vector<int> through_;       // the nodes' lists, one after another
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
 };
+
+// The walks of the index run for every byte of every spelling a search
+// tries, so they are inline.
+inline int Lexicon::child_starting_with(std::size_t node, char first) const {
+  if (node == 0) return root_children_[static_cast<unsigned char>(first)];
+  for (const Child& child : nodes_[node].children)
+    if (child.first == first) return child.node;
+  return -1;
+}
+
+inline bool Lexicon::step(IndexPlace& place, char byte) const {
+  const WordNode& at = nodes_[place.node];
+  if (place.offset < at.label.size()) {
+    if (at.label[place.offset] != byte) return false;
+    ++place.offset;
+    return true;
+  }
+  const int child = child_starting_with(place.node, byte);
+  if (child < 0) return false;
+  place = {static_cast<std::uint32_t>(child), 1};
+  return true;
+}
+
+inline std::uint16_t Lexicon::categories_ending_at(IndexPlace place) const {
+  const WordNode& at = nodes_[place.node];
+  return place.offset == at.label.size() ? at.ending : 0;
+}
 
 }  // namespace dralvex
 

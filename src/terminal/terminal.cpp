@@ -143,8 +143,8 @@ class TerminalKeyboard : public Keyboard {
       ::history(history, &event, H_SETSIZE, static_cast<int>(HISTORY_LINES));
       ::history(history, &event, H_SETUNIQUE, 1);
     }
-    if (!history_path_.empty()) entries_ = load_history(history_path_);
-    for (const HistoryEntry& entry : entries_) enter(entry.history, entry.text);
+    if (!history_path_.empty())
+      for (const HistoryEntry& entry : load_history(history_path_)) enter(entry.history, entry.text);
     editor_ = el_init("dralvex", stdin, stdout, stderr);
     if (editor_ == nullptr) return;
     el_set(editor_, EL_CLIENTDATA, this);
@@ -241,22 +241,19 @@ class TerminalKeyboard : public Keyboard {
     ::history(histories_[static_cast<std::size_t>(history)], &event, H_ENTER, text.c_str());
   }
 
-  // Keeps a line for recall, now and in later runs.
+  // Keeps a line for recall, now and in later runs; a line the file cannot
+  // hold (longer than an entry may be) is not kept at all, so memory stays
+  // bounded too. The same line twice in a row in a dialog is kept once.
   void remember(LineHistory history, const std::string& line) {
-    if (history == LineHistory::None || line.empty()) return;
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-      if (entry->history != history) continue;
-      if (entry->text == line) return;
-      break;
-    }
+    if (!storable_history_line(history, line)) return;
+    HistEvent event;
+    ::History* lines = histories_[static_cast<std::size_t>(history)];
+    if (::history(lines, &event, H_FIRST) == 0 && line == event.str) return;
     enter(history, line);
-    entries_.push_back({history, line});
-    if (entries_.size() > HISTORY_LINES) entries_.erase(entries_.begin());
-    if (!history_path_.empty()) save_history(history_path_, entries_);
+    if (!history_path_.empty()) append_history(history_path_, {history, line});
   }
 
   std::string history_path_;
-  std::vector<HistoryEntry> entries_;
   ::History* histories_[HISTORIES] = {};
   EditLine* editor_ = nullptr;
   std::string prompt_;

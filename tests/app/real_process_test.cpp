@@ -198,6 +198,37 @@ TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
   }
 }
 
+// Distinct words of 4,000 bytes, too long for suggestions, through a pipe
+// to each format that looks for them: what is remembered of words stays
+// small, so the peak does too.
+TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
+  TemporaryFolder folder;
+  const std::string letters = "abDeHIjlmn";
+  for (const char* format : {"-j", "tsv", "html"}) {
+    std::vector<std::string> args{"-j"};
+    if (std::string(format) != "-j") args = {"-f", format};
+    Child child(args);
+    ASSERT_TRUE(child.started());
+    std::string block;
+    for (std::size_t word = 0; word * 4000 < 20 * MIB; ++word) {
+      std::string name;
+      for (std::size_t n = word; n > 0 || name.empty(); n /= 10) name += letters[n % 10];
+      block += name + std::string(4000 - name.size(), 'Q') + "\n";
+      if (block.size() >= 65536) {
+        ASSERT_TRUE(child.write_text(block)) << format;
+        block.clear();
+      }
+    }
+    ASSERT_TRUE(child.write_text(block));
+    child.close_input();
+    long peak = 0;
+    const int status = child.wait(&peak);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
+    RecordProperty(format, std::to_string(peak) + " kB");
+    EXPECT_LT(peak, PEAK_BOUND_KB) << format << ": peak in kB";
+  }
+}
+
 // Starts the program, gives it `keyboard` and no more (so that it ends
 // once the keyboard is used up) and watches until `under_way` says the
 // file step is in progress. It is asked once more with the program stopped,
