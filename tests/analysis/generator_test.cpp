@@ -152,7 +152,7 @@ TEST_F(GeneratorTest, AVerbsParadigmHasEveryPrefixAndANounsEverySuffixByType) {
     EXPECT_EQ(form.generated.word, std::string(form.affix) + "Sop");
   }
   EXPECT_EQ(sop[0].forms.back().label, "IMP");
-  EXPECT_EQ(sop[0].forms.back().generated.readable, "you(imp:sg/pl) eat (no.object)/him/her/it");
+  EXPECT_EQ(sop[0].forms.back().generated.readable, "eat him/her/it!");
 
   const std::vector<Paradigm> puq = generator.paradigms("puq");
   ASSERT_EQ(puq.size(), 1u);

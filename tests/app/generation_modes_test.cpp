@@ -72,14 +72,14 @@ TEST(Paradigm, PrintsATableOfTheFormsOfEachEntry) {
             "paq (noun): book\n"
             "type  suffix  label      word      English\n"
             "1     'a'     AUG        paq'a'    big book\n");
-  EXPECT_NE(out.find("5     vo'     ABL        paqvo'    from book\n"), std::string::npos);
+  EXPECT_NE(out.find("5     vo'     ABL        paqvo'    from the book\n"), std::string::npos);
   // An empty line, then the verb's table: no prefix first, then each one.
   EXPECT_NE(out.find("\n\nSop (verb): eat\n"
                      "prefix  label    word    English\n"
                      "        3        Sop     eat\n"
                      "bI      2SG      bISop   you eat\n"),
             std::string::npos);
-  const std::string last = "yI      IMP      yISop   you(imp:sg/pl) eat (no.object)/him/her/it\n";
+  const std::string last = "yI      IMP      yISop   eat him/her/it!\n";
   EXPECT_EQ(out.substr(out.size() - last.size()), last);
 }
 
