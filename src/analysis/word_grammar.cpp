@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "analysis/affix_labels.h"
-#include "analysis/english_pieces.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -152,143 +151,6 @@ void find_indefinite_label(const Morpheme* m, std::int32_t kind, Half& h) {
   h.indefinite_label = indefinite_subject_label(h.prefix == NPOS ? std::string_view() : m[h.prefix].form);
 }
 
-// The object English of an indefinite-subject label.
-std::string_view indefinite_object(std::string_view label) {
-  ParsedLabel parsed;
-  if (!parse_label(label, parsed) || parsed.object.count == 0) return {};
-  const PersonEnglish* english = person_english(parsed.object.elements[0]);
-  return english ? english->object : std::string_view();
-}
-
-// Joins pieces of English with single blanks, each piece's own runs of
-// white space made one blank and its ends trimmed.
-class Spacer {
- public:
-  explicit Spacer(Writer& w) : w_(w), start_(w.at) {}
-
-  // `separate` false continues the previous piece.
-  void piece(std::string_view text, bool separate = true) {
-    // Locals, as the bytes written could alias the members.
-    bool gap = gap_ || separate;
-    bool any = any_;
-    char* at = w_.at;
-    for (const char c : text) {
-      // Most bytes are above the blank: one test for them.
-      if (static_cast<unsigned char>(c) > ' ' || !is_space(c)) {
-        if (gap && any) *at++ = ' ';
-        gap = false;
-        any = true;
-        *at++ = c;
-      } else {
-        gap = true;
-      }
-    }
-    w_.at = at;
-    gap_ = gap;
-    any_ = any;
-  }
-  std::string_view text() const { return w_.since(start_); }
-
- private:
-  Writer& w_;
-  const char* start_;
-  bool gap_ = false;
-  bool any_ = false;
-};
-
-// The gloss after an indefinite subject, its first word in the third
-// person singular: "eat" "eats", "go" "goes", "fly" "flies", "be" "is".
-void put_third_person(std::string_view gloss, Spacer& out) {
-  gloss = trimmed(gloss);
-  std::size_t length = 0;
-  while (length < gloss.size() && gloss[length] >= 'a' && gloss[length] <= 'z') ++length;
-  const std::string_view word = gloss.substr(0, length);
-  const std::string_view rest = gloss.substr(length);
-  auto ends_with = [word](std::string_view end) {
-    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
-  };
-  if (word.empty() || (!rest.empty() && !is_space(rest[0]) && rest[0] != ',' && rest[0] != ';')) {
-    out.piece(gloss);
-    return;
-  }
-  if (word == "be") {
-    out.piece("is");
-  } else if (word == "have") {
-    out.piece("has");
-  } else if (ends_with("s") || ends_with("x") || ends_with("z") || ends_with("ch") || ends_with("sh") ||
-             ends_with("o")) {
-    out.piece(word);
-    out.piece("es", false);
-  } else if (word.size() > 1 && word.back() == 'y' && std::string_view("aeiou").find(word[word.size() - 2]) ==
-                                                             std::string_view::npos) {
-    out.piece(word.substr(0, word.size() - 1));
-    out.piece("ies", false);
-  } else {
-    out.piece(word);
-    out.piece("s", false);
-  }
-  out.piece(rest, false);
-}
-
-// The readable English: the pieces of the English between single blanks.
-// Where -lu' makes a half's subject indefinite, the subject is "someone",
-// the object the one its label names, the -lu' itself goes unsaid, and the
-// verb is in the third person when it follows "someone" directly.
-class ReadablePieces {
- public:
-  ReadablePieces(Spacer& out, const Morpheme* m, const Half* halves, std::size_t half_count,
-                 std::string_view english)
-      : out_(out), m_(m), halves_(halves), half_count_(half_count), english_(english) {}
-
-  void subject(const EnglishPart& part) {
-    const Half& h = half_of(part);
-    if (!h.indefinite_label.empty()) {
-      out_.piece(INDEFINITE_SUBJECT_ENGLISH);
-      after_indefinite_subject_ = true;
-    } else if (part.prefix) {
-      out_.piece(part.prefix->gloss);
-    }
-  }
-  void object(const EnglishPart& part) {
-    const Half& h = half_of(part);
-    if (!h.indefinite_label.empty()) {
-      out_.piece(indefinite_object(h.indefinite_label));
-    } else if (part.prefix) {
-      out_.piece(part.prefix->object_gloss);
-    }
-  }
-  void gloss(const Morpheme& piece) {
-    const std::size_t i = static_cast<std::size_t>(&piece - m_);
-    for (std::size_t h = 0; h < half_count_; ++h)
-      if (halves_[h].indefinite == i && !halves_[h].indefinite_label.empty()) return;
-    if (piece.role == MorphemeRole::Stem && after_indefinite_subject_) {
-      put_third_person(piece.gloss, out_);
-    } else {
-      out_.piece(piece.gloss);
-    }
-    after_indefinite_subject_ = false;
-  }
-  // The blanks between pieces are the spacer's; " |  " and " (to be)" are
-  // pieces of their own.
-  void text(std::string_view fixed) { out_.piece(fixed); }
-  void number(std::string_view, MorphemeList) { out_.piece(english_); }
-
- private:
-  const Half& half_of(const EnglishPart& part) const {
-    const std::size_t begin = static_cast<std::size_t>(part.first - m_);
-    for (std::size_t h = 0; h < half_count_; ++h)
-      if (halves_[h].begin == begin) return halves_[h];
-    return halves_[0];
-  }
-
-  Spacer& out_;
-  const Morpheme* m_;
-  const Half* halves_;
-  std::size_t half_count_;
-  std::string_view english_;
-  bool after_indefinite_subject_ = false;
-};
-
 bool has_role(const Morpheme* m, const Half& h, MorphemeRole role) {
   for (std::size_t i = h.begin; i < h.end; ++i)
     if (m[i].role == role) return true;
@@ -350,9 +212,11 @@ void WordGrammar::take(const Reading& reading) {
   morphemes_.insert(morphemes_.end(), reading.morphemes.begin(), reading.morphemes.end());
   const Morpheme* m = morphemes_.data() + first;
 
+  readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, readable_);
+
   // Room for every text of the reading: each is at most a few times the
   // texts it is made of, and a number takes at most 20 digits.
-  std::size_t bound = 2 * reading.english.size() + 128;
+  std::size_t bound = 2 * reading.english.size() + readable_.size() + 128;
   for (std::size_t i = 0; i < count; ++i)
     bound += 2 * m[i].form.size() + 4 * m[i].gloss.size() + m[i].object_gloss.size() + 100;
   char* const start = text_.room(bound);
@@ -427,10 +291,9 @@ void WordGrammar::take(const Reading& reading) {
     w.put(m[i].form);
   }
   g.lemma = w.since(at);
-  Spacer readable(w);
-  ReadablePieces pieces(readable, m, halves, half_count, english);
-  render_english_pieces(reading.kind, {}, MorphemeList{m, count}, pieces);
-  g.readable = readable.text();
+  at = w.at;
+  w.put(readable_);
+  g.readable = w.since(at);
   g.rank = 0;
   text_.commit(start, w.at);
   entries_.push_back({reading.kind, reading.warning, english, first, count, g});

@@ -5,16 +5,15 @@
 //   segments  the forms joined by "-" (vI-Sop-be'-pu'); the parts of a
 //             number (its stem, tens and multiplier) are one segment
 //   gloss     a label for each segment joined by "-" (1SG>3-eat-NEG-PFV)
-//   readable  the reading's English with its glosses between single blanks
-//             (I did not eat him/her/it/them)
+//   readable  the reading in plain English (readable_english.h):
+//             I have not eaten him/her/it/them
 //
 // A morpheme's label: an affix's from affix_labels.h; a stem's, its entry's
 // first sense, blanks trimmed, inner blanks and hyphens as "."; a number
 // part's, its value where its English names one ("ten" 10, "twenty" 20), and
 // a number segment's the product of its parts' values (wejmaH 30). With -lu'
 // among a verb's suffixes the subject is indefinite: the prefixes with an
-// indefinite label in their row name the object, in the label and in the
-// English ("someone eats me").
+// indefinite label in their row name the object in the label.
 //
 // Ranking: readings without the ordering warning first, then a single stem
 // before a compound, then fewer morphemes, then the order of the analysis.
@@ -26,9 +25,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
 
 namespace dralvex {
@@ -112,6 +113,8 @@ class WordGrammar : public ReadingSink {
   std::vector<std::size_t> order_;
   std::vector<std::size_t> ranked_;
   TextArena text_;
+  ReadableEnglish readable_english_;
+  std::string readable_;  // of the reading being taken
 };
 
 }  // namespace dralvex

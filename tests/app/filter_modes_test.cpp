@@ -186,6 +186,30 @@ TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
   }
 }
 
+TEST(FilterModes, SuggestNeverMakesNoSearch) {
+  MemoryFileSystem fs = folder_with("Qapla\n", "\"Qapla'\", \"success\", 1\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string with, without;
+  } cases[] = {
+      {{"-j", "text.txt"}, "{\"word\":\"Qapla\",\"readings\":[],\"suggestions\":[\"Qapla'\"]}\n",
+       "{\"word\":\"Qapla\",\"readings\":[],\"suggestions\":[]}\n"},
+      {{"-f", "tsv", "text.txt"}, "Qapla\t+?\tQapla'\n\n", "Qapla\t+?\n\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> never = c.args;
+    never.insert(never.begin(), "--suggest=never");
+    std::vector<std::string> automatic = c.args;
+    automatic.insert(automatic.end() - 1, "--suggest=auto");  // right after the mode
+    EXPECT_EQ(run_command(fs, c.args).output, c.with) << c.args[0];
+    EXPECT_EQ(run_command(fs, automatic).output, c.with) << c.args[0];
+    EXPECT_EQ(run_command(fs, never).output, c.without) << c.args[0];
+  }
+  const testing::RunResult wrong = run_command(fs, {"--suggest=always", "-j", "text.txt"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.errors.find("option '--suggest' takes auto or never"), std::string::npos) << wrong.errors;
+}
+
 TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
   // Category 9 is none of the eight: its reading has the empty tag, and
   // its English, so also its readable English, is empty.

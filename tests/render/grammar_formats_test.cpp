@@ -126,23 +126,23 @@ TEST(Grammar, TheBestReadingOfEachWord) {
     std::size_t readings;
   } cases[] = {
       {"vISop", "Sop", "verb", "vI-Sop", "1SG>3-eat", "I eat him/her/it/them", 1},
-      {"vISopbe'pu'", "Sop", "verb", "vI-Sop-be'-pu'", "1SG>3-eat-NEG-PFV", "I did not eat him/her/it/them", 1},
+      {"vISopbe'pu'", "Sop", "verb", "vI-Sop-be'-pu'", "1SG>3-eat-NEG-PFV", "I have not eaten him/her/it/them", 1},
       // -lu': the subject is someone, the prefix names the object.
       {"vISoplu'", "Sop", "verb", "vI-Sop-lu'", "INDF>1SG-eat-INDF", "someone eats me", 1},
       {"Daleghlu'", "legh", "verb", "Da-legh-lu'", "INDF>2SG-see-INDF", "someone sees you", 1},
-      {"Soplu'", "Sop", "verb", "Sop-lu'", "eat-INDF", "someone eats him/her/it", 1},
-      {"Heghlu'meH", "Hegh", "verb", "Hegh-lu'-meH", "die-INDF-PURP", "someone for die him/her/it", 1},
-      // Any other prefix keeps its own label and English.
-      {"qaleghlu'", "legh", "verb", "qa-legh-lu'", "1SG>2SG-see-INDF", "I one see you", 1},
-      {"jIyajbe'", "yaj", "verb", "jI-yaj-be'", "1SG-understand-NEG", "I not understand", 1},
-      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP>3PL-say", "you(imp:sg/pl) say, speak them", 2},
-      {"SopwI'pu'", "Sop", "noun", "Sop-wI'-pu'", "eat-AGT.NMLZ-PL", "(pl) one/thing which is/does eat", 1},
+      {"Soplu'", "Sop", "verb", "Sop-lu'", "eat-INDF", "someone eats", 1},
+      {"Heghlu'meH", "Hegh", "verb", "Hegh-lu'-meH", "die-INDF-PURP", "in order for someone to die", 1},
+      // Any other prefix keeps its own label and English, -lu' unsaid.
+      {"qaleghlu'", "legh", "verb", "qa-legh-lu'", "1SG>2SG-see-INDF", "I see you", 1},
+      {"jIyajbe'", "yaj", "verb", "jI-yaj-be'", "1SG-understand-NEG", "I do not understand", 1},
+      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP>3PL-say", "say them!", 2},
+      {"SopwI'pu'", "Sop", "noun", "Sop-wI'-pu'", "eat-AGT.NMLZ-PL", "ones who eat", 1},
       // Before the compound, and the compound's two senses of pa' "room"
       // merged into one.
-      {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "bathroom-LOC", "in bathroom", 4},
-      {"qama'pu'wI'", "qama'", "noun", "qama'-pu'-wI'", "prisoner-PL-1SG.POSS", "my (pl) prisoner", 2},
-      {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person | book", 4},
-      {"SoHlaH", "SoH", "pronoun", "SoH-laH", "you-can", "can you (to be)", 2},
+      {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "bathroom-LOC", "in the bathroom", 4},
+      {"qama'pu'wI'", "qama'", "noun", "qama'-pu'-wI'", "prisoner-PL-1SG.POSS", "my prisoners", 2},
+      {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person book", 4},
+      {"SoHlaH", "SoH", "pronoun", "SoH-laH", "you-can", "it can be you", 2},
       // The lexicon's cha'maH and cha' with maH are one reading.
       {"cha'maH", "cha'maH", "number", "cha'maH", "20", "twenty", 1},
       {"wejmaH", "wejmaH", "number", "wejmaH", "30", "thirty", 1},
@@ -152,7 +152,7 @@ TEST(Grammar, TheBestReadingOfEachWord) {
       {"Qapla'", "Qapla'", "noun", "Qapla'", "success", "success", 1},
       // The analysis gives the reading with the ordering warning first.
       {"QaHwI'pu'Daq", "QaH", "noun", "QaH-wI'-pu'-Daq", "help-AGT.NMLZ-PL-LOC",
-       "in (pl) one/thing which is/does help, aid", 2},
+       "in the ones who help", 2},
   };
   std::string text;
   for (const auto& c : cases) text += c.word + "\n";
@@ -192,21 +192,15 @@ TEST(Tsv, EveryLineOfTheProjectTextIsWellFormedAndEveryWordIsThere) {
   EXPECT_GT(suggested, 50u);
 }
 
-// Glosses without their blanks, to compare an English with its readable form.
-std::string without_blanks(std::string text) {
-  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-  return text;
-}
-
 // Every word of the text: -j's readings keep today's order; their ranks
 // run from 1 without a gap; readings that share a rank share their
 // segments and gloss; rank 1 of -f tsv is one of -j's readings of rank 1,
-// and each -f tsv line one reading of its rank. The readable English is
-// the English with other blanks, but where -lu' changes it.
-TEST(Tsv, RanksAgreeWithJsonAndTheReadableEnglishIsTheEnglishRespaced) {
+// and each -f tsv line one reading of its rank. Every reading of a kind
+// has readable English.
+TEST(Tsv, RanksAgreeWithJsonAndEveryReadingHasReadableEnglish) {
   const auto words = parse_tsv(output_of({"-f", "tsv"}, project_text()));
   std::istringstream json(output_of({"-j"}, project_text()));
-  std::size_t index = 0, merged = 0, respaced = 0;
+  std::size_t index = 0, merged = 0;
   for (std::string line; std::getline(json, line); ++index) {
     const nlohmann::json word = nlohmann::json::parse(line);
     SCOPED_TRACE(word.at("word").get<std::string>());
@@ -218,16 +212,8 @@ TEST(Tsv, RanksAgreeWithJsonAndTheReadableEnglishIsTheEnglishRespaced) {
                            r.at("segments"), r.at("gloss"), r.at("readable")};
       by_rank[r.at("rank").get<int>()].push_back(fields);
       EXPECT_EQ(r.at("compound").get<bool>(), r.at("tag") == "C");
-      const std::string english = r.at("english");
-      bool indefinite = false;
-      for (const nlohmann::json& m : r.at("morphemes")) {
-        EXPECT_TRUE(m.contains("label"));
-        indefinite = indefinite || (m.at("form") == "lu'" && m.at("role") == "verb suffix");
-      }
-      if (!indefinite) {
-        EXPECT_EQ(without_blanks(r.at("readable")), without_blanks(english));
-        ++respaced;
-      }
+      for (const nlohmann::json& m : r.at("morphemes")) EXPECT_TRUE(m.contains("label"));
+      EXPECT_FALSE(r.at("readable").get<std::string>().empty()) << r.at("segments");
     }
     ASSERT_EQ(by_rank.size(), ranked.size());
     int expected_rank = 1;
@@ -246,7 +232,6 @@ TEST(Tsv, RanksAgreeWithJsonAndTheReadableEnglishIsTheEnglishRespaced) {
   }
   EXPECT_EQ(index, words.size());
   EXPECT_GT(merged, 0u) << "the text has readings to merge";
-  EXPECT_GT(respaced, 4000u);
 }
 
 // Character classes of the checks below, in the C locale's sense.
