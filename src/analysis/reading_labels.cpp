@@ -19,10 +19,8 @@ std::string_view next_element(std::string_view gloss, std::size_t& at) {
 
 }  // namespace
 
-void reading_labels(const WordGrammar& grammar, std::size_t reading, std::vector<std::string_view>& labels) {
+void reading_labels(MorphemeList morphemes, std::string_view gloss, std::vector<std::string_view>& labels) {
   labels.clear();
-  const MorphemeList morphemes = grammar.reading(reading).morphemes;
-  const std::string_view gloss = grammar.grammar(reading).gloss;
   // The gloss line has an element a segment; a number's parts share the
   // segment of its stem.
   std::size_t at = 0;
@@ -51,6 +49,10 @@ void reading_labels(const WordGrammar& grammar, std::size_t reading, std::vector
     if (m.role == MorphemeRole::Stem) stem_seen = true;
     i = last;
   }
+}
+
+void reading_labels(const WordGrammar& grammar, std::size_t reading, std::vector<std::string_view>& labels) {
+  reading_labels(grammar.reading(reading).morphemes, grammar.grammar(reading).gloss, labels);
 }
 
 std::string reading_labels_line(const WordGrammar& grammar, std::size_t reading) {

@@ -152,7 +152,15 @@ TEST_F(GeneratorTest, AVerbsParadigmHasEveryPrefixAndANounsEverySuffixByType) {
     EXPECT_EQ(form.generated.word, std::string(form.affix) + "Sop");
   }
   EXPECT_EQ(sop[0].forms.back().label, "IMP");
-  EXPECT_EQ(sop[0].forms.back().generated.readable, "eat him/her/it!");
+  // Each form's English is that of its reading.
+  Analyzer analyzer(*lexicon_);
+  for (const ParadigmForm& form : sop[0].forms) {
+    WordGrammar grammar;
+    analyzer.analyze(form.generated.word, grammar);
+    grammar.finish();
+    ASSERT_FALSE(grammar.ranked().empty());
+    EXPECT_EQ(form.generated.readable, grammar.grammar(grammar.ranked().front()).readable);
+  }
 
   const std::vector<Paradigm> puq = generator.paradigms("puq");
   ASSERT_EQ(puq.size(), 1u);
