@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,11 @@ class ConfinedFileSystem : public FileSystem {
   FileStatus remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
   bool same_file(const std::string& a, const std::string& b) override {
     return files_.same_file(confine(a), confine(b));
+  }
+  // Only Tab lists folders, and no fuzzed session presses it.
+  FileStatus list_folder(const std::string&, std::string_view, std::size_t, std::vector<FolderEntry>& entries) override {
+    entries.clear();
+    return FileStatus{ENOENT};
   }
 
  private:

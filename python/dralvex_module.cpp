@@ -9,10 +9,10 @@
 #include <string_view>
 #include <utility>
 
-#include "analysis/analyzer.h"
-#include "text/word_splitter.h"
-#include "lexicon/lexicon.h"
-#include "lexicon/load_result.h"
+#include "dralvex/analysis/analyzer.h"
+#include "dralvex/lexicon/lexicon.h"
+#include "dralvex/lexicon/load_result.h"
+#include "dralvex/text/word_splitter.h"
 
 namespace py = pybind11;
 

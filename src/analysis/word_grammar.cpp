@@ -112,13 +112,6 @@ bool is_number_part(const Morpheme& m) {
   return m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier;
 }
 
-// Whether `next` belongs to the segment of a number that `last` ends: a
-// number part does, unless the two meet at a doubled apostrophe, which
-// shows the join (wa''uy' is wa'-'uy').
-bool joins_number(const Morpheme& last, const Morpheme& next) {
-  return is_number_part(next) && !(last.form.back() == '\'' && next.form.front() == '\'');
-}
-
 bool is_verb_suffix_role(MorphemeRole role) {
   return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
 }
@@ -232,6 +225,10 @@ class AddedSink : public ReadingSink {
 };
 
 }  // namespace
+
+bool joins_number(const Morpheme& last, const Morpheme& next) {
+  return is_number_part(next) && !(last.form.back() == '\'' && next.form.front() == '\'');
+}
 
 char* TextArena::room(std::size_t size) {
   while (current_ < blocks_.size() && blocks_[current_].size - used_ < size) {

@@ -98,6 +98,11 @@ struct ReadingGrammar {
   std::string_view upos() const { return PARTS_OF_SPEECH[part].upos; }
 };
 
+// Whether the number part `next` belongs to the segment of a number whose
+// letters so far end with `last`: a number part does, unless the two meet
+// at a doubled apostrophe, which shows the join (wa''uy' is wa'-'uy').
+bool joins_number(const Morpheme& last, const Morpheme& next);
+
 // Bytes for the texts of one word, in blocks that never move, so a view
 // stays valid until clear().
 class TextArena {
