@@ -29,11 +29,15 @@ target_include_directories(dralvex_shared INTERFACE
 target_compile_features(dralvex_shared INTERFACE cxx_std_17)
 
 # The public headers: the analyzer with what its readings hold, the
-# lexicon and its loading, and what those include.
+# analysis of a word that every format renders, the lexicon and its
+# loading, and what those include.
 set(DRALVEX_PUBLIC_HEADERS
   analysis/analyzer.h
   analysis/lexicon_walk.h
   analysis/reading_sink.h
+  analysis/result_kinds.h
+  analysis/word_analysis.h
+  analysis/word_grammar.h
   lexicon/builtin_vocabulary.h
   lexicon/lexicon.h
   lexicon/lexicon_entry.h

@@ -13,7 +13,6 @@ namespace dralvex {
 
 namespace {
 
-constexpr std::size_t ARENA_BLOCK_SIZE = 16384;
 constexpr std::size_t NPOS = static_cast<std::size_t>(-1);
 
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -31,25 +30,30 @@ std::string_view first_sense(std::string_view gloss) {
   return trimmed(gloss.substr(0, end));
 }
 
-// Writes into room made large enough beforehand.
+// Appends to the texts of the reading being taken; a text written is known
+// by its place there until the reading is complete.
 struct Writer {
-  char* at;
+  std::string& text;
 
-  void put(char c) { *at++ = c; }
-  void put(std::string_view text) {
-    if (text.empty()) return;
-    std::memcpy(at, text.data(), text.size());
-    at += text.size();
-  }
-  // What was written since `start`.
-  std::string_view since(const char* start) const { return {start, static_cast<std::size_t>(at - start)}; }
+  void put(char c) { text += c; }
+  void put(std::string_view bytes) { text.append(bytes.data(), bytes.size()); }
+  std::size_t at() const { return text.size(); }
 };
+
+// A text that is either `fixed` (it stays put) or the bytes written since `begin`.
+struct Written {
+  std::string_view fixed;
+  std::size_t begin = 0, end = 0;
+  bool own = false;
+};
+
+Written since(const Writer& w, std::size_t begin) { return {{}, begin, w.at(), true}; }
 
 // `text` as one element of a gloss line: each run of blanks or hyphens
 // becomes ".". A text that needs no change is returned as it is.
-std::string_view dotted(std::string_view text, Writer& w) {
-  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '-' || is_space(c); })) return text;
-  const char* start = w.at;
+Written dotted(std::string_view text, Writer& w) {
+  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '-' || is_space(c); })) return {text};
+  const std::size_t start = w.at();
   bool gap = false;
   for (const char c : text) {
     if (is_space(c) || c == '-') {
@@ -60,7 +64,7 @@ std::string_view dotted(std::string_view text, Writer& w) {
     gap = false;
     w.put(c);
   }
-  return w.since(start);
+  return since(w, start);
 }
 
 struct NumberName {
@@ -95,15 +99,16 @@ bool number_value(std::string_view english, std::uint64_t& value) {
   return any;
 }
 
-std::string_view put_number(std::uint64_t value, Writer& w) {
-  const char* start = w.at;
-  w.at = std::to_chars(w.at, w.at + 20, value).ptr;
-  return w.since(start);
+Written put_number(std::uint64_t value, Writer& w) {
+  const std::size_t start = w.at();
+  char digits[24];
+  w.put(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)));
+  return since(w, start);
 }
 
 // The label of a stem or of a number part: its value where its English
 // names a number, else its first sense.
-std::string_view content_label(const Morpheme& m, Writer& w) {
+Written content_label(const Morpheme& m, Writer& w) {
   std::uint64_t value;
   const bool numeric = m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier ||
                        (m.role == MorphemeRole::Stem && m.category == Number);
@@ -166,34 +171,29 @@ std::string_view indefinite_object(std::string_view label) {
 // white space made one blank and its ends trimmed.
 class Spacer {
  public:
-  explicit Spacer(Writer& w) : w_(w), start_(w.at) {}
+  explicit Spacer(Writer& w) : w_(w), start_(w.at()) {}
 
   // `separate` false continues the previous piece.
   void piece(std::string_view text, bool separate = true) {
-    // Locals, as the bytes written could alias the members.
-    bool gap = gap_ || separate;
-    bool any = any_;
-    char* at = w_.at;
     for (const char c : text) {
       // Most bytes are above the blank: one test for them.
       if (static_cast<unsigned char>(c) > ' ' || !is_space(c)) {
-        if (gap && any) *at++ = ' ';
-        gap = false;
-        any = true;
-        *at++ = c;
+        if ((gap_ || separate) && any_) w_.put(' ');
+        gap_ = false;
+        separate = false;
+        any_ = true;
+        w_.put(c);
       } else {
-        gap = true;
+        gap_ = true;
       }
     }
-    w_.at = at;
-    gap_ = gap;
-    any_ = any;
+    gap_ = gap_ || separate;
   }
-  std::string_view text() const { return w_.since(start_); }
+  Written text() const { return since(w_, start_); }
 
  private:
   Writer& w_;
-  const char* start_;
+  std::size_t start_;
   bool gap_ = false;
   bool any_ = false;
 };
@@ -310,78 +310,75 @@ std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half
 
 }  // namespace
 
-char* TextArena::room(std::size_t size) {
-  while (current_ < blocks_.size() && blocks_[current_].size - used_ < size) {
-    ++current_;
-    used_ = 0;
-  }
-  if (current_ == blocks_.size()) {
-    const std::size_t block_size = std::max(size, ARENA_BLOCK_SIZE);
-    blocks_.push_back({std::make_unique<char[]>(block_size), block_size});
-  }
-  return blocks_[current_].bytes.get() + used_;
-}
-
-std::string_view TextArena::commit(const char* start, const char* end) {
-  used_ = static_cast<std::size_t>(end - blocks_[current_].bytes.get());
-  return {start, static_cast<std::size_t>(end - start)};
-}
-
-void TextArena::clear() {
-  current_ = 0;
-  used_ = 0;
-}
-
 void WordGrammar::clear() {
+  word_ = {};
   entries_.clear();
   morphemes_.clear();
   labels_.clear();
+  warnings_.clear();
   ranked_.clear();
-  text_.clear();
+  texts_used_ = 0;
 }
 
 Reading WordGrammar::reading(std::size_t i) const {
   const Entry& e = entries_[i];
-  return Reading{e.kind, {}, e.english, e.warning, {morphemes_.data() + e.first_morpheme, e.morpheme_count}};
+  return Reading{e.kind, word_, e.english, e.warning, {morphemes_.data() + e.first_morpheme, e.morpheme_count}};
 }
 
 void WordGrammar::take(const Reading& reading) {
-  if (reading.kind == NotFound) return;
+  word_ = reading.word;
+  if (reading.kind == NotFound) {
+    not_found_.assign(reading.english.data(), reading.english.size());
+    return;
+  }
   const std::size_t first = morphemes_.size();
-  const std::size_t count = reading.morphemes.count;
   morphemes_.insert(morphemes_.end(), reading.morphemes.begin(), reading.morphemes.end());
+  if (texts_used_ == texts_.size()) texts_.emplace_back();
+  std::string& text = texts_[texts_used_++];
+  text.clear();
+  const std::size_t first_warning = warnings_.size();
+  if (reading.warning) warnings_.push_back(ORDERING_WARNING);
+  entries_.push_back({reading.kind, reading.warning, {}, first, reading.morphemes.count, first_warning,
+                      warnings_.size() - first_warning, ReadingGrammar{}});
+  if (detail_ == Detail::Grammar) {
+    take_grammar(reading, first, text);
+  } else {
+    text.append(reading.english.data(), reading.english.size());
+    entries_.back().english = text;
+    entries_.back().grammar.rank = static_cast<int>(entries_.size());
+  }
+}
+
+void WordGrammar::take_grammar(const Reading& reading, std::size_t first, std::string& text) {
+  const std::size_t count = reading.morphemes.count;
   const Morpheme* m = morphemes_.data() + first;
-
-  // Room for every text of the reading: each is at most a few times the
-  // texts it is made of, and a number takes at most 20 digits.
-  std::size_t bound = 2 * reading.english.size() + 128;
-  for (std::size_t i = 0; i < count; ++i)
-    bound += 2 * m[i].form.size() + 4 * m[i].gloss.size() + m[i].object_gloss.size() + 100;
-  char* const start = text_.room(bound);
-  Writer w{start};
-
-  const char* at = w.at;
+  Writer w{text};
   w.put(reading.english);
-  const std::string_view english = w.since(at);
+  const Written english = since(w, 0);
 
   Half halves[2];
   const std::size_t half_count = split_halves(m, count, halves);
   for (std::size_t i = 0; i < half_count; ++i) find_indefinite_label(m, reading.kind, halves[i]);
 
   // Labels.
+  pieces_.clear();
   for (std::size_t i = 0; i < count; ++i) {
-    std::string_view label;
+    Written label;
     if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
       label = content_label(m[i], w);
     } else {
       for (std::size_t h = 0; h < half_count; ++h)
-        if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = halves[h].indefinite_label;
-      if (label.empty()) label = affix_label(m[i].role, m[i].form);
-      if (label.empty()) label = dotted(first_sense(m[i].gloss), w);
+        if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = {halves[h].indefinite_label};
+      if (label.fixed.empty()) label = {affix_label(m[i].role, m[i].form)};
+      if (label.fixed.empty()) label = dotted(first_sense(m[i].gloss), w);
     }
-    labels_.push_back(label);
+    pieces_.push_back({label.fixed, label.begin, label.own ? label.end : label.begin});
   }
-  const std::string_view* labels = labels_.data() + first;
+  // A label's text as written so far (the gloss line repeats them).
+  auto label_text = [&](std::size_t i) {
+    const Piece& p = pieces_[i];
+    return p.begin != p.end ? std::string_view(text).substr(p.begin, p.end - p.begin) : p.fixed;
+  };
 
   ReadingGrammar g;
   g.compound = reading.kind == Compound;
@@ -392,15 +389,15 @@ void WordGrammar::take(const Reading& reading) {
 
   // Segments, then the gloss line: a number's stem and the parts after it
   // are one segment, glossed by the product of their values.
-  at = w.at;
+  std::size_t at = w.at();
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) w.put('-');
     w.put(m[i].form);
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
       while (i + 1 < count && is_number_part(m[i + 1])) w.put(m[++i].form);
   }
-  g.segments = w.since(at);
-  at = w.at;
+  const Written segments = since(w, at);
+  at = w.at();
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) w.put('-');
     std::size_t last = i;
@@ -415,30 +412,52 @@ void WordGrammar::take(const Reading& reading) {
     } else {
       for (std::size_t j = i; j <= last; ++j) {
         if (j > i) w.put('.');
-        w.put(labels[j]);
+        // Copied out first: the label may be bytes of this same buffer.
+        const Piece p = pieces_[j];
+        if (p.begin != p.end) {
+          w.text.append(w.text, p.begin, p.end - p.begin);
+        } else {
+          w.put(p.fixed);
+        }
       }
     }
     i = last;
   }
-  g.gloss = w.since(at);
+  const Written gloss = since(w, at);
 
-  at = w.at;
+  at = w.at();
   for (std::size_t i = 0; i < count; ++i) {
     if (m[i].role != MorphemeRole::Stem) continue;
-    if (w.at != at) w.put('+');
+    if (w.at() != at) w.put('+');
     w.put(m[i].form);
   }
-  g.lemma = w.since(at);
+  const Written lemma = since(w, at);
   Spacer readable(w);
-  ReadablePieces pieces(readable, m, halves, half_count, english);
+  // The English the pieces see is a copy that stays put while the buffer grows.
+  ReadablePieces pieces(readable, m, halves, half_count, reading.english);
   render_english_pieces(reading.kind, {}, MorphemeList{m, count}, pieces);
-  g.readable = readable.text();
+  const Written readable_text = readable.text();
+
+  // The texts are complete: their views stay valid until clear().
+  const std::string_view all = text;
+  auto view = [all](const Written& t) { return t.own ? all.substr(t.begin, t.end - t.begin) : t.fixed; };
+  g.segments = view(segments);
+  g.gloss = view(gloss);
+  g.lemma = view(lemma);
+  g.readable = view(readable_text);
   g.rank = 0;
-  text_.commit(start, w.at);
-  entries_.push_back({reading.kind, reading.warning, english, first, count, g});
+  for (std::size_t i = 0; i < count; ++i) labels_.push_back(label_text(i));
+  Entry& e = entries_.back();
+  e.english = view(english);
+  e.grammar = g;
 }
 
 void WordGrammar::finish() {
+  if (detail_ == Detail::Readings) {
+    ranked_.resize(entries_.size());
+    for (std::size_t i = 0; i < ranked_.size(); ++i) ranked_[i] = i;
+    return;
+  }
   order_.resize(entries_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
