@@ -169,6 +169,24 @@ awk -v ah="$a_huge" -v ar="$a_rss" -v jh="$j_huge" -v jr="$j_rss" \
   printf "   of made-up words, the cache always full: -a %.2f s, peak %.1f MiB\n", af, afr / 1024
 }'
 
+# Generation: in process, then -g as a whole run over about a million
+# analyses (the segments of each word's best reading, again and again).
+echo
+echo "== Generation (the best reading of each word of data/text.txt, in process; best of 5)"
+"$build/bench/generate_bench" "$lexicon" "$top/data/text.txt"
+"$build/dralvex" -l "$lexicon" -f tsv "$top/data/text.txt" |
+  awk -F '\t' 'first && NF >= 6 { print $4 } { first = ($0 == "") } BEGIN { first = 1 }' > "$work/segments.txt"
+segment_lines=$(wc -l < "$work/segments.txt")
+for _ in $(seq $(( (1000000 + segment_lines - 1) / segment_lines ))); do cat "$work/segments.txt"; done > "$work/analyses.txt"
+analyses=$(wc -l < "$work/analyses.txt")
+: > "$work/g.t"
+for _ in $(seq "$rounds"); do
+  read -r t _ < <(filter -g "$work/analyses.txt"); echo "$t" >> "$work/g.t"
+done
+awk -v n="$analyses" -v t="$(median "$work/g.t")" -v r="$rounds" 'BEGIN {
+  printf "  -g over %d analyses: %.3f s  %10.0f words/s  (median of %d)\n", n, t, n / t, r
+}'
+
 # -j of another build of the program, in turn with ours: the medians of
 # five pairs, and their ratio.
 if [ -n "${BASELINE:-}" ]; then

@@ -2,16 +2,17 @@
 // optional lexicon file, giving each word's readings as Python objects.
 #include <pybind11/pybind11.h>
 
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "analysis/analyzer.h"
-#include "text/running_text.h"
-#include "lexicon/lexicon.h"
-#include "lexicon/load_result.h"
+#include "dralvex/analysis/analyzer.h"
+#include "dralvex/lexicon/lexicon.h"
+#include "dralvex/lexicon/load_result.h"
+#include "dralvex/text/running_text.h"
 
 namespace py = pybind11;
 
@@ -26,13 +27,27 @@ py::str text_of(std::string_view bytes) {
   return py::reinterpret_steal<py::str>(text);
 }
 
+// Turns the encoder's error about `text` into a ValueError that names the
+// character and where it is; any other error is passed on.
+[[noreturn]] void throw_lone_surrogate(const py::handle& text, const char* what) {
+  if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) throw py::error_already_set();
+  py::error_already_set error;
+  Py_ssize_t start = 0;
+  if (PyUnicodeEncodeError_GetStart(error.value().ptr(), &start) != 0) throw py::error_already_set();
+  char code[8];
+  std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(PyUnicode_ReadChar(text.ptr(), start)));
+  throw py::value_error(std::string(what) + " holds the lone surrogate U+" + code + " at index " +
+                        std::to_string(start) + ", which stands for no byte");
+}
+
 // The bytes a str stands for (UTF-8, each lone surrogate back to the byte
 // it came from, so a word this module gave is taken back as it was), or
 // those of a bytes object.
+// A lone surrogate outside U+DC80-U+DCFF stands for no byte: ValueError.
 std::string bytes_of(const py::handle& value, const char* what) {
   if (PyUnicode_Check(value.ptr())) {
     PyObject* encoded = PyUnicode_AsEncodedString(value.ptr(), "utf-8", "surrogateescape");
-    if (encoded == nullptr) throw py::error_already_set();
+    if (encoded == nullptr) throw_lone_surrogate(value, what);
     return std::string(py::reinterpret_steal<py::bytes>(encoded));
   }
   if (PyBytes_Check(value.ptr())) return std::string(py::reinterpret_borrow<py::bytes>(value));
@@ -174,9 +189,9 @@ PYBIND11_MODULE(dralvex, m) {
       .def("__iter__", [](py::object self) { return self; })
       .def("__next__", &TextWords::next);
 
-  py::class_<PythonAnalyzer>(m, "Analyzer",
-                             "Analyses words with the built-in words and, when given, the entries of a lexicon file.")
-      .def(py::init<const py::object&>(), py::arg("lexicon") = py::none())
+  py::class_<PythonAnalyzer> analyzer(
+      m, "Analyzer", "Analyses words with the built-in words and, when given, the entries of a lexicon file.");
+  analyzer.def(py::init<const py::object&>(), py::arg("lexicon") = py::none())
       .def(
           "analyze", [](PythonAnalyzer& self, const py::object& word) { return self.analyze(bytes_of(word, "word")); },
           py::arg("word"),
@@ -185,4 +200,18 @@ PYBIND11_MODULE(dralvex, m) {
           "analyze_text",
           [](py::object self, const py::object& text) { return TextWords(std::move(self), bytes_of(text, "text")); },
           py::arg("text"), "Yields (word, readings) for every word of `text`, read as running text: the words that -j, tsv, conllu, gloss and html find.");
+  // pybind11 lets a second __init__ of one object pass silently, and the
+  // analyzer would keep its old lexicon: a second one raises instead. (A
+  // function named "__init__" would be taken for a constructor and skipped
+  // the same way, hence its own name.)
+  const py::object made_by = analyzer.attr("__init__");
+  analyzer.attr("__init__") = py::cpp_function(
+      [made_by](py::handle self, const py::object& lexicon) {
+        auto* instance = reinterpret_cast<py::detail::instance*>(self.ptr());
+        if (instance->get_value_and_holder().holder_constructed())
+          throw py::type_error("Analyzer.__init__ called on an analyzer made already; make a new Analyzer instead");
+        made_by(self, lexicon);
+      },
+      py::name("make_analyzer"), py::is_method(analyzer), py::arg("lexicon") = py::none(),
+      "Reads the lexicon file `lexicon` (a name as open() takes it) after the built-in words; once per object.");
 }

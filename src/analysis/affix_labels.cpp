@@ -2,18 +2,29 @@
 
 #include <iterator>
 
+#include "analysis/number_tables.h"
+
 namespace dralvex {
 
 namespace {
 
+// The row of `table` whose form (the member `form`) is `form`, or null.
 // Affixes are a few bytes long: the first byte and the length rule out
 // almost every row before the bytes are compared.
-template <std::size_t N>
-std::string_view find_label(const AffixLabel (&labels)[N], std::string_view form) {
-  if (form.empty()) return {};
-  for (const AffixLabel& row : labels)
-    if (row.affix.size() == form.size() && row.affix[0] == form[0] && row.affix == form) return row.label;
-  return {};
+template <typename Row, std::size_t N>
+const Row* find_row(const Row (&table)[N], std::string_view Row::*affix, std::string_view form) {
+  if (form.empty()) return nullptr;
+  for (const Row& row : table) {
+    const std::string_view text = row.*affix;
+    if (text.size() == form.size() && text[0] == form[0] && text == form) return &row;
+  }
+  return nullptr;
+}
+
+template <typename Row, std::size_t N>
+std::string_view find_label(const Row (&table)[N], std::string_view Row::*affix, std::string_view form) {
+  const Row* row = find_row(table, affix, form);
+  return row ? row->label : std::string_view();
 }
 
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -71,17 +82,23 @@ bool parse_side(std::string_view text, LabelSide& side) {
 
 std::string_view affix_label(MorphemeRole role, std::string_view form) {
   switch (role) {
-    case MorphemeRole::Prefix: return find_label(VERB_PREFIX_LABELS, form);
-    case MorphemeRole::NounSuffix: return find_label(NOUN_SUFFIX_LABELS, form);
+    case MorphemeRole::Prefix: return find_label(VERB_PREFIXES, &PrefixEntry::prefix, form);
+    case MorphemeRole::NounSuffix: return find_label(NOUN_SUFFIXES, &SuffixEntry::suffix, form);
     case MorphemeRole::VerbSuffix:
     case MorphemeRole::Rover:
-    case MorphemeRole::Nominalizer: return find_label(VERB_SUFFIX_LABELS, form);
-    case MorphemeRole::Closing: return find_label(CLOSING_LABELS, form);
+    case MorphemeRole::Nominalizer: return find_label(VERB_SUFFIXES, &SuffixEntry::suffix, form);
+    case MorphemeRole::Closing: return find_label(CLOSING_ELEMENTS, &ClosingElement::element, form);
     case MorphemeRole::Stem:
     case MorphemeRole::Tens:
     case MorphemeRole::Multiplier: break;
   }
   return {};
+}
+
+std::string_view indefinite_subject_label(std::string_view prefix) {
+  if (prefix.empty()) return NO_PREFIX_INDEFINITE_LABEL;
+  const PrefixEntry* row = find_row(VERB_PREFIXES, &PrefixEntry::prefix, prefix);
+  return row ? row->indefinite_label : std::string_view();
 }
 
 const PersonEnglish* person_english(const LabelElement& element) {

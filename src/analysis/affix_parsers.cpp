@@ -38,12 +38,12 @@ constexpr auto PREFIX_ROWS = group_rows(VERB_PREFIXES, &PrefixEntry::prefix);
 // The first row, in table order, whose suffix begins `letters`.
 template <std::size_t N>
 const SuffixEntry* first_matching_row(const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
-                                      std::string_view letters, std::size_t& row) {
+                                      std::string_view letters) {
   if (letters.empty()) return nullptr;
   const auto byte = static_cast<unsigned char>(letters[0]);
   for (std::size_t at = grouped.begin[byte]; at < grouped.begin[byte + 1]; ++at) {
-    row = grouped.rows[at];
-    if (starts_with(letters, table[row].suffix)) return &table[row];
+    const SuffixEntry& row = table[grouped.rows[at]];
+    if (starts_with(letters, row.suffix)) return &row;
   }
   return nullptr;
 }
@@ -54,14 +54,13 @@ SuffixRun parse_suffixes(std::string_view word, const SuffixEntry (&table)[N], c
   SuffixRun run;
   int last_type = -1;
   std::size_t at = position;
-  std::size_t row;
-  while (const SuffixEntry* taken = first_matching_row(table, grouped, tail_from(word, at), row)) {
-    const bool rover = verbs && taken->type == 0;
+  while (const SuffixEntry* taken = first_matching_row(table, grouped, tail_from(word, at))) {
+    const bool rover = verbs && taken->type == ROVER;
     if (!rover) {
       if (taken->type < last_type) run.out_of_order = true;
       last_type = taken->type;
     }
-    const bool nominalizer = verbs && (row == NOMINALIZER_GHACH || row == NOMINALIZER_WI);
+    const bool nominalizer = (taken->flags & NOMINALIZER) != 0;
     const MorphemeRole role = !verbs       ? MorphemeRole::NounSuffix
                               : rover       ? MorphemeRole::Rover
                               : nominalizer ? MorphemeRole::Nominalizer

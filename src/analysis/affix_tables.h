@@ -1,115 +1,164 @@
-// The noun suffixes, verb suffixes and verb prefixes the analysis knows.
-// Row order is data: rows are tried first to last, and the two nominalizing
-// verb suffixes are known by their row numbers.
+// The noun suffixes, verb suffixes and verb prefixes the analysis knows:
+// one row per affix, holding every fact about it (its form, its English,
+// its position class, its glossing label, its meaning in the charts of menu
+// choice 4 and its flags). Row order is data: rows are tried first to last.
+// The labels follow affix_labels.h's grammar.
 #ifndef DRALVEX_ANALYSIS_AFFIX_TABLES_H_
 #define DRALVEX_ANALYSIS_AFFIX_TABLES_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
 namespace dralvex {
 
+// What sets a suffix apart from the others of its table.
+enum AffixFlag : std::uint8_t {
+  NO_FLAGS = 0,
+  NOMINALIZER = 1,         // a verb suffix that makes a noun; no suffix follows it
+  INDEFINITE_SUBJECT = 2,  // a verb suffix that makes the subject indefinite
+};
+
+// The position class of a verb-suffix rover, which may stand anywhere.
+inline constexpr int ROVER = 0;
+
 struct SuffixEntry {
   std::string_view suffix;
-  std::string_view gloss;
-  int type;  // position class; 0 marks a verb-suffix rover
+  std::string_view gloss;          // its English in a reading
+  int type;                        // position class; 0 (ROVER) marks a verb-suffix rover
+  std::string_view label;          // its glossing label
+  std::string_view chart_meaning;  // its meaning in the suffix chart
+  std::uint8_t flags = NO_FLAGS;   // AffixFlag bits
+  // The label after an imperative prefix, where it differs from `label`.
+  std::string_view imperative_label = {};
 };
 
 struct PrefixEntry {
   std::string_view prefix;
   std::string_view subject_gloss;
   std::string_view object_gloss;  // empty, or ends in one blank
+  std::string_view label;         // SUBJECT>OBJECT, or the subject alone
+  // With the indefinite-subject suffix: the label that names the prefix's
+  // subject as the object instead; empty where the prefix keeps its label.
+  std::string_view indefinite_label = {};
+  bool imperative = false;  // the subject is the one ordered: the second person
 };
 
 inline constexpr SuffixEntry NOUN_SUFFIXES[] = {
-    {"'a'", "big", 1},    {"'e'", "(top)", 5},     {"chaj", "their", 4},   {"Daj", "his/her", 4},
-    {"Daq", "in", 5},     {"Du'", "(pl)", 2},      {"Hey", "apparent", 3}, {"Hom", "small", 1},
-    {"lI'", "your", 4},   {"lIj", "your", 4},      {"ma'", "our", 4},      {"maj", "our", 4},
-    {"mey", "(pl)", 2},   {"mo'", "due to", 5},    {"na'", "definite", 3}, {"oy", "dear", 1},
-    {"pu'", "(pl)", 2},   {"qoq", "so-called", 3}, {"ra'", "your", 4},     {"raj", "your", 4},
-    {"vaD", "for", 5},    {"vam", "this", 4},      {"vetlh", "that", 4},   {"vo'", "from", 5},
-    {"wI'", "my", 4},     {"wIj", "my", 4},
+    {"'a'", "big", 1, "AUG", "augmentative"},
+    {"'e'", "(top)", 5, "TOP", "topic"},
+    {"chaj", "their", 4, "3PL.POSS", "their"},
+    {"Daj", "his/her", 4, "3SG.POSS", "his/her"},
+    {"Daq", "in", 5, "LOC", "locative"},
+    {"Du'", "(pl)", 2, "PL", "plural (body part)"},
+    {"Hey", "apparent", 3, "apparent", "apparent"},
+    {"Hom", "small", 1, "DIM", "diminutive"},
+    {"lI'", "your", 4, "2SG.POSS", "your (language)"},
+    {"lIj", "your", 4, "2SG.POSS", "your"},
+    {"ma'", "our", 4, "1PL.POSS", "our (language)"},
+    {"maj", "our", 4, "1PL.POSS", "our"},
+    {"mey", "(pl)", 2, "PL", "plural (general)"},
+    {"mo'", "due to", 5, "due.to", "due to"},
+    {"na'", "definite", 3, "DEF", "definite"},
+    {"oy", "dear", 1, "ENDEAR", "endearment"},
+    {"pu'", "(pl)", 2, "PL", "plural (language)"},
+    {"qoq", "so-called", 3, "so.called", "so-called"},
+    {"ra'", "your", 4, "2PL.POSS", "your (pl) (language)"},
+    {"raj", "your", 4, "2PL.POSS", "your (pl)"},
+    {"vaD", "for", 5, "BEN", "for"},
+    {"vam", "this", 4, "PROX", "this"},
+    {"vetlh", "that", 4, "DIST", "that"},
+    {"vo'", "from", 5, "ABL", "from"},
+    {"wI'", "my", 4, "1SG.POSS", "my (language)"},
+    {"wIj", "my", 4, "1SG.POSS", "my"},
 };
 
 inline constexpr SuffixEntry VERB_SUFFIXES[] = {
-    {"'a'", "(yes/no)?", 9},
-    {"'egh", "oneself", 1},
-    {"ba'", "obviously", 6},
-    {"be'", "not", 0},
-    {"beH", "ready", 2},
-    {"bej", "certainly", 6},
-    {"bogh", "which", 9},
-    {"choH", "change", 3},
-    {"chu'", "clearly", 6},
-    {"chugh", "if", 9},
-    {"chuq", "one another", 1},
-    {"DI'", "as soon as", 9},
-    {"ghach", "(nominalizer)", 9},
-    {"Ha'", "not", 0},
-    {"jaj", "may", 9},
-    {"laH", "can", 5},
-    {"law'", "apparently", 6},
-    {"lI'", "in progress", 7},
-    {"lu'", "one", 5},
-    {"meH", "for", 9},
-    {"mo'", "because of", 9},
-    {"moH", "cause to", 4},
-    {"neS", "honorific", 8},
-    {"nIS", "need to", 2},
-    {"pa'", "before", 9},
-    {"pu'", "did", 7},
-    {"qa'", "do again", 3},
-    {"qang", "willing to", 2},
-    {"Qo'", "don't!", 0},
-    {"qu'", "really", 0},
-    {"rup", "ready to", 2},
-    {"ta'", "did", 7},
-    {"taH", "on-going", 7},
-    {"vIp", "afraid to", 2},
-    {"vIS", "while", 9},
-    {"wI'", "one/thing which is/does", 9},
+    {"'a'", "(yes/no)?", 9, "Q", "interrogative"},
+    {"'egh", "oneself", 1, "REFL", "oneself"},
+    {"ba'", "obviously", 6, "obviously", "obviously"},
+    {"be'", "not", 0, "NEG", "not"},
+    {"beH", "ready", 2, "ready", "ready, set up (devices)"},
+    {"bej", "certainly", 6, "certainly", "certainly, undoubtedly"},
+    {"bogh", "which", 9, "REL", "which (relative-clause)"},
+    {"choH", "change", 3, "change", "change"},
+    {"chu'", "clearly", 6, "clearly", "clearly, perfectly"},
+    {"chugh", "if", 9, "COND", "if"},
+    {"chuq", "one another", 1, "RECP", "one another"},
+    {"DI'", "as soon as", 9, "as.soon.as", "as soon as, when"},
+    {"ghach", "(nominalizer)", 9, "NMLZ", "nominalizer", NOMINALIZER},
+    {"Ha'", "not", 0, "undo", "undo"},
+    {"jaj", "may", 9, "may", "may"},
+    {"laH", "can", 5, "can", "can, able"},
+    {"law'", "apparently", 6, "apparently", "seems, apparently"},
+    {"lI'", "in progress", 7, "PROG", "in progress"},
+    {"lu'", "one", 5, "INDF", "indefinite subject", INDEFINITE_SUBJECT},
+    {"meH", "for", 9, "PURP", "for (purpose-clause)"},
+    {"mo'", "because of", 9, "because", "because"},
+    {"moH", "cause to", 4, "CAUS", "cause"},
+    {"neS", "honorific", 8, "HON", "honorific"},
+    {"nIS", "need to", 2, "need", "need"},
+    {"pa'", "before", 9, "before", "before"},
+    {"pu'", "did", 7, "PFV", "perfective"},
+    {"qa'", "do again", 3, "resume", "do again,resume"},
+    {"qang", "willing to", 2, "willing", "willing"},
+    {"Qo'", "don't!", 0, "refuse", "don't!,won't", NO_FLAGS, "NEG.IMP"},
+    {"qu'", "really", 0, "EMPH", "emphatic"},
+    {"rup", "ready to", 2, "ready", "ready,prepared"},
+    {"ta'", "did", 7, "ACCOMPL", "accomplished, done"},
+    {"taH", "on-going", 7, "CONT", "continuous"},
+    {"vIp", "afraid to", 2, "afraid", "afraid"},
+    {"vIS", "while", 9, "while", "while"},
+    {"wI'", "one/thing which is/does", 9, "AGT.NMLZ", "one/thing who is/does", NOMINALIZER},
 };
-
-inline constexpr std::size_t NOMINALIZER_GHACH = 12;
-inline constexpr std::size_t NOMINALIZER_WI = 35;
 
 inline constexpr PrefixEntry VERB_PREFIXES[] = {
-    {"bI", "you", ""},
-    {"bo", "you(pl)", "him/her/it/them "},
-    {"che", "you(pl)", "us "},
-    {"cho", "you", "me "},
-    {"Da", "you", "him/her/it/them "},
-    {"DI", "we", "them "},
-    {"Du", "he/she/it", "you "},
-    {"gho", "you(imp:sg/pl)", "us "},
-    {"HI", "you(imp:sg/pl)", "me "},
-    {"jI", "I", ""},
-    {"ju", "you", "us "},
-    {"lI", "he/she/it/they", "you(pl) "},
-    {"lu", "they", "him/her/it "},
-    {"ma", "we", ""},
-    {"mu", "he/she/it/they", "me "},
-    {"nI", "they", "you "},
-    {"nu", "he/she/it/they", "us "},
-    {"pe", "you(imp:pl)", ""},
-    {"pI", "we", "you "},
-    {"qa", "I", "you "},
-    {"re", "we", "you(pl) "},
-    {"Sa", "I", "you(pl) "},
-    {"Su", "you(pl)", ""},
-    {"tI", "you(imp:sg/pl)", "them "},
-    {"tu", "you(pl)", "me "},
-    {"vI", "I", "him/her/it/them "},
-    {"wI", "we", "him/her/it "},
-    {"yI", "you(imp:sg/pl)", "(no.object)/him/her/it "},
+    {"bI", "you", "", "2SG"},
+    {"bo", "you(pl)", "him/her/it/them ", "2PL>3", "INDF>2PL"},
+    {"che", "you(pl)", "us ", "2PL>1PL"},
+    {"cho", "you", "me ", "2SG>1SG"},
+    {"Da", "you", "him/her/it/them ", "2SG>3", "INDF>2SG"},
+    {"DI", "we", "them ", "1PL>3PL"},
+    {"Du", "he/she/it", "you ", "3SG>2SG"},
+    {"gho", "you(imp:sg/pl)", "us ", "IMP.2>1PL", {}, true},
+    {"HI", "you(imp:sg/pl)", "me ", "IMP.2>1SG", {}, true},
+    {"jI", "I", "", "1SG"},
+    {"ju", "you", "us ", "2SG>1PL"},
+    {"lI", "he/she/it/they", "you(pl) ", "3>2PL"},
+    {"lu", "they", "him/her/it ", "3PL>3SG", "INDF>3PL"},
+    {"ma", "we", "", "1PL"},
+    {"mu", "he/she/it/they", "me ", "3>1SG"},
+    {"nI", "they", "you ", "3PL>2SG"},
+    {"nu", "he/she/it/they", "us ", "3>1PL"},
+    {"pe", "you(imp:pl)", "", "IMP.2PL", {}, true},
+    {"pI", "we", "you ", "1PL>2SG"},
+    {"qa", "I", "you ", "1SG>2SG"},
+    {"re", "we", "you(pl) ", "1PL>2PL"},
+    {"Sa", "I", "you(pl) ", "1SG>2PL"},
+    {"Su", "you(pl)", "", "2PL"},
+    {"tI", "you(imp:sg/pl)", "them ", "IMP.2>3PL", {}, true},
+    {"tu", "you(pl)", "me ", "2PL>1SG"},
+    {"vI", "I", "him/her/it/them ", "1SG>3", "INDF>1SG"},
+    {"wI", "we", "him/her/it ", "1PL>3", "INDF>1PL"},
+    {"yI", "you(imp:sg/pl)", "(no.object)/him/her/it ", "IMP.2>3SG", {}, true},
 };
 
-static_assert(std::size(NOUN_SUFFIXES) == 26);
-static_assert(std::size(VERB_SUFFIXES) == 36);
-static_assert(std::size(VERB_PREFIXES) == 28);
-static_assert(VERB_SUFFIXES[NOMINALIZER_GHACH].suffix == "ghach");
-static_assert(VERB_SUFFIXES[NOMINALIZER_WI].suffix == "wI'");
+// A verb without a prefix: a third-person subject, with a third-person
+// object or none; which of the two the word cannot tell, so only the subject
+// is stated. With the indefinite-subject suffix the subject is indefinite
+// and the object a third person singular.
+inline constexpr std::string_view NO_PREFIX_LABEL = "3";
+inline constexpr std::string_view NO_PREFIX_INDEFINITE_LABEL = "INDF>3SG";
+
+// The form of the verb suffix flagged INDEFINITE_SUBJECT.
+constexpr std::string_view indefinite_suffix() {
+  for (const SuffixEntry& row : VERB_SUFFIXES)
+    if (row.flags & INDEFINITE_SUBJECT) return row.suffix;
+  return {};
+}
+inline constexpr std::string_view INDEFINITE_SUFFIX = indefinite_suffix();
+static_assert(!INDEFINITE_SUFFIX.empty());
 
 }  // namespace dralvex
 

@@ -47,6 +47,23 @@ int klingon_letter_index(std::string_view unit) {
   return -1;
 }
 
+bool klingon_alphabet_before(std::string_view a, std::string_view b) {
+  while (!a.empty() && !b.empty()) {
+    const std::string_view unit_a = a.substr(0, letter_length(a));
+    const std::string_view unit_b = b.substr(0, letter_length(b));
+    if (unit_a != unit_b) {
+      const int letter_a = klingon_letter_index(unit_a);
+      const int letter_b = klingon_letter_index(unit_b);
+      if (letter_a >= 0 && letter_b >= 0) return letter_a < letter_b;
+      if (letter_a >= 0 || letter_b >= 0) return letter_a >= 0;
+      return unit_a < unit_b;
+    }
+    a.remove_prefix(unit_a.size());
+    b.remove_prefix(unit_b.size());
+  }
+  return a.empty() && !b.empty();
+}
+
 void append_piqad(std::string& out, std::string_view latin) {
   while (!latin.empty()) {
     const std::string_view unit = latin.substr(0, letter_length(latin));

@@ -49,6 +49,11 @@ std::size_t letter_length(std::string_view text);
 // The index in KLINGON_LETTERS of `unit` (as letter_length cuts it), or -1.
 int klingon_letter_index(std::string_view unit);
 
+// Whether `a` comes before `b` in the order of the Klingon alphabet, letter
+// by letter (a word before the longer words it begins); a unit that is no
+// Klingon letter comes after every letter, by its bytes.
+bool klingon_alphabet_before(std::string_view a, std::string_view b);
+
 // Appends `latin` written in pIqaD: each letter and digit as its pIqaD
 // character, every other byte as it is.
 void append_piqad(std::string& out, std::string_view latin);

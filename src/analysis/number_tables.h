@@ -1,5 +1,6 @@
 // The elements of number and time words: "maH" (tens), the multipliers and
-// the closing elements, with the English each gives.
+// the closing elements, with the English each gives and a closing's
+// glossing label (the other number parts are labelled by their value).
 #ifndef DRALVEX_ANALYSIS_NUMBER_TABLES_H_
 #define DRALVEX_ANALYSIS_NUMBER_TABLES_H_
 
@@ -37,6 +38,7 @@ struct ClosingElement {
   std::string_view element;
   Rendering rendering;
   std::string_view gloss;
+  std::string_view label;
   const TextPair* specials;  // whole words with a fixed text
   std::size_t special_count;
 };
@@ -53,17 +55,17 @@ inline constexpr TextPair LOGH_WORDS[] = {{"wa'logh", "once"}, {"cha'logh", "twi
 
 template <std::size_t N>
 constexpr ClosingElement closing(std::string_view element, Rendering rendering, std::string_view gloss,
-                                 const TextPair (&specials)[N]) {
-  return {element, rendering, gloss, specials, N};
+                                 std::string_view label, const TextPair (&specials)[N]) {
+  return {element, rendering, gloss, label, specials, N};
 }
 
 inline constexpr ClosingElement CLOSING_ELEMENTS[] = {
-    closing("leS", Rendering::Append, "days from now", LES_WORDS),
-    closing("Hu'", Rendering::Append, "days ago", HU_WORDS),
-    closing("nem", Rendering::Append, "years from now", NEM_WORDS),
-    closing("ben", Rendering::Append, "years ago", BEN_WORDS),
-    closing("DIch", Rendering::Ordinal, "ordinal", DICH_WORDS),
-    closing("logh", Rendering::Append, "times", LOGH_WORDS),
+    closing("leS", Rendering::Append, "days from now", "days.from.now", LES_WORDS),
+    closing("Hu'", Rendering::Append, "days ago", "days.ago", HU_WORDS),
+    closing("nem", Rendering::Append, "years from now", "years.from.now", NEM_WORDS),
+    closing("ben", Rendering::Append, "years ago", "years.ago", BEN_WORDS),
+    closing("DIch", Rendering::Ordinal, "ordinal", "ORD", DICH_WORDS),
+    closing("logh", Rendering::Append, "times", "times", LOGH_WORDS),
 };
 
 // The row of `rows` whose key is `key`, or null.

@@ -49,6 +49,8 @@ struct Morpheme {
   std::int8_t type;               // a suffix's position class; 0 for the other roles
   std::int32_t entry;             // a stem's lexicon index; -1 for the other roles
   std::int32_t category;          // a stem's lexicon category; 0 for the other roles
+  std::uint32_t classes = 0;      // a stem's word classes (WordClass bits of the dictionary
+                                  // data); 0 for the other roles and unclassed entries
 };
 
 // The morphemes of a reading, in the order of the word: their forms joined

@@ -35,8 +35,6 @@ bool ends_with(std::string_view text, std::string_view end) {
 // 2^5 spellings at this step.
 constexpr std::size_t MAX_FLIPPED_Q = 5;
 
-constexpr std::size_t CACHED_WORDS = 4096;
-
 }  // namespace
 
 std::string orthography_fix(std::string_view word) {
@@ -79,95 +77,136 @@ void Suggester::Verdict::take(const Reading& reading) {
   }
 }
 
-void Suggester::add(std::string spelling, Fix fix) {
+void Suggester::try_spelling(std::string spelling, Fix fix) {
   // The splitter never hands on a word of one byte, so neither is suggested.
   if (spelling.size() < 2 || spelling == word_) return;
-  candidates_.push_back({std::move(spelling), fix});
+  if (!tried_.insert(spelling).second) return;
+  verdict_.clear();
+  analyzer_.analyze(spelling, verdict_);
+  if (verdict_.found()) found_.push_back({std::move(spelling), fix, verdict_.best_is_compound()});
 }
 
-void Suggester::add_edits(std::string_view word) {
-  std::vector<std::string_view> units;
-  for (std::string_view rest = word; !rest.empty(); rest.remove_prefix(units.back().size()))
-    units.push_back(rest.substr(0, letter_length(rest)));
-  // Each kind of edit in its own pass, the better kinds first, so a
-  // spelling that several edits reach is met first with its best one.
-  auto each_unit = [&](auto&& edit) {
-    std::size_t offset = 0;
-    for (std::size_t i = 0; i <= units.size(); ++i) {
-      const std::string_view here = i < units.size() ? units[i] : std::string_view();
-      edit(i, word.substr(0, offset), here, word.substr(offset + here.size()));
-      offset += here.size();
+bool Suggester::completes(Span from, std::initializer_list<std::string_view> pieces) {
+  for (const std::string_view piece : pieces) {
+    for (const char byte : piece) {
+      if (from.count == 0) return false;
+      walk_.step(from.first, from.count, byte, more_);
+      scratch_.swap(more_);
+      from = {scratch_.data(), scratch_.size()};
     }
-  };
-  each_unit([&](std::size_t, std::string_view before, std::string_view here, std::string_view after) {
-    for (const std::string_view letter : KLINGON_LETTERS)
-      add(std::string(before).append(letter).append(here).append(after), Fix::Insertion);
-  });
-  each_unit([&](std::size_t, std::string_view before, std::string_view here, std::string_view after) {
-    if (!here.empty()) add(std::string(before).append(after), Fix::Deletion);
-  });
-  each_unit([&](std::size_t, std::string_view before, std::string_view here, std::string_view after) {
-    if (here.empty()) return;
-    for (const std::string_view letter : KLINGON_LETTERS)
-      if (letter != here) add(std::string(before).append(letter).append(after), Fix::Replacement);
-  });
-  each_unit([&](std::size_t i, std::string_view before, std::string_view here, std::string_view after) {
-    if (i + 1 >= units.size() || units[i + 1] == here) return;
-    const std::string_view next = units[i + 1];
-    add(std::string(before).append(next).append(here).append(after.substr(next.size())), Fix::Swap);
-  });
+  }
+  return walk_.complete_span(from.first, from.count);
 }
 
-void Suggester::keep_found(std::size_t first) {
-  for (auto it = candidates_.begin() + static_cast<std::ptrdiff_t>(first); it != candidates_.end(); ++it) {
-    if (!tried_.insert(it->spelling).second) continue;
-    verdict_.clear();
-    analyzer_.analyze(it->spelling, verdict_);
-    if (!verdict_.found()) continue;
-    it->compound = verdict_.best_is_compound();
-    found_.push_back(std::move(*it));
+void Suggester::walk_letters() {
+  const std::size_t reach = places_begin_.size() - 1;
+  letter_places_.clear();
+  letter_begin_.assign(1, 0);
+  for (std::size_t i = 0; i < reach; ++i) {
+    for (const std::string_view letter : KLINGON_LETTERS) {
+      walk_.step(prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i], letter[0],
+                 scratch_);
+      for (const char byte : letter.substr(1)) {
+        if (scratch_.empty()) break;
+        walk_.step(scratch_.data(), scratch_.size(), byte, more_);
+        scratch_.swap(more_);
+      }
+      letter_places_.insert(letter_places_.end(), scratch_.begin(), scratch_.end());
+      letter_begin_.push_back(letter_places_.size());
+    }
   }
+}
+
+void Suggester::try_edits(std::string_view fixed) {
+  const std::size_t n = units_.size();
+  const std::size_t reach = places_begin_.size() - 1;  // edits at units from here on cannot help
+  auto before = [&](std::size_t i) { return std::string(fixed.substr(0, offsets_[i])); };
+  auto after = [&](std::size_t i) { return fixed.substr(offsets_[i]); };
+  auto at_unit = [&](std::size_t i) {
+    return Span{prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i]};
+  };
+  auto after_letter = [&](std::size_t i, std::size_t k) {
+    const std::size_t at = i * std::size(KLINGON_LETTERS) + k;
+    return Span{letter_places_.data() + letter_begin_[at], letter_begin_[at + 1] - letter_begin_[at]};
+  };
+  walk_letters();
+  // Each kind in the order of units and of KLINGON_LETTERS, so that a
+  // spelling met twice is kept with its first, best, fix.
+  for (std::size_t i = 0; i <= n && i < reach; ++i)
+    for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k)
+      if (completes(after_letter(i, k), {after(i)}))
+        try_spelling(before(i).append(KLINGON_LETTERS[k]).append(after(i)), Fix::Insertion);
+  for (std::size_t i = 0; i < n && i < reach; ++i)
+    if (completes(at_unit(i), {after(i + 1)})) try_spelling(before(i).append(after(i + 1)), Fix::Deletion);
+  for (std::size_t i = 0; i < n && i < reach; ++i)
+    for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k)
+      if (KLINGON_LETTERS[k] != units_[i] && completes(after_letter(i, k), {after(i + 1)}))
+        try_spelling(before(i).append(KLINGON_LETTERS[k]).append(after(i + 1)), Fix::Replacement);
+  for (std::size_t i = 0; i + 1 < n && i < reach; ++i)
+    if (units_[i + 1] != units_[i] && completes(at_unit(i), {units_[i + 1], units_[i], after(i + 2)}))
+      try_spelling(before(i).append(units_[i + 1]).append(units_[i]).append(after(i + 2)), Fix::Swap);
 }
 
 const std::vector<std::string>& Suggester::suggest(std::string_view word) {
-  if (cached_size_ != lexicon_.size() || cache_.size() >= CACHED_WORDS) {
-    cache_.clear();
-    cached_size_ = lexicon_.size();
+  // Such a word is never searched, so it is not remembered either.
+  if (!searching_ || word.size() > MAX_SUGGESTED_WORD) return NO_SUGGESTIONS;
+  if (remembered_size_ != lexicon_.size()) {
+    memory_.clear();
+    remembered_size_ = lexicon_.size();
   }
-  word_ = word;
-  const auto [at, added] = cache_.try_emplace(word_);
-  if (added) find(word, at->second);
-  return at->second;
+  if (const std::vector<std::string>* known = memory_.find(word)) return *known;
+  return memory_.keep(word, find(word));
 }
 
-void Suggester::find(std::string_view word, std::vector<std::string>& out) {
-  candidates_.clear();
+std::vector<std::string> Suggester::find(std::string_view word) {
+  word_ = word;
   found_.clear();
   tried_.clear();
-  if (word.size() > MAX_SUGGESTED_WORD) return;
 
   const std::string fixed = orthography_fix(word);
   std::vector<std::size_t> qs;
   for (std::size_t i = 0; i < fixed.size() && qs.size() < MAX_FLIPPED_Q; ++i)
     if (fixed[i] == 'q' || fixed[i] == 'Q') qs.push_back(i);
+  SpellingWalk::Places start;
+  walk_.start(start);
   for (std::size_t flips = 0; flips < (std::size_t{1} << qs.size()); ++flips) {
     std::string spelling = fixed;
     for (std::size_t bit = 0; bit < qs.size(); ++bit)
       if (flips & (std::size_t{1} << bit)) spelling[qs[bit]] = spelling[qs[bit]] == 'q' ? 'Q' : 'q';
-    add(std::move(spelling), Fix::Orthography);
+    if (completes({start.data(), start.size()}, {spelling}))
+      try_spelling(std::move(spelling), Fix::Orthography);
   }
-  keep_found(0);
   // Orthography ranks first: with enough of those, no edit could place.
   if (found_.size() < MAX_SUGGESTIONS) {
-    const std::size_t edits = candidates_.size();
-    add_edits(fixed);
-    keep_found(edits);
+    units_.clear();
+    offsets_.assign(1, 0);
+    for (std::string_view rest = fixed; !rest.empty(); rest.remove_prefix(units_.back().size())) {
+      units_.push_back(rest.substr(0, letter_length(rest)));
+      offsets_.push_back(offsets_.back() + units_.back().size());
+    }
+    // The places after each unit, as long as some word begins so: an edit
+    // behind the last of them leaves the word's dead end in place.
+    prefix_places_ = start;
+    places_begin_.assign({0, prefix_places_.size()});
+    for (std::size_t i = 0; i < units_.size(); ++i) {
+      scratch_.assign(prefix_places_.begin() + static_cast<std::ptrdiff_t>(places_begin_[i]), prefix_places_.end());
+      for (const char byte : units_[i]) {
+        walk_.step(scratch_.data(), scratch_.size(), byte, more_);
+        scratch_.swap(more_);
+      }
+      if (scratch_.empty()) break;
+      prefix_places_.insert(prefix_places_.end(), scratch_.begin(), scratch_.end());
+      places_begin_.push_back(prefix_places_.size());
+    }
+    try_edits(fixed);
   }
 
   std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) {
     return std::tie(a.fix, a.compound, a.spelling) < std::tie(b.fix, b.compound, b.spelling);
   });
-  for (std::size_t i = 0; i < found_.size() && i < MAX_SUGGESTIONS; ++i) out.push_back(found_[i].spelling);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < found_.size() && i < MAX_SUGGESTIONS; ++i) out.push_back(std::move(found_[i].spelling));
+  return out;
 }
 
 }  // namespace dralvex

@@ -4,14 +4,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "analysis/analyzer.h"
 #include "analysis/reading_sink.h"
+#include "analysis/spelling_walk.h"
+#include "analysis/suggestion_memory.h"
 
 namespace dralvex {
 
@@ -38,23 +40,33 @@ enum class Fix : std::uint8_t {
 // letters.
 std::string orthography_fix(std::string_view word);
 
+// How many words the suggester remembers the suggestions of.
+inline constexpr std::size_t REMEMBERED_WORDS = 4096;
+
 // Finds the suggestions of a word: the orthography fix, with q and Q tried
-// both ways, then every spelling one edit away from it, each analysed;
-// those with a reading are ranked by their fix, then by whether their
-// best reading is a single stem rather than a compound, then in byte order.
-// Keeps its scratch between words, so a word allocates little once warm,
-// and the suggestions of the last few thousand words: a text names the same
-// unknown word again and again.
+// both ways, then every spelling one edit away from it; those with a
+// reading are ranked by their fix, then by whether their best reading is a
+// single stem rather than a compound, then in byte order. The spellings are
+// walked through a SpellingWalk along with the edits: an edit is given up
+// at the first byte no word can go on with, edits behind the point where no
+// word can begin as the word does are never made, and only a spelling the
+// walk reads as a whole word is analysed. Keeps its scratch between words,
+// so a word allocates little once warm, and the suggestions of the
+// REMEMBERED_WORDS words used last: a text names the same unknown word
+// again and again.
 class Suggester {
  public:
-  explicit Suggester(const Lexicon& lexicon) : lexicon_(lexicon), analyzer_(lexicon) {}
+  explicit Suggester(const Lexicon& lexicon) : lexicon_(lexicon), analyzer_(lexicon), walk_(lexicon) {}
   Suggester(const Suggester&) = delete;
   Suggester& operator=(const Suggester&) = delete;
 
   // At most MAX_SUGGESTIONS spellings for `word`, best first; empty when
-  // none has a reading or the word is longer than MAX_SUGGESTED_WORD bytes.
-  // Valid until the next call.
+  // none has a reading, the word is longer than MAX_SUGGESTED_WORD bytes or
+  // searching is off. Valid until the next call.
   const std::vector<std::string>& suggest(std::string_view word);
+
+  // Whether suggest() searches at all (it does from construction on).
+  void set_searching(bool searching) { searching_ = searching; }
 
  private:
   // What the analysis of one spelling showed.
@@ -76,24 +88,43 @@ class Suggester {
     bool compound = false;
   };
 
-  void find(std::string_view word, std::vector<std::string>& out);
-  void add(std::string spelling, Fix fix);
-  void add_edits(std::string_view word);
-  // Analyses the candidates from `first` on, each spelling once, and keeps
-  // those with a reading.
-  void keep_found(std::size_t first);
+  std::vector<std::string> find(std::string_view word);
+  struct Span {
+    const SpellingWalk::Place* first;
+    std::size_t count;
+  };
+  // Walks the edits of `fixed`, kind by kind, each from the places after
+  // the letters before it, and tries those the walk reads as a whole word.
+  void try_edits(std::string_view fixed);
+  // The places after each unit and then each Klingon letter, which an
+  // insertion and a replacement there share.
+  void walk_letters();
+  // Whether the places `from`, read on through the pieces, reach a whole
+  // word.
+  bool completes(Span from, std::initializer_list<std::string_view> pieces);
+  // Analyses `spelling` unless it is the word itself, too short or already
+  // tried, and keeps it when it has a reading.
+  void try_spelling(std::string spelling, Fix fix);
 
   const Lexicon& lexicon_;
   Analyzer analyzer_;
+  SpellingWalk walk_;
   Verdict verdict_;
   std::string word_;
-  std::vector<Candidate> candidates_;
+  std::vector<std::string_view> units_;     // the letters of the fixed word
+  std::vector<std::size_t> offsets_;        // where each unit begins, and the end
+  SpellingWalk::Places prefix_places_;      // the places after each unit, one list after another
+  std::vector<std::size_t> places_begin_;   // unit i's places: [places_begin_[i], places_begin_[i + 1])
+  SpellingWalk::Places letter_places_;      // walk_letters(), one list after another
+  std::vector<std::size_t> letter_begin_;   // unit i, letter k: from letter_begin_[26 i + k]
+  SpellingWalk::Places scratch_, more_;
   std::vector<Candidate> found_;
   std::unordered_set<std::string> tried_;  // the spellings analysed for this word
-  // Words and their suggestions, for the lexicon of cached_size_ entries;
-  // emptied when it grows or the map is full, so memory stays bounded.
-  std::unordered_map<std::string, std::vector<std::string>> cache_;
-  int cached_size_ = -1;
+  // Words and their suggestions, for the lexicon of remembered_size_
+  // entries; emptied when it grows.
+  SuggestionMemory memory_{REMEMBERED_WORDS};
+  int remembered_size_ = -1;
+  bool searching_ = true;
 };
 
 }  // namespace dralvex

@@ -10,7 +10,7 @@ void WordAnalysis::analyze(Analyzer& analyzer, std::string_view word, std::strin
   suggestions_ = &NONE;
   grammar_.clear();
   analyzer.analyze(word, grammar_);
-  grammar_.finish();
+  grammar_.finish(&analyzer.lexicon());
 }
 
 }  // namespace dralvex

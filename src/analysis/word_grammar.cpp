@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <iterator>
 
 #include "analysis/affix_labels.h"
-#include "analysis/english_pieces.h"
+#include "analysis/leipzig_gloss.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -49,24 +48,6 @@ struct Written {
 
 Written since(const Writer& w, std::size_t begin) { return {{}, begin, w.at(), true}; }
 
-// `text` as one element of a gloss line: each run of blanks or hyphens
-// becomes ".". A text that needs no change is returned as it is.
-Written dotted(std::string_view text, Writer& w) {
-  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '-' || is_space(c); })) return {text};
-  const std::size_t start = w.at();
-  bool gap = false;
-  for (const char c : text) {
-    if (is_space(c) || c == '-') {
-      gap = true;
-      continue;
-    }
-    if (gap) w.put('.');
-    gap = false;
-    w.put(c);
-  }
-  return since(w, start);
-}
-
 struct NumberName {
   std::string_view name;
   std::uint64_t value;
@@ -102,22 +83,54 @@ bool number_value(std::string_view english, std::uint64_t& value) {
 Written put_number(std::uint64_t value, Writer& w) {
   const std::size_t start = w.at();
   char digits[24];
-  w.put(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)));
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  w.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   return since(w, start);
 }
 
+// A gloss as one element of a gloss line.
+Written leipzig(std::string_view gloss, Writer& w) {
+  if (is_leipzig_gloss(gloss)) return {gloss};
+  const std::size_t start = w.at();
+  append_leipzig_gloss(gloss, w.text);
+  return since(w, start);
+}
+
+// What a verb of quality's gloss starts with ("be big"), left out where it
+// stands as an adjective.
+constexpr std::string_view QUALITY_COPULA = "be ";
+
 // The label of a stem or of a number part: its value where its English
-// names a number, else its first sense.
-Written content_label(const Morpheme& m, Writer& w) {
+// names a number, else its first sense; as an adjective, without "be".
+Written content_label(const Morpheme& m, bool adjective, Writer& w) {
   std::uint64_t value;
   const bool numeric = m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier ||
                        (m.role == MorphemeRole::Stem && m.category == Number);
   if (numeric && number_value(m.gloss, value)) return put_number(value, w);
-  return dotted(first_sense(m.gloss), w);
+  std::string_view gloss = m.gloss;
+  if (adjective && gloss.substr(0, QUALITY_COPULA.size()) == QUALITY_COPULA) gloss.remove_prefix(QUALITY_COPULA.size());
+  return leipzig(gloss, w);
 }
 
 bool is_number_part(const Morpheme& m) {
   return m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier;
+}
+
+bool is_verb_suffix_role(MorphemeRole role) {
+  return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
+}
+
+bool is_imperative_prefix(std::string_view form) {
+  return std::any_of(std::begin(VERB_PREFIXES), std::end(VERB_PREFIXES),
+                     [form](const PrefixEntry& row) { return row.imperative && row.prefix == form; });
+}
+
+// A verb suffix's label after an imperative prefix; empty where it keeps
+// its own.
+std::string_view imperative_label(std::string_view form) {
+  for (const SuffixEntry& row : VERB_SUFFIXES)
+    if (row.suffix == form) return row.imperative_label;
+  return {};
 }
 
 // One stem with what belongs to it: a prefix before it, its suffixes after.
@@ -126,7 +139,7 @@ struct Half {
   std::size_t prefix = NPOS;
   std::size_t stem = NPOS;
   std::size_t indefinite = NPOS;  // the -lu' that makes the subject indefinite
-  std::string_view indefinite_label;  // INDEFINITE_SUBJECT_LABELS of the prefix, when it applies
+  std::string_view indefinite_label;  // indefinite_subject_label of the prefix, when it applies
 };
 
 // A compound has two halves; a new one starts at a prefix, or at a stem
@@ -154,142 +167,8 @@ std::size_t split_halves(const Morpheme* m, std::size_t count, Half (&halves)[2]
 void find_indefinite_label(const Morpheme* m, std::int32_t kind, Half& h) {
   if (h.indefinite == NPOS || h.stem == NPOS || m[h.stem].category != Verb) return;
   if (h.prefix == NPOS && kind != KindVerb) return;
-  const std::string_view prefix = h.prefix == NPOS ? std::string_view() : m[h.prefix].form;
-  for (const AffixLabel& row : INDEFINITE_SUBJECT_LABELS)
-    if (row.affix == prefix) h.indefinite_label = row.label;
+  h.indefinite_label = indefinite_subject_label(h.prefix == NPOS ? std::string_view() : m[h.prefix].form);
 }
-
-// The object English of an INDEFINITE_SUBJECT_LABELS label.
-std::string_view indefinite_object(std::string_view label) {
-  ParsedLabel parsed;
-  if (!parse_label(label, parsed) || parsed.object.count == 0) return {};
-  const PersonEnglish* english = person_english(parsed.object.elements[0]);
-  return english ? english->object : std::string_view();
-}
-
-// Joins pieces of English with single blanks, each piece's own runs of
-// white space made one blank and its ends trimmed.
-class Spacer {
- public:
-  explicit Spacer(Writer& w) : w_(w), start_(w.at()) {}
-
-  // `separate` false continues the previous piece.
-  void piece(std::string_view text, bool separate = true) {
-    for (const char c : text) {
-      // Most bytes are above the blank: one test for them.
-      if (static_cast<unsigned char>(c) > ' ' || !is_space(c)) {
-        if ((gap_ || separate) && any_) w_.put(' ');
-        gap_ = false;
-        separate = false;
-        any_ = true;
-        w_.put(c);
-      } else {
-        gap_ = true;
-      }
-    }
-    gap_ = gap_ || separate;
-  }
-  Written text() const { return since(w_, start_); }
-
- private:
-  Writer& w_;
-  std::size_t start_;
-  bool gap_ = false;
-  bool any_ = false;
-};
-
-// The gloss after an indefinite subject, its first word in the third
-// person singular: "eat" "eats", "go" "goes", "fly" "flies", "be" "is".
-void put_third_person(std::string_view gloss, Spacer& out) {
-  gloss = trimmed(gloss);
-  std::size_t length = 0;
-  while (length < gloss.size() && gloss[length] >= 'a' && gloss[length] <= 'z') ++length;
-  const std::string_view word = gloss.substr(0, length);
-  const std::string_view rest = gloss.substr(length);
-  auto ends_with = [word](std::string_view end) {
-    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
-  };
-  if (word.empty() || (!rest.empty() && !is_space(rest[0]) && rest[0] != ',' && rest[0] != ';')) {
-    out.piece(gloss);
-    return;
-  }
-  if (word == "be") {
-    out.piece("is");
-  } else if (word == "have") {
-    out.piece("has");
-  } else if (ends_with("s") || ends_with("x") || ends_with("z") || ends_with("ch") || ends_with("sh") ||
-             ends_with("o")) {
-    out.piece(word);
-    out.piece("es", false);
-  } else if (word.size() > 1 && word.back() == 'y' && std::string_view("aeiou").find(word[word.size() - 2]) ==
-                                                             std::string_view::npos) {
-    out.piece(word.substr(0, word.size() - 1));
-    out.piece("ies", false);
-  } else {
-    out.piece(word);
-    out.piece("s", false);
-  }
-  out.piece(rest, false);
-}
-
-// The readable English: the pieces of the English between single blanks.
-// Where -lu' makes a half's subject indefinite, the subject is "someone",
-// the object the one its label names, the -lu' itself goes unsaid, and the
-// verb is in the third person when it follows "someone" directly.
-class ReadablePieces {
- public:
-  ReadablePieces(Spacer& out, const Morpheme* m, const Half* halves, std::size_t half_count,
-                 std::string_view english)
-      : out_(out), m_(m), halves_(halves), half_count_(half_count), english_(english) {}
-
-  void subject(const EnglishPart& part) {
-    const Half& h = half_of(part);
-    if (!h.indefinite_label.empty()) {
-      out_.piece(INDEFINITE_SUBJECT_ENGLISH);
-      after_indefinite_subject_ = true;
-    } else if (part.prefix) {
-      out_.piece(part.prefix->gloss);
-    }
-  }
-  void object(const EnglishPart& part) {
-    const Half& h = half_of(part);
-    if (!h.indefinite_label.empty()) {
-      out_.piece(indefinite_object(h.indefinite_label));
-    } else if (part.prefix) {
-      out_.piece(part.prefix->object_gloss);
-    }
-  }
-  void gloss(const Morpheme& piece) {
-    const std::size_t i = static_cast<std::size_t>(&piece - m_);
-    for (std::size_t h = 0; h < half_count_; ++h)
-      if (halves_[h].indefinite == i && !halves_[h].indefinite_label.empty()) return;
-    if (piece.role == MorphemeRole::Stem && after_indefinite_subject_) {
-      put_third_person(piece.gloss, out_);
-    } else {
-      out_.piece(piece.gloss);
-    }
-    after_indefinite_subject_ = false;
-  }
-  // The blanks between pieces are the spacer's; " |  " and " (to be)" are
-  // pieces of their own.
-  void text(std::string_view fixed) { out_.piece(fixed); }
-  void number(std::string_view, MorphemeList) { out_.piece(english_); }
-
- private:
-  const Half& half_of(const EnglishPart& part) const {
-    const std::size_t begin = static_cast<std::size_t>(part.first - m_);
-    for (std::size_t h = 0; h < half_count_; ++h)
-      if (halves_[h].begin == begin) return halves_[h];
-    return halves_[0];
-  }
-
-  Spacer& out_;
-  const Morpheme* m_;
-  const Half* halves_;
-  std::size_t half_count_;
-  std::string_view english_;
-  bool after_indefinite_subject_ = false;
-};
 
 bool has_role(const Morpheme* m, const Half& h, MorphemeRole role) {
   for (std::size_t i = h.begin; i < h.end; ++i)
@@ -297,8 +176,18 @@ bool has_role(const Morpheme* m, const Half& h, MorphemeRole role) {
   return false;
 }
 
+// Whether the last verb suffix of `h` is -wI' or -ghach.
+bool ends_nominalized(const Morpheme* m, const Half& h) {
+  for (std::size_t i = h.end; i > h.begin;) {
+    --i;
+    if (is_verb_suffix_role(m[i].role)) return m[i].role == MorphemeRole::Nominalizer;
+  }
+  return false;
+}
+
 // The category a reading's part of speech is named by.
 std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half_count, std::int32_t kind) {
+  if (half_count > 0 && ends_nominalized(m, halves[half_count - 1])) return Noun;
   if (kind >= KindNoun && kind <= KindQuestionWord) return kind;
   if (kind == NominalizedVerb) return Noun;
   if (kind != Compound) return 0;
@@ -308,7 +197,42 @@ std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half
   return category >= KindNoun && category <= KindQuestionWord ? category : 0;
 }
 
+// The row of PARTS_OF_SPEECH: the category's, or the one the grammar tells
+// apart within it by the last stem.
+std::int32_t part_of(const Morpheme* m, const Half& last, std::int32_t category) {
+  if (last.stem == NPOS) return category;
+  const Morpheme& stem = m[last.stem];
+  if (category == Noun && stem.category == Noun && (stem.classes & ProperName)) return ProperNamePos;
+  if (stem.category == Verb && !ends_nominalized(m, last) && has_role(m, last, MorphemeRole::NounSuffix))
+    return AdjectivePos;
+  if (category == QuestionWord &&
+      std::find(std::begin(QUESTION_PRONOUNS), std::end(QUESTION_PRONOUNS), stem.form) != std::end(QUESTION_PRONOUNS))
+    return QuestionPronounPos;
+  return category;
+}
+
+const PersonalPronoun* personal_pronoun(const Morpheme* m, const Half& last) {
+  if (last.stem == NPOS || m[last.stem].category != Pronoun) return nullptr;
+  for (const PersonalPronoun& row : PERSONAL_PRONOUNS)
+    if (row.word == m[last.stem].form) return &row;
+  return nullptr;
+}
+
+// Hands the readings the grammar adds to their word's grammar.
+class AddedSink : public ReadingSink {
+ public:
+  explicit AddedSink(WordGrammar& grammar) : grammar_(grammar) {}
+  void take(const Reading& reading) override { grammar_.take_added(reading); }
+
+ private:
+  WordGrammar& grammar_;
+};
+
 }  // namespace
+
+bool joins_number(const Morpheme& last, const Morpheme& next) {
+  return is_number_part(next) && !(last.form.back() == '\'' && next.form.front() == '\'');
+}
 
 void WordGrammar::clear() {
   word_ = {};
@@ -331,27 +255,38 @@ void WordGrammar::take(const Reading& reading) {
     not_found_.assign(reading.english.data(), reading.english.size());
     return;
   }
+  keep(reading, false);
+}
+
+void WordGrammar::take_added(const Reading& reading) { keep(reading, true); }
+
+void WordGrammar::keep(const Reading& reading, bool added) {
   const std::size_t first = morphemes_.size();
   morphemes_.insert(morphemes_.end(), reading.morphemes.begin(), reading.morphemes.end());
   if (texts_used_ == texts_.size()) texts_.emplace_back();
   std::string& text = texts_[texts_used_++];
   text.clear();
-  const std::size_t first_warning = warnings_.size();
-  if (reading.warning) warnings_.push_back(ORDERING_WARNING);
-  entries_.push_back({reading.kind, reading.warning, {}, first, reading.morphemes.count, first_warning,
-                      warnings_.size() - first_warning, ReadingGrammar{}});
+  entries_.push_back({reading.kind, reading.warning, {}, first, reading.morphemes.count, warnings_.size(), 0,
+                      ReadingGrammar{}});
   if (detail_ == Detail::Grammar) {
-    take_grammar(reading, first, text);
+    keep_grammar(reading, added, first, text);
   } else {
     text.append(reading.english.data(), reading.english.size());
     entries_.back().english = text;
     entries_.back().grammar.rank = static_cast<int>(entries_.size());
   }
+  Entry& e = entries_.back();
+  if (reading.warning) warnings_.push_back(&ORDERING_WARNING);
+  for (const GrammarWarning* warning : e.grammar.warnings) warnings_.push_back(warning);
+  e.warning_count = warnings_.size() - e.first_warning;
 }
 
-void WordGrammar::take_grammar(const Reading& reading, std::size_t first, std::string& text) {
+void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t first, std::string& text) {
   const std::size_t count = reading.morphemes.count;
   const Morpheme* m = morphemes_.data() + first;
+
+  readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, readable_);
+
   Writer w{text};
   w.put(reading.english);
   const Written english = since(w, 0);
@@ -360,29 +295,35 @@ void WordGrammar::take_grammar(const Reading& reading, std::size_t first, std::s
   const std::size_t half_count = split_halves(m, count, halves);
   for (std::size_t i = 0; i < half_count; ++i) find_indefinite_label(m, reading.kind, halves[i]);
 
+  ReadingGrammar g;
+  g.compound = reading.kind == Compound;
+  g.added = added;
+  g.category = category_of(m, halves, half_count, reading.kind);
+  const Half& last_half = halves[half_count == 0 ? 0 : half_count - 1];
+  g.verbal_noun = half_count > 0 && ends_nominalized(m, last_half);
+  g.part = half_count > 0 ? part_of(m, last_half, g.category) : g.category;
+  g.pronoun = half_count > 0 ? personal_pronoun(m, last_half) : nullptr;
+
   // Labels.
   pieces_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     Written label;
     if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
-      label = content_label(m[i], w);
+      label = content_label(m[i], g.part == AdjectivePos, w);
     } else {
-      for (std::size_t h = 0; h < half_count; ++h)
+      for (std::size_t h = 0; h < half_count; ++h) {
         if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = {halves[h].indefinite_label};
+        if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end &&
+            halves[h].prefix != NPOS && is_imperative_prefix(m[halves[h].prefix].form))
+          label = {imperative_label(m[i].form)};
+      }
       if (label.fixed.empty()) label = {affix_label(m[i].role, m[i].form)};
-      if (label.fixed.empty()) label = dotted(first_sense(m[i].gloss), w);
+      if (label.fixed.empty()) label = leipzig(m[i].gloss, w);
     }
     pieces_.push_back({label.fixed, label.begin, label.own ? label.end : label.begin});
   }
-  // A label's text as written so far (the gloss line repeats them).
-  auto label_text = [&](std::size_t i) {
-    const Piece& p = pieces_[i];
-    return p.begin != p.end ? std::string_view(text).substr(p.begin, p.end - p.begin) : p.fixed;
-  };
 
-  ReadingGrammar g;
-  g.compound = reading.kind == Compound;
-  g.category = category_of(m, halves, half_count, reading.kind);
+  g.warnings = check_grammar(reading.kind, MorphemeList{m, count});
   g.agreement = {};
   if (reading.kind == KindVerb && halves[0].prefix == NPOS)
     g.agreement = halves[0].indefinite_label.empty() ? NO_PREFIX_LABEL : halves[0].indefinite_label;
@@ -394,7 +335,7 @@ void WordGrammar::take_grammar(const Reading& reading, std::size_t first, std::s
     if (i > 0) w.put('-');
     w.put(m[i].form);
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
-      while (i + 1 < count && is_number_part(m[i + 1])) w.put(m[++i].form);
+      while (i + 1 < count && joins_number(m[i], m[i + 1])) w.put(m[++i].form);
   }
   const Written segments = since(w, at);
   at = w.at();
@@ -402,7 +343,7 @@ void WordGrammar::take_grammar(const Reading& reading, std::size_t first, std::s
     if (i > 0) w.put('-');
     std::size_t last = i;
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
-      while (last + 1 < count && is_number_part(m[last + 1])) ++last;
+      while (last + 1 < count && joins_number(m[last], m[last + 1])) ++last;
     std::uint64_t value = 1, part;
     bool numeric = last > i;
     for (std::size_t j = i; j <= last && numeric; ++j)
@@ -412,8 +353,8 @@ void WordGrammar::take_grammar(const Reading& reading, std::size_t first, std::s
     } else {
       for (std::size_t j = i; j <= last; ++j) {
         if (j > i) w.put('.');
-        // Copied out first: the label may be bytes of this same buffer.
-        const Piece p = pieces_[j];
+        // A label may be bytes of this same buffer; append() copes with that.
+        const Piece& p = pieces_[j];
         if (p.begin != p.end) {
           w.text.append(w.text, p.begin, p.end - p.begin);
         } else {
@@ -432,11 +373,9 @@ void WordGrammar::take_grammar(const Reading& reading, std::size_t first, std::s
     w.put(m[i].form);
   }
   const Written lemma = since(w, at);
-  Spacer readable(w);
-  // The English the pieces see is a copy that stays put while the buffer grows.
-  ReadablePieces pieces(readable, m, halves, half_count, reading.english);
-  render_english_pieces(reading.kind, {}, MorphemeList{m, count}, pieces);
-  const Written readable_text = readable.text();
+  at = w.at();
+  w.put(readable_);
+  const Written readable = since(w, at);
 
   // The texts are complete: their views stay valid until clear().
   const std::string_view all = text;
@@ -444,26 +383,34 @@ void WordGrammar::take_grammar(const Reading& reading, std::size_t first, std::s
   g.segments = view(segments);
   g.gloss = view(gloss);
   g.lemma = view(lemma);
-  g.readable = view(readable_text);
+  g.readable = view(readable);
   g.rank = 0;
-  for (std::size_t i = 0; i < count; ++i) labels_.push_back(label_text(i));
+  for (const Piece& p : pieces_) labels_.push_back(p.begin != p.end ? all.substr(p.begin, p.end - p.begin) : p.fixed);
   Entry& e = entries_.back();
   e.english = view(english);
   e.grammar = g;
 }
 
-void WordGrammar::finish() {
+void WordGrammar::finish(const Lexicon* lexicon) {
   if (detail_ == Detail::Readings) {
     ranked_.resize(entries_.size());
     for (std::size_t i = 0; i < ranked_.size(); ++i) ranked_[i] = i;
     return;
   }
+  if (lexicon != nullptr && !word_.empty()) {
+    found_.clear();
+    for (const Entry& e : entries_) found_.push_back({e.kind, {morphemes_.data() + e.first_morpheme, e.morpheme_count}});
+    AddedSink added(*this);
+    adder_.add(*lexicon, word_, found_, added);
+  }
   order_.resize(entries_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+  // The ordering warning weighs as much as a broken rule.
+  const auto severity = [](const Entry& e) { return e.warning ? Severity::Hard : e.grammar.warnings.severity(); };
+  std::sort(order_.begin(), order_.end(), [this, &severity](std::size_t a, std::size_t b) {
     const Entry& x = entries_[a];
     const Entry& y = entries_[b];
-    if (x.warning != y.warning) return y.warning;
+    if (severity(x) != severity(y)) return severity(x) < severity(y);
     if (x.grammar.compound != y.grammar.compound) return y.grammar.compound;
     if (x.morpheme_count != y.morpheme_count) return x.morpheme_count < y.morpheme_count;
     return a < b;

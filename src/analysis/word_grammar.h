@@ -5,16 +5,15 @@
 //   segments  the forms joined by "-" (vI-Sop-be'-pu'); the parts of a
 //             number (its stem, tens and multiplier) are one segment
 //   gloss     a label for each segment joined by "-" (1SG>3-eat-NEG-PFV)
-//   readable  the reading's English with its glosses between single blanks
-//             (I did not eat him/her/it/them)
+//   readable  the reading in plain English (readable_english.h):
+//             I have not eaten him/her/it/them
 //
 // A morpheme's label: an affix's from affix_labels.h; a stem's, its entry's
 // first sense, blanks trimmed, inner blanks and hyphens as "."; a number
 // part's, its value where its English names one ("ten" 10, "twenty" 20), and
 // a number segment's the product of its parts' values (wejmaH 30). With -lu'
-// among a verb's suffixes the subject is indefinite: the prefixes of
-// INDEFINITE_SUBJECT_LABELS name the object, in the label and in the
-// English ("someone eats me").
+// among a verb's suffixes the subject is indefinite: the prefixes with an
+// indefinite label in their row name the object in the label.
 //
 // Ranking: readings without the ordering warning first, then a single stem
 // before a compound, then fewer morphemes, then the order of the analysis.
@@ -23,55 +22,117 @@
 #ifndef DRALVEX_ANALYSIS_WORD_GRAMMAR_H_
 #define DRALVEX_ANALYSIS_WORD_GRAMMAR_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/added_readings.h"
+#include "analysis/grammar_rules.h"
+#include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
 #include "analysis/result_kinds.h"
 
 namespace dralvex {
 
-// Something a reading does that the grammar does not allow or that a
-// reader should know: a short stable code for the formats that list codes,
-// and the text a person reads.
-struct Warning {
-  std::string_view code;
-  std::string_view text;
+// The parts of speech, by word category (1 to 8); 0 stands for any other:
+// the names of the rows of KINDS.
+constexpr std::array<std::string_view, LAST_POS_CATEGORY + 1> pos_names() {
+  std::array<std::string_view, LAST_POS_CATEGORY + 1> names{};
+  for (std::int32_t category = 0; category <= LAST_POS_CATEGORY; ++category) names[category] = KINDS[category].pos;
+  return names;
+}
+inline constexpr std::array<std::string_view, LAST_POS_CATEGORY + 1> POS_NAMES = pos_names();
+
+// A reading's part of speech as the formats name it, and its Universal
+// Dependencies tag: the rows of the categories (0 to 8, as KINDS has
+// them), then those the grammar tells apart within them.
+struct PartOfSpeech {
+  std::string_view name;
+  std::string_view upos;
 };
+enum PartOfSpeechRow : std::int32_t {
+  ProperNamePos = 9,        // a noun of class n:name
+  AdjectivePos = 10,        // a verb of quality with a noun suffix
+  QuestionPronounPos = 11,  // a question word that stands for a noun
+};
+inline constexpr PartOfSpeech FINER_PARTS_OF_SPEECH[] = {
+    {"name", "PROPN"}, {"adjective", "ADJ"}, {"question", "PRON"},
+};
+constexpr std::array<PartOfSpeech, QuestionPronounPos + 1> parts_of_speech() {
+  std::array<PartOfSpeech, QuestionPronounPos + 1> parts{};
+  for (std::int32_t category = 0; category <= LAST_POS_CATEGORY; ++category)
+    parts[category] = {KINDS[category].pos, KINDS[category].upos};
+  for (std::size_t i = 0; i < std::size(FINER_PARTS_OF_SPEECH); ++i)
+    parts[LAST_POS_CATEGORY + 1 + i] = FINER_PARTS_OF_SPEECH[i];
+  return parts;
+}
+inline constexpr std::array<PartOfSpeech, QuestionPronounPos + 1> PARTS_OF_SPEECH = parts_of_speech();
+static_assert(std::size(FINER_PARTS_OF_SPEECH) == QuestionPronounPos - LAST_POS_CATEGORY);
 
-// The suffixes of a reading stand in an order their types do not allow.
-inline constexpr Warning ORDERING_WARNING = {"order", "Incorrect suffix ordering."};
+// Something a reading does that a reader should know: the suffix ordering
+// of the analysis, or a rule of grammar_rules.h it breaks. Each has a short
+// stable code and a text.
+using Warning = GrammarWarning;
+inline constexpr Warning ORDERING_WARNING = {"order", "Incorrect suffix ordering.", Severity::Hard};
 
-// The warnings of one reading, in the order they were found.
+// The warnings of one reading: the ordering warning first, then the
+// broken rules in their order.
 struct WarningList {
-  const Warning* first = nullptr;
+  const Warning* const* first = nullptr;
   std::size_t count = 0;
 
-  const Warning* begin() const { return first; }
-  const Warning* end() const { return first + count; }
+  const Warning* const* begin() const { return first; }
+  const Warning* const* end() const { return first + count; }
   bool empty() const { return count == 0; }
+};
+
+// The question words that stand for a noun ("who", "what", "how many");
+// the others stand for an adverb.
+inline constexpr std::string_view QUESTION_PRONOUNS[] = {"'Iv", "nuq", "'ar"};
+
+// Pronouns with their person and number; the others ('e', net: "that")
+// point at what was said.
+struct PersonalPronoun {
+  std::string_view word;
+  int person;
+  bool plural;
+};
+inline constexpr PersonalPronoun PERSONAL_PRONOUNS[] = {
+    {"jIH", 1, false}, {"SoH", 2, false}, {"ghaH", 3, false}, {"'oH", 3, false},
+    {"maH", 1, true},  {"tlhIH", 2, true}, {"chaH", 3, true},  {"bIH", 3, true},
 };
 
 struct ReadingGrammar {
   std::string_view lemma;  // the stem's word; a compound's two joined by "+"
-  std::int32_t category;   // 0 to LAST_POS_CATEGORY, a row of KINDS: a nominalized
-                           // verb is a noun, a compound what its last stem makes it
+  std::int32_t category;   // a row of KINDS (0 to 8), POS_NAMES: a nominalized verb is a noun,
+                           // a compound what its last stem makes it
   std::string_view segments;
   std::string_view gloss;
   std::string_view readable;
   // The subject and object of a verb without a prefix, as a label
-  // (NO_PREFIX_LABEL, or INDF>3SG with -lu'); empty for any other reading.
+  // (NO_PREFIX_LABEL, or NO_PREFIX_INDEFINITE_LABEL with -lu'); empty for any other reading.
   std::string_view agreement;
   bool compound;
+  bool added;               // the grammar added it: the walk does not give it
+  bool verbal_noun;         // its last verb suffix is -wI' or -ghach
+  std::int32_t part;        // its row of PARTS_OF_SPEECH
+  const PersonalPronoun* pronoun;  // a personal pronoun's row, or null
+  GrammarWarnings warnings;  // the rules it breaks
   int rank;  // 1 is the best
 
-  std::string_view pos() const { return KINDS[category].pos; }
-  std::string_view upos() const { return KINDS[category].upos; }
+  std::string_view pos() const { return PARTS_OF_SPEECH[part].name; }
+  std::string_view upos() const { return PARTS_OF_SPEECH[part].upos; }
 };
+
+// Whether the number part `next` belongs to the segment of a number whose
+// letters so far end with `last`: a number part does, unless the two meet
+// at a doubled apostrophe, which shows the join (wa''uy' is wa'-'uy').
+bool joins_number(const Morpheme& last, const Morpheme& next);
 
 // Collects the readings of a word as their sink, then works out their
 // grammar. The morphemes are kept as they are: their views name the word,
@@ -82,8 +143,8 @@ struct ReadingGrammar {
 class WordGrammar : public ReadingSink {
  public:
   // Readings keeps the readings alone, in analysis order, without labels,
-  // grammar or ranks (every reading ranked as taken): for formats that show
-  // no more, at less cost.
+  // grammar, added readings or ranks (every reading ranked as taken): for
+  // formats that show no more, at less cost.
   enum class Detail { Readings, Grammar };
   explicit WordGrammar(Detail detail = Detail::Grammar) : detail_(detail) {}
 
@@ -92,9 +153,13 @@ class WordGrammar : public ReadingSink {
   // Keeps a reading with its grammar and warnings; a NotFound verdict adds
   // none, but its English is kept for verdict().
   void take(const Reading& reading) override;
-  // Ranks and merges the readings taken since clear(). What follows may be
-  // asked from then on, until the next clear().
-  void finish();
+  // The same for a reading the grammar adds.
+  void take_added(const Reading& reading);
+  // Ranks and merges the readings taken since clear(), after adding those
+  // the grammar adds (added_readings.h) when a lexicon is given: the one
+  // the readings were found in. What follows may be asked from then on,
+  // until the next clear().
+  void finish(const Lexicon* lexicon = nullptr);
 
   std::size_t size() const { return entries_.size(); }
   // The readings in the order they were taken, with the word analysed.
@@ -112,6 +177,9 @@ class WordGrammar : public ReadingSink {
   const std::vector<std::size_t>& ranked() const { return ranked_; }
 
  private:
+  void keep(const Reading& reading, bool added);
+  void keep_grammar(const Reading& reading, bool added, std::size_t first, std::string& text);
+
   struct Entry {
     std::int32_t kind;
     bool warning;
@@ -128,24 +196,25 @@ class WordGrammar : public ReadingSink {
     std::string_view fixed;
     std::size_t begin = 0, end = 0;
   };
-  class Texts;
-
-  void take_grammar(const Reading& reading, std::size_t first, std::string& text);
 
   Detail detail_;
-  std::string_view word_;
   std::string not_found_;
   std::vector<Entry> entries_;
   std::vector<Morpheme> morphemes_;
   std::vector<std::string_view> labels_;  // one a morpheme
   std::vector<Piece> pieces_;             // scratch: the labels of a reading being taken
-  std::vector<Warning> warnings_;
+  std::vector<const Warning*> warnings_;
   std::vector<std::size_t> order_;
   std::vector<std::size_t> ranked_;
   // The texts of each reading, one string a reading; a deque, so that a
   // string stays put (and with it the views of its bytes) as more come.
   std::deque<std::string> texts_;
   std::size_t texts_used_ = 0;
+  std::string_view word_;  // as the readings give it
+  ReadingAdder adder_;
+  std::vector<FoundReading> found_;
+  ReadableEnglish readable_english_;
+  std::string readable_;  // of the reading being taken
 };
 
 }  // namespace dralvex

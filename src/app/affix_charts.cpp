@@ -1,8 +1,16 @@
 #include "app/affix_charts.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/affix_labels.h"
+#include "analysis/affix_tables.h"
+#include "analysis/klingon_letters.h"
 #include "app/prompts.h"
 #include "io/console_io.h"
 
@@ -10,71 +18,39 @@ namespace dralvex {
 
 namespace {
 
-// One row of a suffix chart: suffix, type and meaning, twice.
-struct SuffixChartRow {
-  std::string_view cells[6];
+// A subject or object of the prefix chart, in the chart's order of rows and
+// of columns after "none".
+struct ChartPerson {
+  int person;
+  GrammaticalNumber number;
+  std::string_view heading;  // the row's first cell
 };
 
-constexpr SuffixChartRow NOUN_CHART_ROWS[] = {
-    {{"-chaj", "4", "their", "-oy", "1", "endearment"}},
-    {{"-Daj", "4", "his/her", "-pu'", "2", "plural (language)"}},
-    {{"-Daq", "5", "locative", "-qoq", "3", "so-called"}},
-    {{"-Du'", "2", "plural (body part)", "-raj", "4", "your (pl)"}},
-    {{"-Hey", "3", "apparent", "-ra'", "4", "your (pl) (language)"}},
-    {{"-Hom", "1", "diminutive", "-vaD", "5", "for"}},
-    {{"-lIj", "4", "your", "-vam", "4", "this"}},
-    {{"-lI'", "4", "your (language)", "-vetlh", "4", "that"}},
-    {{"-maj", "4", "our", "-vo'", "5", "from"}},
-    {{"-ma'", "4", "our (language)", "-wIj", "4", "my"}},
-    {{"-mey", "2", "plural (general)", "-wI'", "4", "my (language)"}},
-    {{"-mo'", "5", "due to", "-'a'", "1", "augmentative"}},
-    {{"-na'", "3", "definite", "-'e'", "5", "topic"}},
+constexpr ChartPerson CHART_PERSONS[] = {
+    {1, GrammaticalNumber::Singular, "I"},        {2, GrammaticalNumber::Singular, "you"},
+    {3, GrammaticalNumber::Singular, "he/she/it"}, {1, GrammaticalNumber::Plural, "we"},
+    {2, GrammaticalNumber::Plural, "you (pl)"},   {3, GrammaticalNumber::Plural, "they"},
 };
 
-constexpr SuffixChartRow VERB_CHART_ROWS[] = {
-    {{"-ba'", "6", "obviously", "-moH", "4", "cause"}},
-    {{"-beH", "2", "ready, set up (devices)", "-mo'", "9", "because"}},
-    {{"-bej", "6", "certainly, undoubtedly", "-neS", "8", "honorific"}},
-    {{"-be'", "R", "not", "-nIS", "2", "need"}},
-    {{"-bogh", "9", "which (relative-clause)", "-pa'", "9", "before"}},
-    {{"-choH", "3", "change", "-pu'", "7", "perfective"}},
-    {{"-chugh", "9", "if", "-qang", "2", "willing"}},
-    {{"-chuq", "1", "one another", "-qa'", "3", "do again,resume"}},
-    {{"-chu'", "6", "clearly, perfectly", "-qu'", "R", "emphatic"}},
-    {{"-DI'", "9", "as soon as, when", "-Qo'", "R", "don't!,won't"}},
-    {{"-ghach", "9", "nominalizer", "-rup", "2", "ready,prepared"}},
-    {{"-Ha'", "R", "undo", "-taH", "7", "continuous"}},
-    {{"-jaj", "9", "may", "-ta'", "7", "accomplished, done"}},
-    {{"-laH", "5", "can, able", "-vIp", "2", "afraid"}},
-    {{"-law'", "6", "seems, apparently", "-vIS", "9", "while"}},
-    {{"-lI'", "7", "in progress", "-wI'", "9", "one/thing who is/does"}},
-    {{"-lu'", "5", "indefinite subject", "-'a'", "9", "interrogative"}},
-    {{"-meH", "9", "for (purpose-clause)", "-'egh", "1", "oneself"}},
+constexpr std::string_view PREFIX_CHART_HEAD[][8] = {
+    {"OBJECT", "none", "me", "you", "him/", "us", "you", "them"},
+    {"", "", "", "", "her/it", "", "(pl)", ""},
+    {"", "", "", "", "", "", "", ""},
+    {"SUBJECT", "", "", "", "", "", "", ""},
 };
 
-struct PrefixChartRow {
-  std::string_view cells[8];
-};
-
-constexpr PrefixChartRow PREFIX_CHART_HEAD[] = {
-    {{"OBJECT", "none", "me", "you", "him/", "us", "you", "them"}},
-    {{"", "", "", "", "her/it", "", "(pl)", ""}},
-    {{"", "", "", "", "", "", "", ""}},
-    {{"SUBJECT", "", "", "", "", "", "", ""}},
-};
-
-constexpr PrefixChartRow PREFIX_CHART_BODY[] = {
-    {{"I", "jI-", "----", "qa-", "vI-", "----", "Sa-", "vI-"}},
-    {{"you", "bI-", "cho-", "----", "Da-", "ju-", "----", "Da-"}},
-    {{"he/she/it", "O", "mu-", "Du-", "O", "nu-", "lI-", "O"}},
-    {{"we", "ma-", "----", "pI-", "wI-", "----", "re-", "DI-"}},
-    {{"you (pl)", "Su-", "tu-", "----", "bo-", "che-", "----", "bo-"}},
-    {{"they", "O", "mu-", "nI-", "lu-", "nu-", "lI-", "O"}},
-};
+// A cell no prefix fills: a verb without a prefix (a third-person subject
+// with a third-person object or none), or a pair no verb can have.
+constexpr std::string_view NO_PREFIX_CELL = "O";
+constexpr std::string_view NO_SUCH_VERB_CELL = "----";
+constexpr int NO_PREFIX_PERSON = 3;
 
 constexpr std::size_t NOUN_WIDTHS[] = {8, 3, 20, 8, 3, 22};
 constexpr std::size_t VERB_WIDTHS[] = {8, 3, 24, 8, 3, 22};
 constexpr std::size_t PREFIX_WIDTHS[] = {12, 6, 6, 6, 7, 6, 6, 6};
+
+// The type column's mark for a rover.
+constexpr std::string_view ROVER_TYPE = "R";
 
 // A cell is a blank, its text, and blanks up to its width.
 void append_cell(std::string& out, std::string_view text, std::size_t width) {
@@ -84,9 +60,9 @@ void append_cell(std::string& out, std::string_view text, std::size_t width) {
 }
 
 // indent|c1|c2|...|  with "||" between the halves of a suffix chart.
-template <std::size_t N>
-void append_row(std::string& out, std::string_view indent, const std::string_view (&cells)[N],
-                const std::size_t (&widths)[N], std::size_t half) {
+template <typename Cell, std::size_t N>
+void append_row(std::string& out, std::string_view indent, const Cell (&cells)[N], const std::size_t (&widths)[N],
+                std::size_t half) {
   out += indent;
   out += '|';
   for (std::size_t i = 0; i < N; ++i) {
@@ -100,6 +76,55 @@ void append_lines(std::string& out, std::initializer_list<std::string_view> line
   for (const std::string_view line : lines) out += line;
 }
 
+// The rows of a suffix table in the order of the Klingon alphabet, in two
+// halves side by side: the first half (one more when the count is odd) on
+// the left. Each half is suffix, type and chart meaning.
+template <std::size_t N, std::size_t W>
+void append_suffix_rows(std::string& out, std::string_view indent, const SuffixEntry (&table)[N],
+                        const std::size_t (&widths)[W]) {
+  static_assert(W == 6);
+  std::vector<const SuffixEntry*> rows;
+  for (const SuffixEntry& row : table) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](const SuffixEntry* a, const SuffixEntry* b) {
+    return klingon_alphabet_before(a->suffix, b->suffix);
+  });
+  const std::size_t left = (rows.size() + 1) / 2;
+  for (std::size_t i = 0; i < left; ++i) {
+    std::string cells[6];
+    for (const std::size_t half : {std::size_t{0}, std::size_t{1}}) {
+      const std::size_t at = i + half * left;
+      if (at >= rows.size()) continue;
+      const SuffixEntry& row = *rows[at];
+      cells[half * 3] = "-" + std::string(row.suffix);
+      cells[half * 3 + 1] = row.type == ROVER ? std::string(ROVER_TYPE) : std::to_string(row.type);
+      cells[half * 3 + 2] = std::string(row.chart_meaning);
+    }
+    append_row(out, indent, cells, widths, 3);
+  }
+}
+
+// Whether a prefix's English (subject or object, a final blank dropped)
+// names `who`: that person and number, or that person with no number.
+bool names(std::string_view english, std::string_view PersonEnglish::*side, const ChartPerson& who) {
+  if (!english.empty() && english.back() == ' ') english.remove_suffix(1);
+  for (const PersonEnglish& row : PERSON_ENGLISH)
+    if (row.*side == english)
+      return row.person == who.person && (row.number == who.number || row.number == GrammaticalNumber::None);
+  return false;
+}
+
+// The cell of the prefix chart for `subject` and `object` (null: none): the
+// first prefix whose English names both.
+std::string prefix_cell(const ChartPerson& subject, const ChartPerson* object) {
+  for (const PrefixEntry& row : VERB_PREFIXES) {
+    if (!names(row.subject_gloss, &PersonEnglish::subject, subject)) continue;
+    if (object ? names(row.object_gloss, &PersonEnglish::object, *object) : row.object_gloss.empty())
+      return std::string(row.prefix) + "-";
+  }
+  const bool without_prefix = subject.person == NO_PREFIX_PERSON && (!object || object->person == NO_PREFIX_PERSON);
+  return std::string(without_prefix ? NO_PREFIX_CELL : NO_SUCH_VERB_CELL);
+}
+
 constexpr std::string_view PREFIX_ROW_FRAME = "\t+------------+------+------+------+-------+------+------+------+";
 
 }  // namespace
@@ -111,7 +136,7 @@ std::string noun_suffix_chart() {
                      "     |                           NOUN SUFFIXES                              |\n",
                      "     +---------------------------------++-----------------------------------+\n",
                      "     | Suffix Type  Meaning            || Suffix Type  Meaning              |\n", frame, "\n"});
-  for (const SuffixChartRow& row : NOUN_CHART_ROWS) append_row(out, "     ", row.cells, NOUN_WIDTHS, 3);
+  append_suffix_rows(out, "     ", NOUN_SUFFIXES, NOUN_WIDTHS);
   out += frame;
   return out;
 }
@@ -120,10 +145,12 @@ std::string verb_prefix_chart() {
   std::string out = "\n\n";
   append_lines(out, {"\t+--------------------------------------------------------------+\n",
                      "\t|                          VERB PREFIXES                       |\n", PREFIX_ROW_FRAME, "\n"});
-  for (const PrefixChartRow& row : PREFIX_CHART_HEAD) append_row(out, "\t", row.cells, PREFIX_WIDTHS, 0);
-  for (const PrefixChartRow& row : PREFIX_CHART_BODY) {
+  for (const auto& cells : PREFIX_CHART_HEAD) append_row(out, "\t", cells, PREFIX_WIDTHS, 0);
+  for (const ChartPerson& subject : CHART_PERSONS) {
+    std::string cells[8] = {std::string(subject.heading), prefix_cell(subject, nullptr)};
+    for (std::size_t i = 0; i < std::size(CHART_PERSONS); ++i) cells[i + 2] = prefix_cell(subject, &CHART_PERSONS[i]);
     append_lines(out, {PREFIX_ROW_FRAME, "\n"});
-    append_row(out, "\t", row.cells, PREFIX_WIDTHS, 0);
+    append_row(out, "\t", cells, PREFIX_WIDTHS, 0);
   }
   out += PREFIX_ROW_FRAME;
   return out;
@@ -136,7 +163,7 @@ std::string verb_suffix_chart() {
                      "|                                   VERBS                                  |\n",
                      "+-------------------------------------++-----------------------------------+\n",
                      "|Suffix  Type  Meaning                ||Suffix  Type  Meaning              |\n", frame, "\n"});
-  for (const SuffixChartRow& row : VERB_CHART_ROWS) append_row(out, "", row.cells, VERB_WIDTHS, 3);
+  append_suffix_rows(out, "", VERB_SUFFIXES, VERB_WIDTHS);
   out += frame;
   return out;
 }

@@ -4,6 +4,8 @@
 #include <bitset>
 #include <iterator>
 
+#include "app/filter_modes.h"
+
 namespace dralvex {
 
 namespace {
@@ -48,6 +50,7 @@ class Parser {
     if (!take(*mode) || !take_options()) return line_;
     if (mode->kind == RowKind::FileMode && at_ < args_.size() && args_[at_] == "--") ++at_;
     line_.operands.assign(args_.begin() + static_cast<std::ptrdiff_t>(at_), args_.end());
+    if (mode->takes == Takes::Operands && line_.operands.empty()) fail(CommandLine::Error::MissingValue, *mode);
     return line_;
   }
 
@@ -67,6 +70,7 @@ class Parser {
     given_[index] = true;
     const std::string& argument = args_[at_++];
     switch (row.takes) {
+      case Takes::Operands:  // checked once the options after the mode are read
       case Takes::Nothing:
         return row.store == nullptr || row.store(line_, "") || fail(CommandLine::Error::BadValue, row);
       case Takes::NextArgument:
@@ -100,16 +104,56 @@ bool store_format(CommandLine& line, std::string_view value) {
   return true;
 }
 
+namespace {
+
+struct ColourName {
+  std::string_view name;
+  ColourChoice choice;
+};
+constexpr ColourName COLOUR_NAMES[] = {
+    {"auto", ColourChoice::Auto}, {"always", ColourChoice::Always}, {"never", ColourChoice::Never}};
+
+struct SuggestName {
+  std::string_view name;
+  bool suggest;
+};
+constexpr SuggestName SUGGEST_NAMES[] = {{"auto", true}, {"never", false}};
+
+}  // namespace
+
+std::vector<ValueName> format_values() {
+  std::vector<ValueName> values;
+  for (const FilterFormatName& row : FILTER_FORMATS) values.push_back({row.name, row.mode});
+  // Those that a mode of their own writes too come last.
+  std::stable_partition(values.begin(), values.end(), [](const ValueName& value) { return value.note.empty(); });
+  return values;
+}
+
+std::vector<ValueName> colour_values() {
+  std::vector<ValueName> values;
+  for (const ColourName& colour : COLOUR_NAMES) values.push_back({colour.name, {}});
+  return values;
+}
+
 bool store_colour(CommandLine& line, std::string_view value) {
-  struct ColourName {
-    std::string_view name;
-    ColourChoice choice;
-  };
-  static constexpr ColourName COLOUR_NAMES[] = {
-      {"auto", ColourChoice::Auto}, {"always", ColourChoice::Always}, {"never", ColourChoice::Never}};
   for (const ColourName& colour : COLOUR_NAMES)
     if (value == colour.name) {
       line.colour = colour.choice;
+      return true;
+    }
+  return false;
+}
+
+std::vector<ValueName> suggest_values() {
+  std::vector<ValueName> values;
+  for (const SuggestName& row : SUGGEST_NAMES) values.push_back({row.name, {}});
+  return values;
+}
+
+bool store_suggest(CommandLine& line, std::string_view value) {
+  for (const SuggestName& row : SUGGEST_NAMES)
+    if (value == row.name) {
+      line.suggest = row.suggest;
       return true;
     }
   return false;
@@ -140,16 +184,68 @@ std::string command_line_error(const CommandLine& line) {
   return "";
 }
 
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> words;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(' '), text.size());
+    if (end > 0) words.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return words;
+}
+
+std::string wrap_words(const std::vector<std::string>& words, std::size_t indent, std::size_t columns) {
+  std::string out;
+  std::size_t column = indent;
+  bool line_empty = true;
+  for (const std::string& word : words) {
+    if (!line_empty && column + 1 + word.size() > columns) {
+      out += '\n';
+      out.append(indent, ' ');
+      column = indent;
+      line_empty = true;
+    }
+    if (!line_empty) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    line_empty = false;
+  }
+  return out;
+}
+
+namespace {
+
+// "tsv,", "conllu,", "json (-j)", "or", "records (-a)": a value and its
+// note stay on one line.
+void append_listed_values(std::vector<std::string>& words, const std::vector<ValueName>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0 && i + 1 == values.size()) words.emplace_back("or");
+    std::string word(values[i].name);
+    if (!values[i].note.empty()) word += " (" + std::string(values[i].note) + ")";
+    if (i + 2 < values.size()) word += ",";
+    words.push_back(word);
+  }
+}
+
+}  // namespace
+
 std::string usage_text() {
   std::size_t width = 0;
   for (const CommandRow& row : COMMANDS) width = std::max(width, synopsis(row).size());
+  const std::size_t summary_column = 2 + width + 2;
   std::string text = "Usage: dralvex [OPTION...] [MODE [OPTION...] [ARGUMENT...]]\n";
   auto section = [&](std::string_view title, bool options) {
     text += title;
     for (const CommandRow& row : COMMANDS) {
       if ((row.kind == RowKind::Option) != options) continue;
-      const std::string names = synopsis(row);
-      text += "  " + names + std::string(width + 2 - names.size(), ' ') + std::string(row.summary) + "\n";
+      const std::string names = "  " + synopsis(row);
+      std::vector<std::string> summary = words_of(row.summary);
+      if (row.help_lists_values) append_listed_values(summary, row.values());
+      text += names + std::string(summary_column - names.size(), ' ') +
+              wrap_words(summary, summary_column, HELP_COLUMNS) + "\n";
     }
   };
   section("\nModes (the first argument that is no option):\n", false);
@@ -157,11 +253,55 @@ std::string usage_text() {
   std::vector<std::string_view> file_modes;
   for (const CommandRow& row : COMMANDS)
     if (row.kind == RowKind::FileMode) file_modes.push_back(row.names[0]);
-  text += "\nWith ";
+  std::string end_of_options = "With ";
   for (std::size_t i = 0; i < file_modes.size(); ++i)
-    text += std::string(i == 0 ? "" : i + 1 == file_modes.size() ? " or " : ", ") + std::string(file_modes[i]);
-  text += ", the argument -- ends the options: every later one is a FILE.\n";
+    end_of_options += std::string(i == 0 ? "" : i + 1 == file_modes.size() ? " or " : ", ") + std::string(file_modes[i]);
+  end_of_options += ", the argument -- ends the options: every later one is a FILE.";
+  text += "\n" + wrap_words(words_of(end_of_options), 0, HELP_COLUMNS) + "\n";
   return text;
+}
+
+namespace {
+
+// A bash word of `names`, one a line: $'a\nb'.
+std::string bash_lines(const std::vector<std::string>& names) {
+  std::string word = "$'";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) word += "\\n";
+    for (const char c : names[i]) {
+      if (c == '\'' || c == '\\') word += '\\';
+      word += c;
+    }
+  }
+  return word + "'";
+}
+
+}  // namespace
+
+std::string completion_lists() {
+  std::vector<std::string> options, modes, file_modes, next_value;
+  std::string values;
+  for (const CommandRow& row : COMMANDS) {
+    for (const std::string_view name : row.names) {
+      if (name.empty()) continue;
+      if (row.kind == RowKind::Option) {
+        options.push_back(std::string(name) + (row.takes == Takes::JoinedValue ? "=" : ""));
+      } else {
+        modes.emplace_back(name);
+      }
+      if (row.kind == RowKind::FileMode) file_modes.emplace_back(name);
+      if (row.takes == Takes::NextArgument) next_value.emplace_back(name);
+      if (row.values == nullptr) continue;
+      std::vector<std::string> names;
+      for (const ValueName& value : row.values()) names.emplace_back(value.name);
+      values += (values.empty() ? "" : " ") + ("[" + std::string(name) + "]=") + bash_lines(names);
+    }
+  }
+  return "  local options=" + bash_lines(options) + "\n" +
+         "  local modes=" + bash_lines(modes) + "\n" +
+         "  local file_modes=" + bash_lines(file_modes) + "\n" +
+         "  local next_value=" + bash_lines(next_value) + "\n" +
+         "  local -A values=(" + values + ")\n";
 }
 
 }  // namespace dralvex

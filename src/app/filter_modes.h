@@ -25,10 +25,11 @@ enum class FilterFormat {
 struct FilterFormatName {
   std::string_view name;
   FilterFormat format;
+  std::string_view mode = {};  // the mode that writes the same, where one does
 };
 inline constexpr FilterFormatName FILTER_FORMATS[] = {
-    {"records", FilterFormat::ResultRecords},
-    {"json", FilterFormat::JsonLines},
+    {"records", FilterFormat::ResultRecords, "-a"},
+    {"json", FilterFormat::JsonLines, "-j"},
     {"tsv", FilterFormat::Tsv},
     {"conllu", FilterFormat::Conllu},
     {"gloss", FilterFormat::Gloss},

@@ -1,5 +1,6 @@
 // Saving the lexicon from the menu: what the user is told when the lexicon
-// file or the add-word snapshot was not written.
+// file or the add-word snapshot was written or not, and, at a terminal, the
+// question that keeps added words from being lost when the menu ends.
 #ifndef DRALVEX_APP_LEXICON_SAVING_H_
 #define DRALVEX_APP_LEXICON_SAVING_H_
 
@@ -10,9 +11,19 @@ class FileSystem;
 class Lexicon;
 class LexiconFile;
 
-// Menu choice 7: saves `file` and says why when it was not replaced; a
-// save that works is silent.
-void save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
+// Menu choice 7: saves `file` and says why when it was not replaced. A save
+// that works is silent, except at a terminal, where it says
+// "\n Saved N entries to NAME." (N: the entries the file holds). True when
+// the file was replaced.
+bool save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
+
+// Before the menu ends: at a terminal, when words were added and not saved,
+// asks "\n N words were added and not saved. Save them to NAME? (y/n) "
+// until the answer starts with y or n (either case) or the input ends, and
+// saves on y. NothingSaved when there was nothing to ask (elsewhere, or
+// nothing unsaved) or the answer was not y.
+enum class OfferOutcome { NothingSaved, Saved, SaveFailed };
+OfferOutcome offer_to_save(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 // The add-word snapshot: writes file.format() to ./temp.lex, with no check,
 // and says so when that fails.

@@ -21,10 +21,13 @@ int main(int argc, char** argv) {
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
   program.output_is_terminal = isatty(STDOUT_FILENO) == 1;
   program.installed_lexicon = dralvex::beside_program(DRALVEX_INSTALLED_LEXICON);
+  program.installed_grammar = dralvex::beside_program(DRALVEX_INSTALLED_GRAMMAR);
   program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
   program.output_width = dralvex::terminal_width(STDOUT_FILENO);
-  // Decided once: a file's control bytes never drive the user's terminal.
+  // Decided once for each stream: a name's control bytes never drive the
+  // user's terminal, and a file or a pipe gets them as they are.
   if (program.output_is_terminal) program.console.show_controls_visibly();
+  if (isatty(STDERR_FILENO) == 1) program.console.show_error_controls_visibly();
   const auto keyboard =
       dralvex::open_terminal_keyboard(dralvex::history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
   program.console.attach_keyboard(keyboard.get());

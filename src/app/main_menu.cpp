@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/english_search.h"
 #include "app/filter_modes.h"
+#include "app/generation_modes.h"
 #include "app/lexicon_saving.h"
 #include "app/program.h"
 #include "app/prompts.h"
@@ -62,9 +63,14 @@ void run_arguments(Program& p, Command mode, const std::vector<std::string>& ope
   }
   p.console.write(TITLE);
   p.console.write(CREDIT_LINES);
+  // A shell's prompt after it starts on a line of its own; pipes and files
+  // get the bytes as they always were.
+  if (p.output_is_terminal) p.console.write("\n");
 }
 
-void run_main_menu(Program& p) {
+// Returns the exit status: trouble when the last save asked for was not
+// made, so a script sees that its words are not in the file.
+int run_main_menu(Program& p) {
   Console& console = p.console;
   console.write(BANNER_LEAD);
   console.write(TITLE);
@@ -72,6 +78,7 @@ void run_main_menu(Program& p) {
   pause_briefly(1);
   const std::string menu =
       std::string(MENU_HEADING) + menu_choices(p.lexicon_file.name()) + "\n\n" + std::string(MENU_PROMPT);
+  bool unsaved = false;  // a save failed and none worked since
   for (;;) {
     console.write(menu);
     const int last_selection = read_selection(console);
@@ -82,8 +89,14 @@ void run_main_menu(Program& p) {
       case '4': affix_charts_menu(console); break;
       case '5': view_text_file(p); break;
       case '6': add_word_dialog(p.lexicon, p.lexicon_file, p.fs, console); break;
-      case '7': save_lexicon_file(p.lexicon_file, p.lexicon, p.fs, console); break;
-      case 13: say_farewell(console); return;
+      case '7': unsaved = !save_lexicon_file(p.lexicon_file, p.lexicon, p.fs, console); break;
+      case 13: {
+        const OfferOutcome offered = offer_to_save(p.lexicon_file, p.lexicon, p.fs, console);
+        if (offered != OfferOutcome::NothingSaved) unsaved = offered == OfferOutcome::SaveFailed;
+        if (offered == OfferOutcome::SaveFailed) break;  // back to the menu: the words are only in memory
+        say_farewell(console);
+        return unsaved ? EXIT_TROUBLE : EXIT_OK;
+      }
       default:
         console.write(" Your selection was not understood.\n");
         console.write(" Please try again.");
@@ -96,8 +109,9 @@ void run_main_menu(Program& p) {
 std::string help_text() {
   return usage_text() + "\nWithout a mode, the main menu:\n" + menu_choices(LEXICON_FILE_NAME) +
          " Enter quits.\n"
-         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the one\n"
-         "installed with the program, which is only read: menu choice 7 then creates zev.lex.\n";
+         "\nThe lexicon is the -l FILE; else zev.lex in the current folder; else the\n"
+         "one installed with the program, which is only read: menu choice 7 then\n"
+         "creates zev.lex.\n";
 }
 
 // A command line that cannot be used, told in the style of every message
@@ -114,6 +128,7 @@ int run_mode(Program& p, const CommandLine& command) {
   p.colour = command.colour;
   p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
   if (command.piqad) p.script = Script::Piqad;
+  p.suggester.set_searching(command.suggest);
   switch (command.mode) {
     case Command::Help:
       p.console.write(help_text());
@@ -124,26 +139,34 @@ int run_mode(Program& p, const CommandLine& command) {
     case Command::AnalyseText:
     case Command::JsonLines:
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      if (command.mode == Command::JsonLines) load_word_classes(p);
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
     case Command::Format: {
       const FilterFormatName* format = find_filter_format(command.format);
       if (format == nullptr) return usage_error(p, "unknown format '" + command.format + "'");
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      if (format->format != FilterFormat::ResultRecords) load_word_classes(p);
       return run_filter(p, format->format, command.operands);
     }
+    case Command::Generate:
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      return run_generation(p, command.operands);
+    case Command::Paradigm:
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      return run_paradigm(p, command.operands);
     case Command::Menu:
     case Command::UseLexicon:  // never modes: the options alone leave the menu
     case Command::Colour:
     case Command::WritePiqad:
+    case Command::Suggest:
       start_lexicon(p, command.lexicon, LexiconNeed::Menu);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.
         run_arguments(p, command.mode, {});
         return usage_error(p, command_line_error(command));
       }
-      run_main_menu(p);
-      break;
+      return run_main_menu(p);
     case Command::Translate:
     case Command::SearchWithHeaders:
     case Command::Search:

@@ -43,12 +43,12 @@ void ProgressLine::update(std::uint64_t bytes, std::uint64_t words) {
   // Blanks over the rest of a longer line drawn before.
   if (text.size() - 1 < drawn_length_) text.append(drawn_length_ - (text.size() - 1), ' ');
   drawn_length_ = text.size() - 1;
-  console_.write_error(text);
+  console_.write_error_control(text);
 }
 
 void ProgressLine::erase() {
   if (drawn_length_ == 0) return;
-  console_.write_error("\r" + std::string(drawn_length_, ' ') + "\r");
+  console_.write_error_control("\r" + std::string(drawn_length_, ' ') + "\r");
   drawn_length_ = 0;
 }
 

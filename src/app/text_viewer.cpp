@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/prompts.h"
 #include "io/text.h"
+#include "terminal/screen_text.h"
 
 namespace dralvex {
 
@@ -43,12 +44,18 @@ class ChunkReader {
 // The keys that end the file at a pause: q (or Q) and Esc.
 constexpr int QUIT_KEYS[] = {'q', 'Q', KEY_ESCAPE};
 
-// A screenful at a terminal: all its rows but the pause's own, read anew
-// at each pause so that a resized window is filled. Each chunk takes a row
-// of a terminal 80 or more columns wide.
-int chunks_per_screen(Console& console) {
+// The rows a screen of the file takes at a terminal: all but the pause's
+// own, read anew at each pause so that a resized window is filled.
+int file_rows(Console& console) {
   const int rows = console.screen_rows();
   return rows > 1 ? rows - 1 : CHUNKS_PER_PAGE;
+}
+
+// The columns of the terminal; 80 when it does not say.
+constexpr int USUAL_COLUMNS = 80;
+int screen_columns(Console& console) {
+  const int columns = console.screen_columns();
+  return columns > 0 ? columns : USUAL_COLUMNS;
 }
 
 // The pause between screens at a terminal, on the screen's last row and
@@ -63,6 +70,54 @@ bool next_screen(Console& console, bool at_line_start) {
   return key != -1;
 }
 
+// Away from a terminal: 24 chunks between pauses.
+void show_in_chunks(Console& console, InputFile& file) {
+  ChunkReader reader(file);
+  std::string chunk;
+  int page_count = 0;
+  while (reader.next(chunk)) {
+    if (page_count > CHUNKS_PER_PAGE - 1) {
+      page_count = 0;
+      press_any_key(console);
+    }
+    console.write(up_to_nul(chunk));
+    ++page_count;
+  }
+}
+
+// At a terminal: the chunks a screen at a time, each screen as many rows as
+// the window has at its start, counted as the terminal shows them (a line
+// wider than the window takes the rows it wraps to). A pause comes only
+// when more follows. False when a key at a pause ended the file.
+bool show_in_screens(Console& console, InputFile& file) {
+  ChunkReader reader(file);
+  std::string chunk;
+  std::string text;  // what is still to be shown: a chunk, after the start of a character the last one ended inside
+  int rows = file_rows(console);
+  ScreenCursor cursor(screen_columns(console));
+  // Shows `text` up to a character the last chunk ended inside (all of it
+  // when `final`), pausing where the screen fills.
+  auto show = [&](bool final) {
+    std::string_view rest = text;
+    for (;;) {
+      const ScreenCursor::Fit fit = cursor.fit(rest, rows, final);
+      console.write(rest.substr(0, fit.bytes));
+      rest.remove_prefix(fit.bytes);
+      if (!fit.full) break;
+      if (!next_screen(console, cursor.at_line_start())) return false;
+      rows = file_rows(console);
+      cursor = ScreenCursor(screen_columns(console));
+    }
+    text.erase(0, text.size() - rest.size());
+    return true;
+  };
+  while (reader.next(chunk)) {
+    text += up_to_nul(chunk);
+    if (!show(false)) return false;
+  }
+  return show(true);
+}
+
 }  // namespace
 
 void view_text_file(Program& p) {
@@ -73,26 +128,10 @@ void view_text_file(Program& p) {
   // Shown on standard output, that file would grow as fast as it is read.
   int error = INPUT_IS_OUTPUT;
   if (!file->is_standard_output()) {
-    ChunkReader reader(*file);
-    std::string chunk;
-    const bool at_terminal = console.at_terminal();
-    int page_size = at_terminal ? chunks_per_screen(console) : CHUNKS_PER_PAGE;
-    int page_count = 0;
-    bool at_line_start = true;
-    while (reader.next(chunk)) {
-      if (page_count > page_size - 1) {
-        page_count = 0;
-        if (!at_terminal) {
-          press_any_key(console);
-        } else if (next_screen(console, at_line_start)) {
-          page_size = chunks_per_screen(console);
-        } else {
-          return;
-        }
-      }
-      console.write(up_to_nul(chunk));
-      at_line_start = chunk.back() == '\n';
-      ++page_count;
+    if (!console.at_terminal()) {
+      show_in_chunks(console, *file);
+    } else if (!show_in_screens(console, *file)) {
+      return;
     }
     error = file->error();
   }

@@ -76,6 +76,14 @@ void Console::write_visibly(std::string_view text) {
   show(shown);
 }
 
+void Console::write_error(std::string_view text) {
+  if (!visible_error_controls_) return write_error_control(text);
+  // A message is whole: a UTF-8 sequence it ends inside is shown as bytes.
+  std::string shown;
+  append_visibly(text, true, shown);
+  write_error_control(shown);
+}
+
 void Console::show_pending() {
   if (pending_.empty()) return;
   std::string shown;
@@ -109,12 +117,13 @@ int Console::read_key() {
   return keyboard_ != nullptr ? keyboard_->read_key() : -1;
 }
 
-bool Console::read_line(const std::function<void(std::string_view)>& take, LineHistory history) {
+bool Console::read_line(const std::function<void(std::string_view)>& take, LineHistory history,
+                        Completion* completion) {
   if (keyboard_ != nullptr) {
     show_pending();
     out_.flush();
     std::string line;
-    const bool read = keyboard_->read_line(prompt_, history, line);
+    const bool read = keyboard_->read_line(prompt_, history, completion, line);
     prompt_.clear();
     cut_at_nul(line);
     if (!line.empty()) take(line);
@@ -159,13 +168,13 @@ bool Console::read_line(const std::function<void(std::string_view)>& take, LineH
   return true;
 }
 
-bool Console::read_line(std::string& line, LineHistory history) {
+bool Console::read_line(std::string& line, LineHistory history, Completion* completion) {
   line.clear();
   return read_line(
       [&line](std::string_view piece) {
         line.append(piece.substr(0, MAX_LINE_BYTES - std::min(MAX_LINE_BYTES, line.size())));
       },
-      history);
+      history, completion);
 }
 
 int Console::byte_or_end(std::istream::int_type c) {

@@ -33,6 +33,11 @@ class Console {
   // control byte (0x80-0x9F, alone or UTF-8 encoded) as \xHH, so a file
   // can never drive the terminal. Tab, line feed and valid UTF-8 stay.
   void show_controls_visibly() { visible_controls_ = true; }
+  // The same for standard error, set once at start-up when it is a
+  // terminal: a message naming a file or a word shows its control bytes
+  // the same way. Decided apart from standard output, since either may be
+  // a terminal while the other is a file or a pipe.
+  void show_error_controls_visibly() { visible_error_controls_ = true; }
 
   void write(std::string_view text) {
     if (visible_controls_) {
@@ -48,9 +53,12 @@ class Console {
   // The errno value of that failure (EIO when the stream gave none).
   int output_error() const { return output_error_; }
 
-  // Standard error: messages and the progress line, shown at once.
-  void write_error(std::string_view text) {
-    errors_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  // Standard error: messages, shown at once.
+  void write_error(std::string_view text);
+  // A terminal's control sequence on standard error (the progress line's
+  // carriage returns), written as it is.
+  void write_error_control(std::string_view sequence) {
+    errors_.write(sequence.data(), static_cast<std::streamsize>(sequence.size()));
     errors_.flush();
   }
 
@@ -59,11 +67,12 @@ class Console {
   // Returns false, with `line` empty, when the input has ended before any
   // byte of a line. At a terminal the line is edited, with the text written
   // since the last line feed as its prompt, and Up and Down recall the
-  // earlier lines of `history`.
-  bool read_line(std::string& line, LineHistory history = LineHistory::None);
+  // earlier lines of `history`, and Tab completes from `completion`.
+  bool read_line(std::string& line, LineHistory history = LineHistory::None, Completion* completion = nullptr);
   // The same line handed to `take` in pieces as it is read (none empty), so
   // that a line of any length needs no more memory than one piece.
-  bool read_line(const std::function<void(std::string_view)>& take, LineHistory history = LineHistory::None);
+  bool read_line(const std::function<void(std::string_view)>& take, LineHistory history = LineHistory::None,
+                 Completion* completion = nullptr);
 
   // A person at a terminal: reads go through `keyboard` from then on (null:
   // the input stream again). Start-up attaches it once, before any output.
@@ -71,9 +80,10 @@ class Console {
   bool at_terminal() const { return keyboard_ != nullptr; }
 
   // At a terminal: one key, without Enter (see Keyboard::read_key), and the
-  // screen's rows (0 when unknown). Elsewhere -1 and 0.
+  // screen's rows and columns (0 when unknown). Elsewhere -1 and 0.
   int read_key();
   int screen_rows() { return keyboard_ != nullptr ? keyboard_->rows() : 0; }
+  int screen_columns() { return keyboard_ != nullptr ? keyboard_->columns() : 0; }
 
   // Whether result lines are coloured; decided once at start-up.
   bool colour() const { return colour_; }
@@ -118,6 +128,7 @@ class Console {
   std::ostream& out_;
   std::ostream& errors_;
   bool visible_controls_ = false;
+  bool visible_error_controls_ = false;
   std::string pending_;  // the start of a UTF-8 sequence that a write ended inside
   int output_error_ = 0;
   Keyboard* keyboard_ = nullptr;

@@ -20,16 +20,32 @@ bool Lexicon::append(std::string_view word, std::string_view gloss, std::int32_t
   return true;
 }
 
-void Lexicon::add_row(std::string_view word, std::string_view gloss, std::int32_t category) {
-  index_word(word, size());
-  entries_.push_back({word, gloss, category});
+void Lexicon::attach_grammar(std::unique_ptr<const LexiconGrammar> grammar) {
+  grammar_ = std::move(grammar);
+  record_of_entry_.clear();
+  classes_of_entry_.clear();
+  if (!grammar_) return;
+  record_of_entry_.reserve(entries_.size());
+  classes_of_entry_.reserve(entries_.size());
+  for (const LexiconEntry& entry : entries_) {
+    const std::int32_t record = grammar_->find(entry.word, entry.category, entry.gloss);
+    record_of_entry_.push_back(record);
+    classes_of_entry_.push_back(record == LexiconGrammar::NO_RECORD ? 0
+                                                                    : grammar_->classes(static_cast<std::size_t>(record)));
+  }
 }
 
-int Lexicon::child_starting_with(std::size_t node, char first) const {
-  if (node == 0) return root_children_[static_cast<unsigned char>(first)];
-  for (const Child& child : nodes_[node].children)
-    if (child.first == first) return child.node;
-  return -1;
+namespace {
+
+std::uint16_t category_bit(std::int32_t category) {
+  return static_cast<std::uint16_t>(1u << (category >= Noun && category <= QuestionWord ? category : 0));
+}
+
+}  // namespace
+
+void Lexicon::add_row(std::string_view word, std::string_view gloss, std::int32_t category) {
+  index_word(word, size(), category_bit(category));
+  entries_.push_back({word, gloss, category});
 }
 
 void Lexicon::add_child(std::size_t node, char first, int child) {
@@ -49,12 +65,12 @@ void Lexicon::add_child(std::size_t node, char first, int child) {
 // The labels are views of the stored words, which never move. The new
 // entry has the highest index yet, so putting it last keeps every list
 // sorted.
-void Lexicon::index_word(std::string_view word, int entry) {
+void Lexicon::index_word(std::string_view word, int entry, std::uint16_t category) {
   std::size_t node = 0;
   while (!word.empty()) {
     const int child = child_starting_with(node, word.front());
     if (child < 0) {
-      WordNode leaf{word, nodes_[node].first, nodes_[node].count, 0, {}};
+      WordNode leaf{word, nodes_[node].first, nodes_[node].count, 0, category, {}};
       extend_list(leaf, entry);
       nodes_.push_back(std::move(leaf));
       add_child(node, word.front(), static_cast<int>(nodes_.size() - 1));
@@ -67,7 +83,8 @@ void Lexicon::index_word(std::string_view word, int entry) {
       // Split the edge: a new node for the shared part, the old child below
       // it. No word ends at the new node, so it shares its parent's list.
       const int middle = static_cast<int>(nodes_.size());
-      nodes_.push_back({label.substr(0, common), nodes_[node].first, nodes_[node].count, 0, {{label[common], child}}});
+      nodes_.push_back(
+          {label.substr(0, common), nodes_[node].first, nodes_[node].count, 0, 0, {{label[common], child}}});
       nodes_[static_cast<std::size_t>(child)].label = label.substr(common);
       add_child(node, label[0], middle);
       node = static_cast<std::size_t>(middle);
@@ -76,6 +93,7 @@ void Lexicon::index_word(std::string_view word, int entry) {
     }
     word.remove_prefix(common);
   }
+  nodes_[node].ending |= category;
   add_through(node, entry);
 }
 

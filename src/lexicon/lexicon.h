@@ -6,12 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lexicon/builtin_vocabulary.h"
 #include "lexicon/lexicon_entry.h"
+#include "lexicon/lexicon_grammar.h"
 
 namespace dralvex {
 
@@ -47,6 +49,38 @@ class Lexicon {
   // in increasing index order, found by one walk down the tree.
   EntryList prefix_entries(std::string_view text) const;
 
+  // Gives each entry now in the table the dictionary's record of the same
+  // word, category and gloss, if there is one. Entries appended later (the
+  // ones a user adds) have none.
+  void attach_grammar(std::unique_ptr<const LexiconGrammar> grammar);
+  // The dictionary data; null when none was attached.
+  const LexiconGrammar* grammar() const { return grammar_.get(); }
+  // The record of entry `index` in grammar(), or LexiconGrammar::NO_RECORD.
+  std::int32_t grammar_record(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return i < record_of_entry_.size() ? record_of_entry_[i] : LexiconGrammar::NO_RECORD;
+  }
+  // The WordClass bits of entry `index`; 0 for an entry without a record.
+  std::uint32_t classes(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return i < classes_of_entry_.size() ? classes_of_entry_[i] : 0;
+  }
+
+  // A place in the index after some bytes of a text: a node, and how many
+  // bytes of the label that leads to it were read. The root is the empty
+  // text. A walk byte by byte lets a search give up on a text as soon as no
+  // word begins with what it has read.
+  struct IndexPlace {
+    std::uint32_t node = 0;
+    std::uint32_t offset = 0;  // bytes of the node's label read
+  };
+  // Moves `place` on by `byte`; false (and `place` unchanged) when no word
+  // goes on with it.
+  bool step(IndexPlace& place, char byte) const;
+  // The categories of the entries whose word is exactly the text read up to
+  // `place`: bit c for category c from 1 to 8, bit 0 for any other number.
+  std::uint16_t categories_ending_at(IndexPlace place) const;
+
  private:
   // A node of the radix tree: the edge from its parent spells `label`, and
   // its list (`count` entries of through_ from `first`) holds, in
@@ -64,11 +98,12 @@ class Lexicon {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     std::uint32_t room = 0;
+    std::uint16_t ending = 0;  // categories_ending_at() of the node's end
     std::vector<Child> children;
   };
 
   void add_row(std::string_view word, std::string_view gloss, std::int32_t category);
-  void index_word(std::string_view word, int entry);
+  void index_word(std::string_view word, int entry, std::uint16_t category);
   void add_through(std::size_t node, int entry);
   // Puts `entry` after the list of `node`, in the room it owns, or else
   // copies the list to new room at the end of through_: just enough the
@@ -82,7 +117,37 @@ class Lexicon {
   std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
   std::vector<int> through_;       // the nodes' lists, one after another
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
+  std::unique_ptr<const LexiconGrammar> grammar_;
+  std::vector<std::int32_t> record_of_entry_;    // by entry, for the entries when it was attached
+  std::vector<std::uint32_t> classes_of_entry_;  // the same entries' classes
 };
+
+// The walks of the index run for every byte of every spelling a search
+// tries, so they are inline.
+inline int Lexicon::child_starting_with(std::size_t node, char first) const {
+  if (node == 0) return root_children_[static_cast<unsigned char>(first)];
+  for (const Child& child : nodes_[node].children)
+    if (child.first == first) return child.node;
+  return -1;
+}
+
+inline bool Lexicon::step(IndexPlace& place, char byte) const {
+  const WordNode& at = nodes_[place.node];
+  if (place.offset < at.label.size()) {
+    if (at.label[place.offset] != byte) return false;
+    ++place.offset;
+    return true;
+  }
+  const int child = child_starting_with(place.node, byte);
+  if (child < 0) return false;
+  place = {static_cast<std::uint32_t>(child), 1};
+  return true;
+}
+
+inline std::uint16_t Lexicon::categories_ending_at(IndexPlace place) const {
+  const WordNode& at = nodes_[place.node];
+  return place.offset == at.label.size() ? at.ending : 0;
+}
 
 }  // namespace dralvex
 

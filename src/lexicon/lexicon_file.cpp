@@ -98,6 +98,10 @@ std::string LexiconFile::format(const Lexicon& lexicon) const {
   return bytes;
 }
 
+int LexiconFile::unsaved_count(const Lexicon& lexicon) const {
+  return std::max(0, lexicon.size() - std::max(saved_count_, BUILTIN_WORD_COUNT));
+}
+
 LexiconFile::SaveResult LexiconFile::save(const Lexicon& lexicon, FileSystem& fs) {
   if (unreadable_) return {Outcome::NotRead, 0};
   std::string bytes = format(lexicon);

@@ -65,6 +65,10 @@ class LexiconFile {
   // changes or removes an entry, so nothing of the file is lost.
   std::string format(const Lexicon& lexicon) const;
 
+  // The entries of `lexicon` added since the file was read or last saved:
+  // what a save would add to it.
+  int unsaved_count(const Lexicon& lexicon) const;
+
   enum class Outcome { Saved, NotRead, Changed, Failed };
   struct SaveResult {
     Outcome outcome;

@@ -216,10 +216,7 @@ void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   misc.item("Gloss=", g.gloss);
   misc.item("Segm=", out.in_script(g.segments));
   std::string codes;
-  for (const Warning& warning : analysis.warnings(best)) {
-    if (!codes.empty()) codes += ',';
-    codes += warning.code;
-  }
+  append_warning_codes(analysis.warnings(best), codes);
   misc.item("Warn=", codes);
 }
 

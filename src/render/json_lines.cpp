@@ -155,6 +155,7 @@ void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i) {
   out.put_string(g.readable);
   out.put(",\"rank\":");
   out.put_number(g.rank);
+  if (g.added) out.put(",\"added\":true");
   out.put("}");
 }
 

@@ -191,9 +191,9 @@ void append_page_word(const WordAnalysis& analysis, Output& out) {
     page += "</span><span class=\"readable\">";
     append_html_text(page, g.readable);
     page += "</span>";
-    for (const Warning& warning : analysis.warnings(i)) {
+    for (const Warning* warning : analysis.warnings(i)) {
       page += "<span class=\"warning\">";
-      append_html_text(page, warning.text);
+      append_html_text(page, warning->text);
       page += "</span>";
     }
     page += "</span>";

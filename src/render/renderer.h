@@ -22,6 +22,7 @@
 #define DRALVEX_RENDER_RENDERER_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "analysis/word_analysis.h"
@@ -61,6 +62,19 @@ struct Mark {
   std::string_view written;  // as the text wrote it
   bool punctuation;          // . ? ! , ; : , a token of its own; else what stands between tokens
 };
+
+// Appends the codes of `warnings` joined by ",", each code once.
+inline void append_warning_codes(WarningList warnings, std::string& out) {
+  bool first = true;
+  for (const Warning* const* w = warnings.begin(); w != warnings.end(); ++w) {
+    bool seen = false;
+    for (const Warning* const* before = warnings.begin(); before != w; ++before) seen = seen || (*before)->code == (*w)->code;
+    if (seen) continue;
+    if (!first) out += ',';
+    first = false;
+    out += (*w)->code;
+  }
+}
 
 class Renderer {
  public:

@@ -31,12 +31,7 @@ void TsvRenderer::word(const WordAnalysis& analysis, Output& out) {
     out.text('\t');
     out.text(g.readable);
     out.text('\t');
-    bool first = true;
-    for (const Warning& warning : analysis.warnings(i)) {
-      if (!first) out.text(',');
-      first = false;
-      out.text(warning.code);
-    }
+    append_warning_codes(analysis.warnings(i), out.buffer());
     out.text('\n');
   }
   out.text('\n');

@@ -1,6 +1,6 @@
-// The label tables against the affix tables: a label for every row, each
-// well formed, found by its form and role, and a prefix's person and number
-// those of the English in its row.
+// The labels of the affix rows: a label for every row, each well formed,
+// found by its form and role, and a prefix's person and number those of the
+// English in its row.
 #include "analysis/affix_labels.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +17,11 @@ std::string_view without_final_blank(std::string_view text) {
   return !text.empty() && text.back() == ' ' ? text.substr(0, text.size() - 1) : text;
 }
 
-// The English of a prefix's subject as the label gives it.
+// The English of a prefix's subject as the label gives it: an imperative's
+// is the second person, of either number where the label leaves it open.
 std::string subject_english(const LabelSide& side) {
-  const bool imperative = side.count > 0 && side.elements[0].text == "IMP";
-  if (imperative) return side.count == 1 ? "you(imp:sg/pl)" : "you(imp:pl)";
+  const bool imperative = side.count == 2 && side.elements[0].text == "IMP" && side.elements[1].person == 2;
+  if (imperative) return side.elements[1].number == GrammaticalNumber::None ? "you(imp:sg/pl)" : "you(imp:pl)";
   const PersonEnglish* english = side.count == 1 ? person_english(side.elements[0]) : nullptr;
   return english ? std::string(english->subject) : "?";
 }
@@ -31,7 +32,9 @@ std::string subject_english(const LabelSide& side) {
 // whose object may be left out.
 bool object_fits(const ParsedLabel& label, std::string_view english) {
   english = without_final_blank(english);
-  if (!label.has_object) return english.empty() || english.substr(0, 11) == "(no.object)";
+  constexpr std::string_view NO_OBJECT = "(no.object)";
+  if (!label.has_object) return english.empty() || english.substr(0, NO_OBJECT.size()) == NO_OBJECT;
+  if (english.substr(0, NO_OBJECT.size() + 1) == std::string(NO_OBJECT) + "/") english.remove_prefix(NO_OBJECT.size() + 1);
   if (label.object.count != 1) return false;
   const LabelElement& object = label.object.elements[0];
   for (const PersonEnglish& row : PERSON_ENGLISH) {
@@ -42,11 +45,10 @@ bool object_fits(const ParsedLabel& label, std::string_view english) {
 }
 
 TEST(AffixLabels, EveryPrefixHasAWellFormedLabelWhosePersonsAreThoseOfItsEnglish) {
-  for (std::size_t i = 0; i < std::size(VERB_PREFIXES); ++i) {
-    const PrefixEntry& row = VERB_PREFIXES[i];
+  for (const PrefixEntry& row : VERB_PREFIXES) {
     SCOPED_TRACE(std::string(row.prefix));
     const std::string_view label = affix_label(MorphemeRole::Prefix, row.prefix);
-    EXPECT_EQ(label, VERB_PREFIX_LABELS[i].label);
+    EXPECT_EQ(label, row.label);
     ParsedLabel parsed;
     ASSERT_TRUE(parse_label(label, parsed)) << label;
     EXPECT_EQ(subject_english(parsed.subject), row.subject_gloss) << label;
@@ -58,20 +60,22 @@ TEST(AffixLabels, EverySuffixHasAWellFormedLabelFoundByItsFormAndRole) {
   const struct {
     const char* table;
     const SuffixEntry* rows;
-    const AffixLabel* labels;
     std::size_t count;
     MorphemeRole role;
   } tables[] = {
-      {"noun", NOUN_SUFFIXES, NOUN_SUFFIX_LABELS, std::size(NOUN_SUFFIXES), MorphemeRole::NounSuffix},
-      {"verb", VERB_SUFFIXES, VERB_SUFFIX_LABELS, std::size(VERB_SUFFIXES), MorphemeRole::VerbSuffix},
+      {"noun", NOUN_SUFFIXES, std::size(NOUN_SUFFIXES), MorphemeRole::NounSuffix},
+      {"verb", VERB_SUFFIXES, std::size(VERB_SUFFIXES), MorphemeRole::VerbSuffix},
   };
   for (const auto& table : tables) {
     for (std::size_t i = 0; i < table.count; ++i) {
       const SuffixEntry& row = table.rows[i];
       SCOPED_TRACE(std::string(table.table) + " suffix " + std::string(row.suffix));
-      const MorphemeRole role = table.role == MorphemeRole::VerbSuffix && row.type == 0 ? MorphemeRole::Rover : table.role;
+      const MorphemeRole role = table.role != MorphemeRole::VerbSuffix ? table.role
+                                : row.type == ROVER                    ? MorphemeRole::Rover
+                                : (row.flags & NOMINALIZER) != 0       ? MorphemeRole::Nominalizer
+                                                                       : table.role;
       const std::string_view label = affix_label(role, row.suffix);
-      EXPECT_EQ(label, table.labels[i].label);
+      EXPECT_EQ(label, row.label);
       ParsedLabel parsed;
       ASSERT_TRUE(parse_label(label, parsed)) << label;
       EXPECT_FALSE(parsed.has_object) << label;
@@ -87,21 +91,29 @@ TEST(AffixLabels, EverySuffixHasAWellFormedLabelFoundByItsFormAndRole) {
 }
 
 TEST(AffixLabels, TheLabelsOfAnIndefiniteSubjectNameTheObjectOfTheirPrefix) {
-  for (const AffixLabel& row : INDEFINITE_SUBJECT_LABELS) {
-    SCOPED_TRACE(std::string(row.affix));
-    ParsedLabel parsed;
-    ASSERT_TRUE(parse_label(row.label, parsed));
+  ParsedLabel parsed;
+  ASSERT_TRUE(parse_label(indefinite_subject_label(""), parsed));  // no prefix: a third person singular object
+  EXPECT_EQ(parsed.object.elements[0].person, 3);
+  EXPECT_EQ(parsed.object.elements[0].number, GrammaticalNumber::Singular);
+  std::size_t with_indefinite_label = 0;
+  for (const PrefixEntry& row : VERB_PREFIXES) {
+    SCOPED_TRACE(std::string(row.prefix));
+    EXPECT_EQ(indefinite_subject_label(row.prefix), row.indefinite_label);
+    if (row.indefinite_label.empty()) continue;
+    ++with_indefinite_label;
+    ASSERT_TRUE(parse_label(row.indefinite_label, parsed));
     ASSERT_EQ(parsed.subject.count, 1u);
     EXPECT_EQ(parsed.subject.elements[0].text, "INDF");
     ASSERT_TRUE(parsed.has_object);
-    if (row.affix.empty()) continue;  // no prefix: the object is a third person singular
     // The object is the person and number that the prefix's own label has
     // as its subject.
     ParsedLabel own;
-    ASSERT_TRUE(parse_label(affix_label(MorphemeRole::Prefix, row.affix), own));
+    ASSERT_TRUE(parse_label(row.label, own));
     EXPECT_EQ(parsed.object.elements[0].person, own.subject.elements[0].person);
     EXPECT_EQ(parsed.object.elements[0].number, own.subject.elements[0].number);
   }
+  EXPECT_GT(with_indefinite_label, 0u);
+  EXPECT_EQ(indefinite_subject_label("zz"), "");
 }
 
 TEST(AffixLabels, MalformedLabelsAreRefused) {

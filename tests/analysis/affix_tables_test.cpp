@@ -1,106 +1,117 @@
+// What must hold of the affix rows whatever rows are added or changed: the
+// parsers can reach every row, every field is filled and in range, and the
+// flags mark what the analysis relies on.
 #include "analysis/affix_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <string_view>
+
+#include "analysis/klingon_letters.h"
+#include "io/text.h"
 
 namespace dralvex {
 namespace {
 
-struct SuffixRow {
-  std::string_view suffix;
-  std::string_view gloss;
-  int type;
-};
+bool all_klingon_letters(std::string_view form) {
+  while (!form.empty()) {
+    const std::size_t length = letter_length(form);
+    if (klingon_letter_index(form.substr(0, length)) < 0) return false;
+    form.remove_prefix(length);
+  }
+  return true;
+}
 
-struct PrefixRow {
-  std::string_view prefix;
-  std::string_view subject_gloss;
-  std::string_view object_gloss;
-};
-
-// The rows as the affix tables are documented, in row order.
-constexpr SuffixRow EXPECTED_NOUN_SUFFIXES[] = {
-    {"'a'", "big", 1},     {"'e'", "(top)", 5},      {"chaj", "their", 4},   {"Daj", "his/her", 4},
-    {"Daq", "in", 5},      {"Du'", "(pl)", 2},       {"Hey", "apparent", 3}, {"Hom", "small", 1},
-    {"lI'", "your", 4},    {"lIj", "your", 4},       {"ma'", "our", 4},      {"maj", "our", 4},
-    {"mey", "(pl)", 2},    {"mo'", "due to", 5},     {"na'", "definite", 3}, {"oy", "dear", 1},
-    {"pu'", "(pl)", 2},    {"qoq", "so-called", 3},  {"ra'", "your", 4},     {"raj", "your", 4},
-    {"vaD", "for", 5},     {"vam", "this", 4},       {"vetlh", "that", 4},   {"vo'", "from", 5},
-    {"wI'", "my", 4},      {"wIj", "my", 4},
-};
-
-constexpr SuffixRow EXPECTED_VERB_SUFFIXES[] = {
-    {"'a'", "(yes/no)?", 9},     {"'egh", "oneself", 1},      {"ba'", "obviously", 6},
-    {"be'", "not", 0},           {"beH", "ready", 2},         {"bej", "certainly", 6},
-    {"bogh", "which", 9},        {"choH", "change", 3},       {"chu'", "clearly", 6},
-    {"chugh", "if", 9},          {"chuq", "one another", 1},  {"DI'", "as soon as", 9},
-    {"ghach", "(nominalizer)", 9}, {"Ha'", "not", 0},         {"jaj", "may", 9},
-    {"laH", "can", 5},           {"law'", "apparently", 6},   {"lI'", "in progress", 7},
-    {"lu'", "one", 5},           {"meH", "for", 9},           {"mo'", "because of", 9},
-    {"moH", "cause to", 4},      {"neS", "honorific", 8},     {"nIS", "need to", 2},
-    {"pa'", "before", 9},        {"pu'", "did", 7},           {"qa'", "do again", 3},
-    {"qang", "willing to", 2},   {"Qo'", "don't!", 0},        {"qu'", "really", 0},
-    {"rup", "ready to", 2},      {"ta'", "did", 7},           {"taH", "on-going", 7},
-    {"vIp", "afraid to", 2},     {"vIS", "while", 9},         {"wI'", "one/thing which is/does", 9},
-};
-
-constexpr PrefixRow EXPECTED_VERB_PREFIXES[] = {
-    {"bI", "you", ""},
-    {"bo", "you(pl)", "him/her/it/them "},
-    {"che", "you(pl)", "us "},
-    {"cho", "you", "me "},
-    {"Da", "you", "him/her/it/them "},
-    {"DI", "we", "them "},
-    {"Du", "he/she/it", "you "},
-    {"gho", "you(imp:sg/pl)", "us "},
-    {"HI", "you(imp:sg/pl)", "me "},
-    {"jI", "I", ""},
-    {"ju", "you", "us "},
-    {"lI", "he/she/it/they", "you(pl) "},
-    {"lu", "they", "him/her/it "},
-    {"ma", "we", ""},
-    {"mu", "he/she/it/they", "me "},
-    {"nI", "they", "you "},
-    {"nu", "he/she/it/they", "us "},
-    {"pe", "you(imp:pl)", ""},
-    {"pI", "we", "you "},
-    {"qa", "I", "you "},
-    {"re", "we", "you(pl) "},
-    {"Sa", "I", "you(pl) "},
-    {"Su", "you(pl)", ""},
-    {"tI", "you(imp:sg/pl)", "them "},
-    {"tu", "you(pl)", "me "},
-    {"vI", "I", "him/her/it/them "},
-    {"wI", "we", "him/her/it "},
-    {"yI", "you(imp:sg/pl)", "(no.object)/him/her/it "},
-};
-
-template <std::size_t N, std::size_t M>
-void expect_suffix_rows(const SuffixEntry (&actual)[N], const SuffixRow (&expected)[M]) {
-  ASSERT_EQ(N, M);
-  for (std::size_t row = 0; row < N; ++row) {
-    SCOPED_TRACE(::testing::Message() << "row " << row);
-    EXPECT_EQ(actual[row].suffix, expected[row].suffix);
-    EXPECT_EQ(actual[row].gloss, expected[row].gloss);
-    EXPECT_EQ(actual[row].type, expected[row].type);
+// Rows are tried first to last and the first that begins the letters is
+// taken, so a row that begins with an earlier row's form would never be.
+template <typename Row, std::size_t N>
+void expect_every_row_reachable(const Row (&table)[N], std::string_view Row::*form) {
+  for (std::size_t i = 0; i < N; ++i) {
+    SCOPED_TRACE(std::string(table[i].*form));
+    EXPECT_FALSE((table[i].*form).empty());
+    EXPECT_TRUE(all_klingon_letters(table[i].*form));
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(starts_with(table[i].*form, table[j].*form)) << table[j].*form;
   }
 }
 
-TEST(AffixTables, NounSuffixRowsInOrder) { expect_suffix_rows(NOUN_SUFFIXES, EXPECTED_NOUN_SUFFIXES); }
+struct SuffixTable {
+  const char* name;
+  const SuffixEntry* rows;
+  std::size_t count;
+  int lowest_type;
+  int highest_type;
+};
 
-TEST(AffixTables, VerbSuffixRowsInOrder) { expect_suffix_rows(VERB_SUFFIXES, EXPECTED_VERB_SUFFIXES); }
-
-TEST(AffixTables, VerbPrefixRowsInOrderWithObjectBlanks) {
-  ASSERT_EQ(std::size(VERB_PREFIXES), std::size(EXPECTED_VERB_PREFIXES));
-  for (std::size_t row = 0; row < std::size(VERB_PREFIXES); ++row) {
-    SCOPED_TRACE(::testing::Message() << "row " << row);
-    EXPECT_EQ(VERB_PREFIXES[row].prefix, EXPECTED_VERB_PREFIXES[row].prefix);
-    EXPECT_EQ(VERB_PREFIXES[row].subject_gloss, EXPECTED_VERB_PREFIXES[row].subject_gloss);
-    EXPECT_EQ(VERB_PREFIXES[row].object_gloss, EXPECTED_VERB_PREFIXES[row].object_gloss);
+TEST(AffixTables, EverySuffixIsReachableWithItsFieldsFilledAndItsTypeInRange) {
+  expect_every_row_reachable(NOUN_SUFFIXES, &SuffixEntry::suffix);
+  expect_every_row_reachable(VERB_SUFFIXES, &SuffixEntry::suffix);
+  const SuffixTable tables[] = {
+      {"noun", NOUN_SUFFIXES, std::size(NOUN_SUFFIXES), 1, 5},
+      {"verb", VERB_SUFFIXES, std::size(VERB_SUFFIXES), ROVER, 9},
+  };
+  for (const SuffixTable& table : tables) {
+    for (std::size_t i = 0; i < table.count; ++i) {
+      const SuffixEntry& row = table.rows[i];
+      SCOPED_TRACE(std::string(table.name) + " suffix " + std::string(row.suffix));
+      EXPECT_FALSE(row.gloss.empty());
+      EXPECT_FALSE(row.label.empty());
+      EXPECT_FALSE(row.chart_meaning.empty());
+      EXPECT_GE(row.type, table.lowest_type);
+      EXPECT_LE(row.type, table.highest_type);
+    }
   }
+}
+
+TEST(AffixTables, TheFlagsMarkVerbSuffixesOfTheLastTypeAndOneIndefiniteSubject) {
+  std::size_t nominalizers = 0, indefinite = 0;
+  for (const SuffixEntry& row : NOUN_SUFFIXES) EXPECT_EQ(row.flags, NO_FLAGS) << row.suffix;
+  for (const SuffixEntry& row : VERB_SUFFIXES) {
+    SCOPED_TRACE(std::string(row.suffix));
+    // Nothing follows a nominalizer, so it closes the verb's suffixes.
+    if (row.flags & NOMINALIZER) {
+      ++nominalizers;
+      EXPECT_EQ(row.type, 9);
+    }
+    if (row.flags & INDEFINITE_SUBJECT) ++indefinite;
+  }
+  EXPECT_GT(nominalizers, 0u);
+  EXPECT_EQ(indefinite, 1u);
+  EXPECT_EQ(INDEFINITE_SUFFIX, "lu'");
+}
+
+TEST(AffixTables, EveryPrefixIsReachableWithTwoOrThreeLettersAndItsObjectEnglishEndingInOneBlank) {
+  expect_every_row_reachable(VERB_PREFIXES, &PrefixEntry::prefix);
+  for (const PrefixEntry& row : VERB_PREFIXES) {
+    SCOPED_TRACE(std::string(row.prefix));
+    // find_verb_prefix tries the first two and three letters only.
+    EXPECT_GE(row.prefix.size(), 2u);
+    EXPECT_LE(row.prefix.size(), 3u);
+    EXPECT_FALSE(row.subject_gloss.empty());
+    EXPECT_FALSE(row.label.empty());
+    if (row.object_gloss.empty()) continue;
+    EXPECT_EQ(row.object_gloss.back(), ' ');
+    EXPECT_NE(row.object_gloss[row.object_gloss.size() - 2], ' ');
+  }
+}
+
+// The charts list the suffixes in this order: letter by letter, ch, gh, ng
+// and tlh one letter each, q before Q, the apostrophe last.
+TEST(KlingonAlphabet, OrdersWordsLetterByLetter) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"chugh", "chuq"}, {"chuq", "chu'"}, {"bej", "be'"},   {"qu'", "Qo'"}, {"taH", "ta'"},   {"vIp", "vIS"},
+      {"Du'", "ghach"},  {"naQ", "nga'"},  {"tuj", "tlhIH"}, {"wI'", "'a'"}, {"mo", "mo'"}, {"yu'", "y~"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(klingon_alphabet_before(c.before, c.after)) << c.before << " " << c.after;
+    EXPECT_FALSE(klingon_alphabet_before(c.after, c.before)) << c.after << " " << c.before;
+  }
+  EXPECT_FALSE(klingon_alphabet_before("lI'", "lI'"));
 }
 
 }  // namespace

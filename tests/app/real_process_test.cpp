@@ -198,6 +198,37 @@ TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
   }
 }
 
+// Distinct words of 4,000 bytes, too long for suggestions, through a pipe
+// to each format that looks for them: what is remembered of words stays
+// small, so the peak does too.
+TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
+  TemporaryFolder folder;
+  const std::string letters = "abDeHIjlmn";
+  for (const char* format : {"-j", "tsv", "html"}) {
+    std::vector<std::string> args{"-j"};
+    if (std::string(format) != "-j") args = {"-f", format};
+    Child child(args);
+    ASSERT_TRUE(child.started());
+    std::string block;
+    for (std::size_t word = 0; word * 4000 < 20 * MIB; ++word) {
+      std::string name;
+      for (std::size_t n = word; n > 0 || name.empty(); n /= 10) name += letters[n % 10];
+      block += name + std::string(4000 - name.size(), 'Q') + "\n";
+      if (block.size() >= 65536) {
+        ASSERT_TRUE(child.write_text(block)) << format;
+        block.clear();
+      }
+    }
+    ASSERT_TRUE(child.write_text(block));
+    child.close_input();
+    long peak = 0;
+    const int status = child.wait(&peak);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
+    RecordProperty(format, std::to_string(peak) + " kB");
+    EXPECT_LT(peak, PEAK_BOUND_KB) << format << ": peak in kB";
+  }
+}
+
 // Starts the program, gives it `keyboard` and no more (so that it ends
 // once the keyboard is used up) and watches until `under_way` says the
 // file step is in progress. It is asked once more with the program stopped,
@@ -397,6 +428,50 @@ TEST(RealProcess, OfTwoSavesAtOnceOneReplacesTheFileAndTheOtherIsRefused) {
   }
 }
 
+// A pseudo-terminal in raw mode: `terminal()` is the program's end of it.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    terminal_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    struct termios raw;
+    if (terminal_ < 0 || tcgetattr(terminal_, &raw) != 0) return;
+    cfmakeraw(&raw);
+    opened_ = tcsetattr(terminal_, TCSANOW, &raw) == 0;
+  }
+  ~PseudoTerminal() {
+    close_terminal();
+    if (master_ >= 0) close(master_);
+  }
+  bool opened() const { return opened_; }
+  int terminal() const { return terminal_; }
+  // The test's copy of the program's end, closed once the program has its own.
+  void close_terminal() {
+    if (terminal_ >= 0) close(terminal_);
+    terminal_ = -1;
+  }
+  // What the terminal was shown until the program closed it (or five
+  // seconds passed without a byte).
+  std::string shown() {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+      pollfd ready{master_, POLLIN, 0};
+      if (poll(&ready, 1, 5000) != 1) break;
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;  // EIO once the program has closed the terminal
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+  }
+
+ private:
+  int master_ = -1;
+  int terminal_ = -1;
+  bool opened_ = false;
+};
+
 // A terminal is shown a file's control bytes in caret notation: an ESC c in
 // a word or an OSC title in a viewed file never reaches it as it is.
 TEST(RealProcess, ATerminalAsStandardOutputGetsNoRawControlByte) {
@@ -413,33 +488,52 @@ TEST(RealProcess, ATerminalAsStandardOutputGetsNoRawControlByte) {
       {"menu choice 5", {}, "5\nevil.txt\n\n\n"},
   };
   for (const auto& c : cases) {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(terminal, 0);
-    struct termios raw;
-    ASSERT_EQ(tcgetattr(terminal, &raw), 0);
-    cfmakeraw(&raw);
-    ASSERT_EQ(tcsetattr(terminal, TCSANOW, &raw), 0);
-    Child child(c.args, terminal);
-    close(terminal);
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.opened());
+    Child child(c.args, pty.terminal());
+    pty.close_terminal();
     ASSERT_TRUE(child.write_text(c.keyboard));
     child.close_input();
-    std::string shown;
-    char buffer[4096];
-    for (;;) {
-      pollfd ready{master, POLLIN, 0};
-      if (poll(&ready, 1, 5000) != 1) break;
-      const ssize_t n = read(master, buffer, sizeof buffer);
-      if (n <= 0) break;  // EIO once the program has closed the terminal
-      shown.append(buffer, static_cast<std::size_t>(n));
-    }
+    const std::string shown = pty.shown();
     child.wait();
-    close(master);
     EXPECT_EQ(shown.find('\x1b'), std::string::npos) << c.name << ": " << shown;
     EXPECT_NE(shown.find("Sop^[c"), std::string::npos) << c.name << ": " << shown;
+  }
+}
+
+// The messages on standard error name files and options as given: at a
+// terminal their control bytes are shown visibly, whatever standard output
+// is; a file gets them as they are.
+TEST(RealProcess, ATerminalAsStandardErrorGetsNoRawControlByte) {
+  TemporaryFolder folder;
+  const std::string notes = "notes\x1b]0;OWNED\x07\x1b[8m";
+  ASSERT_EQ(mkdir(notes.c_str(), 0700), 0);
+  const struct {
+    std::vector<std::string> args;
+    std::string raw, visible;  // a part of the message
+  } cases[] = {
+      {{"-a", notes}, "cannot open " + notes + ": ", "cannot open notes^[]0;OWNED^G^[[8m: "},
+      {{"-l", "L\x1b]0;T2\x07", "-a", "/dev/null"}, "cannot read L\x1b]0;T2\x07: ", "cannot read L^[]0;T2^G: "},
+      {{"-x\x1b]0;T4\x07"}, "option '-x\x1b]0;T4\x07'", "option '-x^[]0;T4^G'"},
+  };
+  for (const auto& c : cases) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.opened());
+    Child at_terminal(c.args, -1, pty.terminal());
+    pty.close_terminal();
+    at_terminal.close_input();
+    const std::string shown = pty.shown();
+    at_terminal.wait();
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    EXPECT_NE(shown.find(c.visible), std::string::npos) << shown;
+
+    const int errors = open("errors", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(errors, 0);
+    Child to_file(c.args, -1, errors);
+    close(errors);
+    to_file.close_input();
+    to_file.wait();
+    EXPECT_NE(folder.read("errors").find(c.raw), std::string::npos) << folder.read("errors");
   }
 }
 

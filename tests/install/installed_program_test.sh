@@ -40,9 +40,12 @@ cmp -s zev.lex "$lexicon" || fail "the saved zev.lex differs from the installed 
 cmp -s "$prefix/share/dralvex/lexicon.lex" "$lexicon" || fail "the installed lexicon changed"
 [ ! -s err ] || fail "menu: standard error: $(cat err)"
 
-# A link planted as zev.lex, whose target is missing, is not followed.
+# A link planted as zev.lex, whose target is missing, is not followed; the
+# save refused, the status is 1.
 rm zev.lex
 ln -s "$tmp/planted" zev.lex
-printf '7\n\n' | "$prefix/bin/dralvex" >out 2>&1 || fail "the menu exited with $?"
+status=0
+printf '7\n\n' | "$prefix/bin/dralvex" >out 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "the menu exited with $status after a refused save"
 grep -qF " zev.lex changed on disk since it was read, so it was not replaced." out || fail "no refusal: $(cat out)"
 [ -L zev.lex ] && [ ! -e "$tmp/planted" ] || fail "the planted link was followed"

@@ -86,6 +86,28 @@ TEST(Console, ATerminalIsShownControlBytesVisibly) {
   }
 }
 
+// Standard error is escaped when it is a terminal, whatever standard output
+// is, and the other way round; a control sequence of its own stays.
+TEST(Console, StandardErrorShowsControlBytesVisiblyOnlyWhenItIsATerminal) {
+  const std::string message = "dralvex: cannot read L\x1b]0;T2\x07\xc2\x9b\xc3\xa9: No such file\n";
+  const std::string visible = "dralvex: cannot read L^[]0;T2^G\\xC2\\x9B\xc3\xa9: No such file\n";
+  for (const bool output_terminal : {false, true}) {
+    for (const bool error_terminal : {false, true}) {
+      std::istringstream in;
+      std::ostringstream out, errors;
+      Console console(in, out, errors);
+      if (output_terminal) console.show_controls_visibly();
+      if (error_terminal) console.show_error_controls_visibly();
+      console.write("\x1b" "c");
+      console.write_error(message);
+      console.write_error_control("\r   \r");
+      console.flush();
+      EXPECT_EQ(out.str(), output_terminal ? "^[c" : "\x1b" "c") << output_terminal << error_terminal;
+      EXPECT_EQ(errors.str(), (error_terminal ? visible : message) + "\r   \r") << output_terminal << error_terminal;
+    }
+  }
+}
+
 // An output stream whose every write fails, as on a full disk.
 class FullDisk : public std::streambuf {
  protected:

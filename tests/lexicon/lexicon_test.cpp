@@ -110,7 +110,7 @@ TEST(Lexicon, AppendStopsAtCapacity) {
 // The index against a walk over every entry, while words are added that
 // split edges, end inside them, end where other words pass on, repeat, or
 // are empty: each text gets exactly the entries whose word begins it, in
-// increasing order.
+// increasing order, and the walk byte by byte agrees.
 TEST(Lexicon, PrefixEntriesAreThoseWhoseWordBeginsTheTextInOrder) {
   Lexicon lexicon;
   std::mt19937 random(20261224);
@@ -126,9 +126,26 @@ TEST(Lexicon, PrefixEntriesAreThoseWhoseWordBeginsTheTextInOrder) {
       if (text.compare(0, lexicon[i].word.size(), lexicon[i].word) == 0) expected.push_back(i);
     const Lexicon::EntryList found = lexicon.prefix_entries(text);
     EXPECT_EQ(std::vector<int>(found.begin(), found.end()), expected) << "\"" << text << "\"";
+    // The walk byte by byte goes on while some word begins with what it
+    // read, and tells the categories of the words that end there.
+    Lexicon::IndexPlace place;
+    for (std::size_t k = 0; k <= text.size(); ++k) {
+      const std::string_view read = std::string_view(text).substr(0, k);
+      bool begun = false;
+      unsigned ending = 0;
+      for (int i = 0; i < lexicon.size(); ++i) {
+        begun = begun || lexicon[i].word.substr(0, k) == read;
+        if (lexicon[i].word == read) ending |= 1u << (lexicon[i].category <= QuestionWord ? lexicon[i].category : 0);
+      }
+      if (k > 0) {
+        ASSERT_EQ(lexicon.step(place, text[k - 1]), begun) << "\"" << read << "\"";
+      }
+      if (!begun) break;
+      EXPECT_EQ(lexicon.categories_ending_at(place), ending) << "\"" << read << "\"";
+    }
   };
   for (int round = 0; round < 400; ++round) {
-    ASSERT_TRUE(lexicon.append(round == 200 ? "" : some_word(), "gloss", 1));
+    ASSERT_TRUE(lexicon.append(round == 200 ? "" : some_word(), "gloss", static_cast<int>(1 + pick(9))));
     for (int n = 0; n < 5; ++n) check(some_word() + some_word());
     check(std::string(lexicon[lexicon.size() - 1].word));
   }

@@ -116,6 +116,36 @@ def test_bytes_that_are_no_utf8_are_kept(tmp_path):
         analyzer.analyze(1)
 
 
+def test_a_lone_surrogate_that_stands_for_no_byte_is_refused_with_its_place():
+    analyzer = dralvex.Analyzer()
+    cases = [
+        (analyzer.analyze, "\ud800", "word holds the lone surrogate U+D800 at index 0, which stands for no byte"),
+        (analyzer.analyze, "Sop\udfff", "word holds the lone surrogate U+DFFF at index 3, which stands for no byte"),
+        (analyzer.analyze_text, "Sop \udc7f", "text holds the lone surrogate U+DC7F at index 4, which stands for no byte"),
+    ]
+    for call, text, message in cases:
+        with pytest.raises(ValueError) as raised:
+            call(text)
+        assert str(raised.value) == message
+    assert analyzer.analyze("Sop\udcff") == analyzer.analyze(b"Sop\xff")  # an escaped byte is that byte
+
+
+def test_a_second_init_raises_and_the_analyzer_keeps_its_lexicon(tmp_path):
+    lexicon = tmp_path / "words.lex"
+    lexicon.write_text('"tlhob", "ask", 2\n')
+    analyzer = dralvex.Analyzer(lexicon)
+    for again in (lambda: analyzer.__init__(), lambda: dralvex.Analyzer.__init__(analyzer, lexicon=lexicon)):
+        with pytest.raises(TypeError, match="made already"):
+            again()
+    assert analyzer.analyze("vItlhob")
+    # A first __init__ that failed leaves the object to be made again.
+    fresh = dralvex.Analyzer.__new__(dralvex.Analyzer)
+    with pytest.raises(FileNotFoundError):
+        fresh.__init__(tmp_path / "missing.lex")
+    fresh.__init__(lexicon)
+    assert fresh.analyze("vItlhob")
+
+
 def test_a_lexicon_name_with_a_nul_is_refused_as_open_refuses_it(tmp_path):
     (tmp_path / "a.lex").write_text('"tlhob", "ask", 2\n')
     for name in (str(tmp_path / "a.lex") + "\0b", bytes(tmp_path / "a.lex") + b"\0b"):
@@ -152,6 +182,8 @@ def test_analyze_text_gives_what_the_program_gives(tmp_path):
     for (word, readings), line in zip(words, lines):
         expected = json.loads(line)
         assert word == expected["word"]
-        assert python_shape(readings) == json_shape(expected["readings"]), word
+        # The readings of the walk; -j adds those of the grammar after them.
+        walked = [r for r in expected["readings"] if not r.get("added")]
+        assert python_shape(readings) == json_shape(walked), word
         found += bool(readings)
     assert found > len(words) / 2  # the comparison means something only if most words have readings

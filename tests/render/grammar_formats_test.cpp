@@ -60,6 +60,9 @@ const std::string& project_text() {
   return text;
 }
 
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+
 struct TsvLine {
   std::string word, lemma, pos, segments, gloss, readable, warnings;
 };
@@ -102,7 +105,14 @@ std::vector<TsvWord> parse_tsv(const std::string& output) {
     EXPECT_EQ(fields.size(), 7u);
     if (fields.size() != 7) continue;
     const TsvLine read{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
-    EXPECT_TRUE(read.warnings.empty() || read.warnings == "order") << read.warnings;
+    // Warning codes: lower-case words joined by "-", each once, joined by ",".
+    std::set<std::string> codes;
+    for (const std::string& code : split(read.warnings, ',')) {
+      if (read.warnings.empty()) break;
+      EXPECT_TRUE(!code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return is_lower(c) || c == '-'; }))
+          << read.warnings;
+      EXPECT_TRUE(codes.insert(code).second) << read.warnings;
+    }
     EXPECT_EQ(POS.count(read.pos), 1u);
     std::string spelled = read.segments;
     spelled.erase(std::remove(spelled.begin(), spelled.end(), '-'), spelled.end());
@@ -128,23 +138,24 @@ TEST(Grammar, TheBestReadingOfEachWord) {
     std::size_t readings;
   } cases[] = {
       {"vISop", "Sop", "verb", "vI-Sop", "1SG>3-eat", "I eat him/her/it/them", 1},
-      {"vISopbe'pu'", "Sop", "verb", "vI-Sop-be'-pu'", "1SG>3-eat-NEG-PFV", "I did not eat him/her/it/them", 1},
+      {"vISopbe'pu'", "Sop", "verb", "vI-Sop-be'-pu'", "1SG>3-eat-NEG-PFV", "I have not eaten him/her/it/them", 1},
       // -lu': the subject is someone, the prefix names the object.
       {"vISoplu'", "Sop", "verb", "vI-Sop-lu'", "INDF>1SG-eat-INDF", "someone eats me", 1},
       {"Daleghlu'", "legh", "verb", "Da-legh-lu'", "INDF>2SG-see-INDF", "someone sees you", 1},
-      {"Soplu'", "Sop", "verb", "Sop-lu'", "eat-INDF", "someone eats him/her/it", 1},
-      {"Heghlu'meH", "Hegh", "verb", "Hegh-lu'-meH", "die-INDF-PURP", "someone for die him/her/it", 1},
-      // Any other prefix keeps its own label and English.
-      {"qaleghlu'", "legh", "verb", "qa-legh-lu'", "1SG>2SG-see-INDF", "I one see you", 1},
-      {"jIyajbe'", "yaj", "verb", "jI-yaj-be'", "1SG-understand-NEG", "I not understand", 1},
-      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP>3PL-say", "you(imp:sg/pl) say, speak them", 2},
-      {"SopwI'pu'", "Sop", "noun", "Sop-wI'-pu'", "eat-AGT.NMLZ-PL", "(pl) one/thing which is/does eat", 1},
+      {"Soplu'", "Sop", "verb", "Sop-lu'", "eat-INDF", "someone eats", 1},
+      {"Heghlu'meH", "Hegh", "verb", "Hegh-lu'-meH", "die-INDF-PURP", "in order for someone to die", 1},
+      // Any other prefix keeps its own label and English, -lu' unsaid.
+      {"qaleghlu'", "legh", "verb", "qa-legh-lu'", "1SG>2SG-see-INDF", "I see you", 1},
+      {"jIyajbe'", "yaj", "verb", "jI-yaj-be'", "1SG-understand-NEG", "I do not understand", 1},
+      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP.2>3PL-say", "say them!", 2},
+      {"SopwI'pu'", "Sop", "noun", "Sop-wI'-pu'", "eat-AGT.NMLZ-PL", "ones who eat", 1},
       // Before the compound, and the compound's two senses of pa' "room"
       // merged into one.
-      {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "bathroom-LOC", "in bathroom", 4},
-      {"qama'pu'wI'", "qama'", "noun", "qama'-pu'-wI'", "prisoner-PL-1SG.POSS", "my (pl) prisoner", 2},
-      {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person | book", 4},
-      {"SoHlaH", "SoH", "pronoun", "SoH-laH", "you-can", "can you (to be)", 2},
+      {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "bathroom-LOC", "in the bathroom", 4},
+      {"qama'pu'wI'", "qama'", "noun", "qama'-pu'-wI'", "prisoner-PL-1SG.POSS", "my prisoners", 2},
+      // nuv "person" and "person (humanoid)" give one gloss, so one reading.
+      {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person book", 2},
+      {"SoHlaH", "SoH", "pronoun", "SoH-laH", "you-can", "it can be you", 2},
       // The lexicon's cha'maH and cha' with maH are one reading.
       {"cha'maH", "cha'maH", "number", "cha'maH", "20", "twenty", 1},
       {"wejmaH", "wejmaH", "number", "wejmaH", "30", "thirty", 1},
@@ -154,7 +165,7 @@ TEST(Grammar, TheBestReadingOfEachWord) {
       {"Qapla'", "Qapla'", "noun", "Qapla'", "success", "success", 1},
       // The analysis gives the reading with the ordering warning first.
       {"QaHwI'pu'Daq", "QaH", "noun", "QaH-wI'-pu'-Daq", "help-AGT.NMLZ-PL-LOC",
-       "in (pl) one/thing which is/does help, aid", 2},
+       "in the ones who help", 2},
   };
   std::string text;
   for (const auto& c : cases) text += c.word + "\n";
@@ -194,21 +205,15 @@ TEST(Tsv, EveryLineOfTheProjectTextIsWellFormedAndEveryWordIsThere) {
   EXPECT_GT(suggested, 50u);
 }
 
-// Glosses without their blanks, to compare an English with its readable form.
-std::string without_blanks(std::string text) {
-  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-  return text;
-}
-
 // Every word of the text: -j's readings keep today's order; their ranks
 // run from 1 without a gap; readings that share a rank share their
 // segments and gloss; rank 1 of -f tsv is one of -j's readings of rank 1,
-// and each -f tsv line one reading of its rank. The readable English is
-// the English with other blanks, but where -lu' changes it.
-TEST(Tsv, RanksAgreeWithJsonAndTheReadableEnglishIsTheEnglishRespaced) {
+// and each -f tsv line one reading of its rank. Every reading of a kind
+// has readable English.
+TEST(Tsv, RanksAgreeWithJsonAndEveryReadingHasReadableEnglish) {
   const auto words = parse_tsv(output_of({"-f", "tsv"}, project_text()));
   std::istringstream json(output_of({"-j"}, project_text()));
-  std::size_t index = 0, merged = 0, respaced = 0;
+  std::size_t index = 0, merged = 0;
   for (std::string line; std::getline(json, line); ++index) {
     const nlohmann::json word = nlohmann::json::parse(line);
     SCOPED_TRACE(word.at("word").get<std::string>());
@@ -220,16 +225,8 @@ TEST(Tsv, RanksAgreeWithJsonAndTheReadableEnglishIsTheEnglishRespaced) {
                            r.at("gloss"),   r.at("readable"), r.at("warning").get<bool>() ? "order" : ""};
       by_rank[r.at("rank").get<int>()].push_back(fields);
       EXPECT_EQ(r.at("compound").get<bool>(), r.at("tag") == "C");
-      const std::string english = r.at("english");
-      bool indefinite = false;
-      for (const nlohmann::json& m : r.at("morphemes")) {
-        EXPECT_TRUE(m.contains("label"));
-        indefinite = indefinite || (m.at("form") == "lu'" && m.at("role") == "verb suffix");
-      }
-      if (!indefinite) {
-        EXPECT_EQ(without_blanks(r.at("readable")), without_blanks(english));
-        ++respaced;
-      }
+      for (const nlohmann::json& m : r.at("morphemes")) EXPECT_TRUE(m.contains("label"));
+      EXPECT_FALSE(r.at("readable").get<std::string>().empty()) << r.at("segments");
     }
     ASSERT_EQ(by_rank.size(), ranked.size());
     int expected_rank = 1;
@@ -248,12 +245,9 @@ TEST(Tsv, RanksAgreeWithJsonAndTheReadableEnglishIsTheEnglishRespaced) {
   }
   EXPECT_EQ(index, words.size());
   EXPECT_GT(merged, 0u) << "the text has readings to merge";
-  EXPECT_GT(respaced, 4000u);
 }
 
 // Character classes of the checks below, in the C locale's sense.
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(char c) { return is_upper(c) || is_lower(c) || is_digit(c); }
 
@@ -294,7 +288,7 @@ bool feature_shape(const std::string& feature) {
 bool misc_item_shape(const std::string& item) {
   if (item == "SpaceAfter=No") return true;
   if (item.compare(0, 5, "Warn=") == 0)
-    return item.size() > 5 && std::all_of(item.begin() + 5, item.end(), [](char c) { return is_lower(c) || c == ','; });
+    return item.size() > 5 && std::all_of(item.begin() + 5, item.end(), [](char c) { return is_lower(c) || c == ',' || c == '-'; });
   for (const std::string_view name : {"Gloss=", "Segm="}) {
     if (item.size() > name.size() && item.compare(0, name.size(), name) == 0)
       return std::none_of(item.begin() + static_cast<std::ptrdiff_t>(name.size()), item.end(),
@@ -461,7 +455,7 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "\n"
             "# sent_id = 2\n"
             "# text = nuqneH?!\n"
-            "1\tnuqneH\tnuqneH\tINTJ\t!\t_\t_\t_\t_\tGloss=what.do.you.want?|Segm=nuqneH|SpaceAfter=No\n"
+            "1\tnuqneH\tnuqneH\tINTJ\t!\t_\t_\t_\t_\tGloss=what.do.you.want|Segm=nuqneH|SpaceAfter=No\n"
             "2\t?\t?\tPUNCT\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
             "3\t!\t!\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "\n"
@@ -477,15 +471,15 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "\n"
             "# sent_id = 4\n"
             "# text = Sa'\n"
-            "1\tSa'\tSa'\tNOUN\tN\t_\t_\t_\t_\tGloss=general.(rank)|Segm=Sa'\n"
+            "1\tSa'\tSa'\tNOUN\tN\t_\t_\t_\t_\tGloss=general|Segm=Sa'\n"
             "\n"
             "# sent_id = 5\n"
             "# text = SopwI'pu'vaD puchpa'wIjDaq tIjatlh: Qo' pelegh\n"
             "1\tSopwI'pu'vaD\tSop\tNOUN\tN\tCase=Ben|Number=Plur\t_\t_\t_\tGloss=eat-AGT.NMLZ-PL-BEN|Segm=Sop-wI'-pu'-vaD\n"
             "2\tpuchpa'wIjDaq\tpuchpa'\tNOUN\tN\tCase=Loc|Number[psor]=Sing|Person[psor]=1|Poss=Yes\t_\t_\t_\t"
             "Gloss=bathroom-1SG.POSS-LOC|Segm=puchpa'-wIj-Daq\n"
-            "3\ttIjatlh\tjatlh\tVERB\tV\tMood=Imp|Number[obj]=Plur|Person[obj]=3\t_\t_\t_\t"
-            "Gloss=IMP>3PL-say|Segm=tI-jatlh|SpaceAfter=No\n"
+            "3\ttIjatlh\tjatlh\tVERB\tV\tMood=Imp|Number[obj]=Plur|Person=2|Person[obj]=3\t_\t_\t_\t"
+            "Gloss=IMP.2>3PL-say|Segm=tI-jatlh|SpaceAfter=No\n"
             "4\t:\t:\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "5\tQo'\tQo'\tINTJ\t!\t_\t_\t_\t_\tGloss=no|Segm=Qo'\n"
             "6\tpelegh\tlegh\tVERB\tV\tMood=Imp|Number=Plur|Person=2\t_\t_\t_\tGloss=IMP.2PL-see|Segm=pe-legh\n"
