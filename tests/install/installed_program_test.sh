@@ -56,7 +56,7 @@ grep -qF " zev.lex changed on disk since it was read, so it was not replaced." o
 data=$(dirname "$lexicon")/lexicon-grammar.tsv
 cmp -s "$prefix/share/dralvex/lexicon-grammar.tsv" "$data" || fail "the word classes are not installed beside the lexicon"
 printf 'tInDaq\n' | "$prefix/bin/dralvex" -l "$lexicon" -f tsv >out 2>err || fail "-f tsv exited with $?"
-[ "$(head -n 1 out)" = "$(printf 'tInDaq\ttIn\tadjective\ttIn-Daq\tbig-LOC\tin the big one')" ] || fail "-f tsv: $(cat out)"
+[ "$(head -n 1 out)" = "$(printf 'tInDaq\ttIn\tadjective\ttIn-Daq\tbig-LOC\tin the big one\t')" ] || fail "-f tsv: $(cat out)"
 [ ! -s err ] || fail "-f tsv: standard error: $(cat err)"
 printf 'tInDaq\n' | "$prefix/bin/dralvex" -l "$lexicon" -a >out 2>err || fail "-a exited with $?"
 [ "$(cat out)" = "$(printf '\n X: tInDaq: *** NOT FOUND ***\n')" ] || fail "-a: $(cat out)"
