@@ -6,8 +6,6 @@ namespace dralvex {
 
 namespace {
 
-bool is_number_part(MorphemeRole role) { return role == MorphemeRole::Tens || role == MorphemeRole::Multiplier; }
-
 // The gloss line's element at `at`, and `at` moved past it and its "-".
 std::string_view next_element(std::string_view gloss, std::size_t& at) {
   const std::size_t dash = gloss.find('-', at);
@@ -38,7 +36,8 @@ void reading_labels(MorphemeList morphemes, std::string_view gloss, std::vector<
       stem_seen = false;
     }
     std::size_t last = i;
-    while (last + 1 < morphemes.count && m.role == MorphemeRole::Stem && is_number_part(morphemes.first[last + 1].role))
+    while (last + 1 < morphemes.count && m.role == MorphemeRole::Stem &&
+           joins_number(morphemes.first[last], morphemes.first[last + 1]))
       ++last;
     const std::string_view element = next_element(gloss, at);
     if (m.role == MorphemeRole::Prefix) {

@@ -139,12 +139,14 @@ int run_mode(Program& p, const CommandLine& command) {
     case Command::AnalyseText:
     case Command::JsonLines:
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      if (command.mode == Command::JsonLines) load_word_classes(p);
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
     case Command::Format: {
       const FilterFormatName* format = find_filter_format(command.format);
       if (format == nullptr) return usage_error(p, "unknown format '" + command.format + "'");
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      if (format->format != FilterFormat::ResultRecords) load_word_classes(p);
       return run_filter(p, format->format, command.operands);
     }
     case Command::Generate:

@@ -151,7 +151,7 @@ TEST_F(GeneratorTest, AVerbsParadigmHasEveryPrefixAndANounsEverySuffixByType) {
     EXPECT_TRUE(form.generated.formed) << form.affix;
     EXPECT_EQ(form.generated.word, std::string(form.affix) + "Sop");
   }
-  EXPECT_EQ(sop[0].forms.back().label, "IMP");
+  EXPECT_EQ(sop[0].forms.back().label, "IMP.2>3SG");
   // Each form's English is that of its reading.
   Analyzer analyzer(*lexicon_);
   for (const ParadigmForm& form : sop[0].forms) {

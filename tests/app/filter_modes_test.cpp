@@ -128,6 +128,7 @@ std::string records_of(const nlohmann::json& word) {
   if (word.at("readings").empty()) return "\n X: " + w + ": *** NOT FOUND ***\n";
   std::string records;
   for (const nlohmann::json& reading : word.at("readings")) {
+    if (reading.contains("added")) continue;  // the grammar's, never a record
     if (reading.at("warning").get<bool>()) records += "\n Incorrect suffix ordering.\n";
     records += "\n";
     const std::string tag = reading.at("tag");

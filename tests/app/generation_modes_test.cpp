@@ -82,10 +82,10 @@ TEST(Paradigm, PrintsATableOfTheFormsOfEachEntry) {
     EXPECT_TRUE(has_line_starting(out, row)) << row;
   // An empty line, then the verb's table: no prefix first, then each one.
   EXPECT_NE(out.find("\n\nSop (verb): eat\n"
-                     "prefix  label    word    English\n"
-                     "        3        Sop     "),
+                     "prefix  label      word    English\n"
+                     "        3          Sop     "),
             std::string::npos);
-  for (const std::string row : {"bI      2SG      bISop   ", "yI      IMP      yISop   "})
+  for (const std::string row : {"bI      2SG        bISop   ", "yI      IMP.2>3SG  yISop   "})
     EXPECT_TRUE(has_line_starting(out, row)) << row;
   EXPECT_EQ(out.back(), '\n');
 }
