@@ -37,7 +37,8 @@ def read_table(header, name):
     return [tuple(a or b for a, b in row) for row in rows]
 
 
-def main():
+def word_maker(rng):
+    """A function that returns one word of the text's kinds, drawn with `rng`."""
     with open(os.path.join(TOP, "src", "analysis", "affix_tables.h")) as f:
         header = f.read()
     noun_suffixes = [(r[0], int(r[2])) for r in read_table(header, "NOUN_SUFFIXES")]
@@ -50,7 +51,6 @@ def main():
     digits = ["wa'", "cha'", "wej", "loS", "vagh", "jav", "Soch", "chorgh", "Hut"]
     multipliers = ["", "", "vatlh", "SaD", "SanID", "bIp", "'uy'"]
     closings = ["", "", "leS", "Hu'", "nem", "ben", "DIch", "logh"]
-    rng = random.Random(20261222)
 
     def chain(suffixes, most, in_order):
         picked = rng.sample(suffixes, rng.randint(1, most))
@@ -91,11 +91,17 @@ def main():
     makers = [(verb, 30), (noun, 25), (lambda: rng.choice(others), 10), (nominalized, 8), (number, 10),
               (compound, 7), (unknown, 6), (lambda: rng.choice(verbs + nouns), 4)]
     choices = [m for m, weight in makers for _ in range(weight)]
+    return lambda: rng.choice(choices)()
+
+
+def main():
+    rng = random.Random(20261222)
+    make_word = word_maker(rng)
     lines = []
     for _ in range(LINES):
         words = []
         for _ in range(rng.randint(3, 12)):
-            word = rng.choice(choices)()
+            word = make_word()
             mark = rng.random()
             if mark < 0.06:
                 word += ","

@@ -1,6 +1,5 @@
-// The order of a reading's English, piece by piece, for more than one way
-// of joining the pieces: render_english joins them as the result line
-// shows them, WordGrammar with single blanks for the readable English.
+// The order of a reading's English, piece by piece, as the result line
+// shows it: render_english joins the pieces as they come.
 #ifndef DRALVEX_ANALYSIS_ENGLISH_PIECES_H_
 #define DRALVEX_ANALYSIS_ENGLISH_PIECES_H_
 

@@ -55,7 +55,8 @@ void for_each_affix_labelled(std::string_view label, Take take) {
     if (row.label == label || row.indefinite_label == label) take(row.prefix, true);
   auto suffixes = [&](const auto& table) {
     for (const SuffixEntry& row : table)
-      if (row.label == label) take(row.suffix, false);
+      if (row.label == label || (!row.imperative_label.empty() && row.imperative_label == label))
+        take(row.suffix, false);
   };
   suffixes(NOUN_SUFFIXES);
   suffixes(VERB_SUFFIXES);

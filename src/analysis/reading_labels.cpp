@@ -6,8 +6,6 @@ namespace dralvex {
 
 namespace {
 
-bool is_number_part(MorphemeRole role) { return role == MorphemeRole::Tens || role == MorphemeRole::Multiplier; }
-
 // The gloss line's element at `at`, and `at` moved past it and its "-".
 std::string_view next_element(std::string_view gloss, std::size_t& at) {
   const std::size_t dash = gloss.find('-', at);
@@ -19,10 +17,8 @@ std::string_view next_element(std::string_view gloss, std::size_t& at) {
 
 }  // namespace
 
-void reading_labels(const WordGrammar& grammar, std::size_t reading, std::vector<std::string_view>& labels) {
+void reading_labels(MorphemeList morphemes, std::string_view gloss, std::vector<std::string_view>& labels) {
   labels.clear();
-  const MorphemeList morphemes = grammar.reading(reading).morphemes;
-  const std::string_view gloss = grammar.grammar(reading).gloss;
   // The gloss line has an element a segment; a number's parts share the
   // segment of its stem.
   std::size_t at = 0;
@@ -40,7 +36,8 @@ void reading_labels(const WordGrammar& grammar, std::size_t reading, std::vector
       stem_seen = false;
     }
     std::size_t last = i;
-    while (last + 1 < morphemes.count && m.role == MorphemeRole::Stem && is_number_part(morphemes.first[last + 1].role))
+    while (last + 1 < morphemes.count && m.role == MorphemeRole::Stem &&
+           joins_number(morphemes.first[last], morphemes.first[last + 1]))
       ++last;
     const std::string_view element = next_element(gloss, at);
     if (m.role == MorphemeRole::Prefix) {
@@ -51,6 +48,10 @@ void reading_labels(const WordGrammar& grammar, std::size_t reading, std::vector
     if (m.role == MorphemeRole::Stem) stem_seen = true;
     i = last;
   }
+}
+
+void reading_labels(const WordGrammar& grammar, std::size_t reading, std::vector<std::string_view>& labels) {
+  reading_labels(grammar.reading(reading).morphemes, grammar.grammar(reading).gloss, labels);
 }
 
 std::string reading_labels_line(const WordGrammar& grammar, std::size_t reading) {

@@ -19,11 +19,14 @@
 namespace dralvex {
 
 class WordGrammar;
+struct MorphemeList;
 
 inline constexpr std::string_view COMPOUND_MARK = "+";
 
-// Replaces `labels` with those of reading `reading` of a finished grammar;
-// the views live as long as the grammar's word.
+// Replaces `labels` with those of the reading whose morphemes and gloss
+// line are given; the views are into `gloss`.
+void reading_labels(MorphemeList morphemes, std::string_view gloss, std::vector<std::string_view>& labels);
+// The same for reading `reading` of a finished grammar.
 void reading_labels(const WordGrammar& grammar, std::size_t reading, std::vector<std::string_view>& labels);
 
 // The lemma and the labels joined by single blanks.

@@ -149,7 +149,7 @@ void Suggester::try_edits(std::string_view fixed) {
 
 const std::vector<std::string>& Suggester::suggest(std::string_view word) {
   // Such a word is never searched, so it is not remembered either.
-  if (word.size() > MAX_SUGGESTED_WORD) return NO_SUGGESTIONS;
+  if (!searching_ || word.size() > MAX_SUGGESTED_WORD) return NO_SUGGESTIONS;
   if (remembered_size_ != lexicon_.size()) {
     memory_.clear();
     remembered_size_ = lexicon_.size();

@@ -61,9 +61,12 @@ class Suggester {
   Suggester& operator=(const Suggester&) = delete;
 
   // At most MAX_SUGGESTIONS spellings for `word`, best first; empty when
-  // none has a reading or the word is longer than MAX_SUGGESTED_WORD bytes.
-  // Valid until the next call.
+  // none has a reading, the word is longer than MAX_SUGGESTED_WORD bytes or
+  // searching is off. Valid until the next call.
   const std::vector<std::string>& suggest(std::string_view word);
+
+  // Whether suggest() searches at all (it does from construction on).
+  void set_searching(bool searching) { searching_ = searching; }
 
  private:
   // What the analysis of one spelling showed.
@@ -121,6 +124,7 @@ class Suggester {
   // entries; emptied when it grows.
   SuggestionMemory memory_{REMEMBERED_WORDS};
   int remembered_size_ = -1;
+  bool searching_ = true;
 };
 
 }  // namespace dralvex

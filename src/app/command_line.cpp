@@ -113,6 +113,12 @@ struct ColourName {
 constexpr ColourName COLOUR_NAMES[] = {
     {"auto", ColourChoice::Auto}, {"always", ColourChoice::Always}, {"never", ColourChoice::Never}};
 
+struct SuggestName {
+  std::string_view name;
+  bool suggest;
+};
+constexpr SuggestName SUGGEST_NAMES[] = {{"auto", true}, {"never", false}};
+
 }  // namespace
 
 std::vector<ValueName> format_values() {
@@ -133,6 +139,21 @@ bool store_colour(CommandLine& line, std::string_view value) {
   for (const ColourName& colour : COLOUR_NAMES)
     if (value == colour.name) {
       line.colour = colour.choice;
+      return true;
+    }
+  return false;
+}
+
+std::vector<ValueName> suggest_values() {
+  std::vector<ValueName> values;
+  for (const SuggestName& row : SUGGEST_NAMES) values.push_back({row.name, {}});
+  return values;
+}
+
+bool store_suggest(CommandLine& line, std::string_view value) {
+  for (const SuggestName& row : SUGGEST_NAMES)
+    if (value == row.name) {
+      line.suggest = row.suggest;
       return true;
     }
   return false;

@@ -31,6 +31,7 @@ enum class Command {
   UseLexicon,         // -l FILE, an option
   Colour,             // --color=WHEN, an option
   WritePiqad,         // --pIqaD, an option
+  Suggest,            // --suggest=WHEN, an option
 };
 
 struct CommandRow;
@@ -43,6 +44,7 @@ struct CommandLine {
   std::string format;   // the FORMAT of -f
   ColourChoice colour = ColourChoice::Auto;
   bool piqad = false;   // --pIqaD: the Klingon words of the output in pIqaD
+  bool suggest = true;  // --suggest=never: false, no search for suggestions
   std::vector<std::string> operands;  // the arguments after the mode and its options
   Error error = Error::None;
   std::string offending;               // UnknownOption: the argument that is no mode
@@ -90,15 +92,18 @@ struct CommandRow {
   bool help_lists_values = false;
 };
 
-// The values of -f (the names of FILTER_FORMATS) and of --color.
+// The values of -f (the names of FILTER_FORMATS), of --color and of
+// --suggest.
 std::vector<ValueName> format_values();
 std::vector<ValueName> colour_values();
+std::vector<ValueName> suggest_values();
 
 // The rows' stores.
 bool store_format(CommandLine& line, std::string_view value);
 bool store_colour(CommandLine& line, std::string_view value);  // auto, always or never
 bool store_lexicon(CommandLine& line, std::string_view value);
 bool store_piqad(CommandLine& line, std::string_view value);
+bool store_suggest(CommandLine& line, std::string_view value);  // auto or never
 
 // In the order of the help text.
 inline constexpr CommandRow COMMANDS[] = {
@@ -123,6 +128,9 @@ inline constexpr CommandRow COMMANDS[] = {
      Takes::NextArgument, store_lexicon, "a file name"},
     {{"--pIqaD", ""}, "", Command::WritePiqad, RowKind::Option, "write the Klingon words of every output in pIqaD",
      Takes::Nothing, store_piqad},
+    {{"--suggest", ""}, "=WHEN", Command::Suggest, RowKind::Option,
+     "suggest spellings for unknown words: auto, never", Takes::JoinedValue,
+     store_suggest, "auto or never", suggest_values},
 };
 
 // The width that --help and the usage text keep within.

@@ -128,6 +128,7 @@ int run_mode(Program& p, const CommandLine& command) {
   p.colour = command.colour;
   p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
   if (command.piqad) p.script = Script::Piqad;
+  p.suggester.set_searching(command.suggest);
   switch (command.mode) {
     case Command::Help:
       p.console.write(help_text());
@@ -138,12 +139,14 @@ int run_mode(Program& p, const CommandLine& command) {
     case Command::AnalyseText:
     case Command::JsonLines:
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      if (command.mode == Command::JsonLines) load_word_classes(p);
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
     case Command::Format: {
       const FilterFormatName* format = find_filter_format(command.format);
       if (format == nullptr) return usage_error(p, "unknown format '" + command.format + "'");
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      if (format->format != FilterFormat::ResultRecords) load_word_classes(p);
       return run_filter(p, format->format, command.operands);
     }
     case Command::Generate:
@@ -156,6 +159,7 @@ int run_mode(Program& p, const CommandLine& command) {
     case Command::UseLexicon:  // never modes: the options alone leave the menu
     case Command::Colour:
     case Command::WritePiqad:
+    case Command::Suggest:
       start_lexicon(p, command.lexicon, LexiconNeed::Menu);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.

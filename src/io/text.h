@@ -24,11 +24,13 @@ inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 inline std::string_view tail_from(std::string_view text, std::size_t offset) { return text.substr(offset); }
 
 // Byte for byte and case-sensitive, as every comparison of the analysis.
-// The first byte is tested inline: most trials fail there.
+// Compared inline: the texts are a few bytes long and most trials fail at
+// the first, where a call of memcmp would cost more than the comparison.
 inline bool starts_with(std::string_view text, std::string_view start) {
   if (text.size() < start.size()) return false;
-  if (start.empty()) return true;
-  return text[0] == start[0] && text.compare(0, start.size(), start) == 0;
+  for (std::size_t i = 0; i < start.size(); ++i)
+    if (text[i] != start[i]) return false;
+  return true;
 }
 
 // Reads a text byte by byte with the peek() and get() of the console, so one

@@ -151,8 +151,16 @@ TEST_F(GeneratorTest, AVerbsParadigmHasEveryPrefixAndANounsEverySuffixByType) {
     EXPECT_TRUE(form.generated.formed) << form.affix;
     EXPECT_EQ(form.generated.word, std::string(form.affix) + "Sop");
   }
-  EXPECT_EQ(sop[0].forms.back().label, "IMP");
-  EXPECT_EQ(sop[0].forms.back().generated.readable, "you(imp:sg/pl) eat (no.object)/him/her/it");
+  EXPECT_EQ(sop[0].forms.back().label, "IMP.2>3SG");
+  // Each form's English is that of its reading.
+  Analyzer analyzer(*lexicon_);
+  for (const ParadigmForm& form : sop[0].forms) {
+    WordGrammar grammar;
+    analyzer.analyze(form.generated.word, grammar);
+    grammar.finish();
+    ASSERT_FALSE(grammar.ranked().empty());
+    EXPECT_EQ(form.generated.readable, grammar.grammar(grammar.ranked().front()).readable);
+  }
 
   const std::vector<Paradigm> puq = generator.paradigms("puq");
   ASSERT_EQ(puq.size(), 1u);

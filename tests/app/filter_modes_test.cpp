@@ -128,6 +128,7 @@ std::string records_of(const nlohmann::json& word) {
   if (word.at("readings").empty()) return "\n X: " + w + ": *** NOT FOUND ***\n";
   std::string records;
   for (const nlohmann::json& reading : word.at("readings")) {
+    if (reading.contains("added")) continue;  // the grammar's, never a record
     if (reading.at("warning").get<bool>()) records += "\n Incorrect suffix ordering.\n";
     records += "\n";
     const std::string tag = reading.at("tag");
@@ -184,6 +185,30 @@ TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
     EXPECT_EQ(json, c.json);
     EXPECT_TRUE(nlohmann::json::accept(json));
   }
+}
+
+TEST(FilterModes, SuggestNeverMakesNoSearch) {
+  MemoryFileSystem fs = folder_with("Qapla\n", "\"Qapla'\", \"success\", 1\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string with, without;
+  } cases[] = {
+      {{"-j", "text.txt"}, "{\"word\":\"Qapla\",\"readings\":[],\"suggestions\":[\"Qapla'\"]}\n",
+       "{\"word\":\"Qapla\",\"readings\":[],\"suggestions\":[]}\n"},
+      {{"-f", "tsv", "text.txt"}, "Qapla\t+?\tQapla'\n\n", "Qapla\t+?\n\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> never = c.args;
+    never.insert(never.begin(), "--suggest=never");
+    std::vector<std::string> automatic = c.args;
+    automatic.insert(automatic.end() - 1, "--suggest=auto");  // right after the mode
+    EXPECT_EQ(run_command(fs, c.args).output, c.with) << c.args[0];
+    EXPECT_EQ(run_command(fs, automatic).output, c.with) << c.args[0];
+    EXPECT_EQ(run_command(fs, never).output, c.without) << c.args[0];
+  }
+  const testing::RunResult wrong = run_command(fs, {"--suggest=always", "-j", "text.txt"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.errors.find("option '--suggest' takes auto or never"), std::string::npos) << wrong.errors;
 }
 
 TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {

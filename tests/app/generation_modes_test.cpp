@@ -62,25 +62,32 @@ TEST(Generation, WritesTheWordInPiqadWhenAsked) {
   EXPECT_EQ(run.output, "\xEF\xA3\xA2\xEF\xA3\x9D\xEF\xA3\x9E\n");
 }
 
+// Whether `text` has a line that begins with `start`.
+bool has_line_starting(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0 || text.find("\n" + start) != std::string::npos;
+}
+
 TEST(Paradigm, PrintsATableOfTheFormsOfEachEntry) {
   MemoryFileSystem fs;
   const testing::RunResult run = run_command(fs, {"--paradigm", "paq", "Sop"});
   EXPECT_EQ(run.status, 0);
   const std::string& out = run.output;
-  // The noun's heading and first rows, lined up.
-  EXPECT_EQ(out.substr(0, out.find("1     Hom")),
+  // The noun's heading, then its rows by type, the columns lined up (the
+  // English is the reading's, tested with the generator).
+  EXPECT_EQ(out.substr(0, out.find("1     'a'")),
             "paq (noun): book\n"
-            "type  suffix  label      word      English\n"
-            "1     'a'     AUG        paq'a'    big book\n");
-  EXPECT_NE(out.find("5     vo'     ABL        paqvo'    from book\n"), std::string::npos);
+            "type  suffix  label      word      English\n");
+  for (const std::string row : {"1     'a'     AUG        paq'a'    ", "2     mey     PL         paqmey    ",
+                                "5     vo'     ABL        paqvo'    "})
+    EXPECT_TRUE(has_line_starting(out, row)) << row;
   // An empty line, then the verb's table: no prefix first, then each one.
   EXPECT_NE(out.find("\n\nSop (verb): eat\n"
-                     "prefix  label    word    English\n"
-                     "        3        Sop     eat\n"
-                     "bI      2SG      bISop   you eat\n"),
+                     "prefix  label      word    English\n"
+                     "        3          Sop     "),
             std::string::npos);
-  const std::string last = "yI      IMP      yISop   you(imp:sg/pl) eat (no.object)/him/her/it\n";
-  EXPECT_EQ(out.substr(out.size() - last.size()), last);
+  for (const std::string row : {"bI      2SG        bISop   ", "yI      IMP.2>3SG  yISop   "})
+    EXPECT_TRUE(has_line_starting(out, row)) << row;
+  EXPECT_EQ(out.back(), '\n');
 }
 
 TEST(Paradigm, AWordThatIsNoEntryIsToldAndTheOthersPrinted) {

@@ -527,6 +527,49 @@ class Saving(TerminalTest):
         self.assertTrue(self.saved_entry())
 
 
+class Completion(TerminalTest):
+    def test_tab_completes_the_lexicons_words_at_choice_1_and_in_the_dialog_of_k(self):
+        for args in [(), ("-k", "*NONE*")]:
+            with self.subTest(args=args):
+                session = self.start(args)
+                if not args:
+                    session.expect(MENU_PROMPT)
+                    session.type(b"1\r")
+                session.expect(WORD_PROMPT)
+                # Qapla' and QaplaStep: Tab adds the a both share, then lists
+                # them under the line, which is drawn again, and completes the
+                # sole one left.
+                session.type(b"Qapl\t")
+                session.settle()
+                session.type(b"\t")
+                self.assertIn(b"Qapla'", session.expect(b"QaplaStep"))
+                session.expect(WORD_PROMPT.strip() + b" Qapla")
+                session.type(b"'\t\r")
+                session.expect(b" N: Qapla':  success")
+                session.expect(WORD_PROMPT)
+                session.type(b"\r")
+                if not args:
+                    session.expect(MENU_PROMPT)
+                    session.type(b"\r")
+                self.assert_exit(session)
+
+    def test_tab_completes_file_names_at_the_file_prompts(self):
+        os.mkdir(os.path.join(self.folder, "notes"))
+        self.write_file(os.path.join("notes", "inner.txt"), "the inner text\n")
+        session = self.start_menu()
+        session.type(b"5\r")
+        session.expect(VIEW_PROMPT)
+        session.type(b"no\t")
+        session.settle()
+        session.type(b"\t\r")
+        session.expect(b"the inner text")
+        session.expect(PAUSE)
+        session.type(b"x")
+        session.expect(MENU_PROMPT)
+        session.type(b"\r")
+        self.assert_exit(session)
+
+
 class Prompts(TerminalTest):
     def test_the_add_word_dialog_asks_on_lines_of_its_own(self):
         cases = [

@@ -1,0 +1,174 @@
+#include "analysis/english_words.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "analysis/english_tables.h"
+
+namespace dralvex {
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+bool ends_with(std::string_view word, std::string_view end) {
+  return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+const IrregularVerb* irregular_verb(std::string_view verb) {
+  const auto row = std::find_if(std::begin(IRREGULAR_VERBS), std::end(IRREGULAR_VERBS),
+                                [verb](const IrregularVerb& v) { return v.verb == verb; });
+  return row == std::end(IRREGULAR_VERBS) ? nullptr : row;
+}
+
+// Whether the last consonant doubles before -ing and -ed: one vowel before
+// it, and one syllable or a stress on the last ("stop", "occur").
+bool doubles_last(std::string_view verb) {
+  const std::size_t n = verb.size();
+  if (n < 3 || is_vowel(verb[n - 1]) || verb[n - 1] == 'w' || verb[n - 1] == 'x' || verb[n - 1] == 'y') return false;
+  if (!is_vowel(verb[n - 2]) || is_vowel(verb[n - 3])) return false;
+  std::size_t syllables = 0;
+  for (std::size_t i = 0; i < n; ++i) syllables += is_vowel(verb[i]) && (i == 0 || !is_vowel(verb[i - 1]));
+  return syllables == 1 || std::find(std::begin(DOUBLING_VERBS), std::end(DOUBLING_VERBS), verb) !=
+                               std::end(DOUBLING_VERBS);
+}
+
+// A regular ending joined to `verb`: "ing" or "ed".
+void append_regular(std::string_view verb, std::string_view ending, std::string& out) {
+  const std::size_t n = verb.size();
+  if (ending == "ed" && n > 1 && verb[n - 1] == 'y' && !is_vowel(verb[n - 2])) {
+    out.append(verb.substr(0, n - 1)).append("ied");
+  } else if (n > 2 && verb[n - 1] == 'e' && !is_vowel(verb[n - 2])) {
+    out.append(verb.substr(0, n - 1)).append(ending);
+  } else if (ending == "ed" && n > 1 && verb[n - 1] == 'e') {
+    out.append(verb).append("d");
+  } else if (doubles_last(verb)) {
+    out.append(verb).push_back(verb[n - 1]);
+    out.append(ending);
+  } else {
+    out.append(verb).append(ending);
+  }
+}
+
+void append_third(std::string_view verb, std::string& out) {
+  const std::size_t n = verb.size();
+  if (ends_with(verb, "s") || ends_with(verb, "x") || ends_with(verb, "z") || ends_with(verb, "ch") ||
+      ends_with(verb, "sh") || ends_with(verb, "o")) {
+    out.append(verb).append("es");
+  } else if (n > 1 && verb[n - 1] == 'y' && !is_vowel(verb[n - 2])) {
+    out.append(verb.substr(0, n - 1)).append("ies");
+  } else {
+    out.append(verb).append("s");
+  }
+}
+
+void append_verb(std::string_view verb, Inflection inflection, std::string& out) {
+  const IrregularVerb* irregular = irregular_verb(verb);
+  switch (inflection) {
+    case Inflection::Base:
+      out.append(verb);
+      return;
+    case Inflection::Infinitive:
+      out.append(irregular && !irregular->base.empty() ? irregular->base : verb);
+      return;
+    case Inflection::Third:
+      if (irregular && !irregular->third.empty()) return void(out.append(irregular->third));
+      return append_third(verb, out);
+    case Inflection::Ing:
+      if (irregular && !irregular->ing.empty()) return void(out.append(irregular->ing));
+      return append_regular(verb, "ing", out);
+    case Inflection::Participle:
+      if (irregular && !irregular->participle.empty()) return void(out.append(irregular->participle));
+      return append_regular(verb, "ed", out);
+  }
+}
+
+void append_plural_word(std::string_view noun, std::string& out) {
+  for (const WordPair& row : IRREGULAR_PLURALS)
+    if (row.word == noun) return void(out.append(row.form));
+  const std::size_t n = noun.size();
+  if (ends_with(noun, "s") || ends_with(noun, "x") || ends_with(noun, "z") || ends_with(noun, "ch") ||
+      ends_with(noun, "sh")) {
+    out.append(noun).append("es");
+  } else if (n > 1 && noun[n - 1] == 'y' && !is_vowel(noun[n - 2]) && is_lower(noun[n - 2])) {
+    out.append(noun.substr(0, n - 1)).append("ies");
+  } else {
+    out.append(noun).append("s");
+  }
+}
+
+}  // namespace
+
+void append_sense(std::string_view gloss, std::string& out) {
+  const std::size_t start = out.size();
+  int depth = 0;
+  bool gap = false;
+  for (const char c : gloss) {
+    if (depth == 0 && (c == ',' || c == ';')) break;
+    if (c == '(') {
+      ++depth;
+      continue;
+    }
+    if (c == ')') {
+      depth = std::max(depth - 1, 0);
+      continue;
+    }
+    if (depth > 0 || c == '?') continue;
+    if (is_space(c)) {
+      gap = true;
+      continue;
+    }
+    if (gap && out.size() > start) out.push_back(' ');
+    gap = false;
+    out.push_back(c);
+  }
+  if (out.size() > start) return;
+  std::size_t end = 0;
+  while (end < gloss.size() && gloss[end] != ',' && gloss[end] != ';') ++end;
+  out.append(trimmed(gloss.substr(0, end)));
+}
+
+void append_inflected(std::string_view phrase, Inflection inflection, std::string& out) {
+  std::size_t length = 0;
+  while (length < phrase.size() && is_lower(phrase[length])) ++length;
+  const std::string_view word = phrase.substr(0, length);
+  const std::string_view rest = phrase.substr(length);
+  if (word.empty() || (!rest.empty() && rest[0] != ' ')) return void(out.append(phrase));
+  append_verb(word, inflection, out);
+  out.append(rest);
+}
+
+void append_plural(std::string_view phrase, std::string& out) {
+  std::size_t head_end = phrase.find(" of ");
+  if (head_end == std::string_view::npos) head_end = phrase.size();
+  std::size_t head_start = phrase.rfind(' ', head_end == 0 ? 0 : head_end - 1);
+  head_start = head_start == std::string_view::npos || head_start >= head_end ? 0 : head_start + 1;
+  const std::string_view head = phrase.substr(head_start, head_end - head_start);
+  out.append(phrase.substr(0, head_start));
+  if (head.empty()) {
+    out.append(phrase.substr(head_end));
+    return;
+  }
+  append_plural_word(head, out);
+  out.append(phrase.substr(head_end));
+}
+
+std::string_view pronoun_object(std::string_view pronoun) {
+  for (const WordPair& row : PRONOUN_OBJECTS)
+    if (row.word == pronoun) return row.form;
+  return pronoun;
+}
+
+bool is_action_noun(std::string_view verb) {
+  return std::find(std::begin(ACTION_NOUNS), std::end(ACTION_NOUNS), verb) != std::end(ACTION_NOUNS);
+}
+
+}  // namespace dralvex

@@ -1,0 +1,472 @@
+#include "analysis/readable_english.h"
+
+#include <iterator>
+
+#include "analysis/english_tables.h"
+#include "analysis/english_words.h"
+#include "lexicon/lexicon_entry.h"
+
+namespace dralvex {
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+const PersonWords& words_of(Person person) { return PERSON_WORDS[static_cast<std::size_t>(person)]; }
+
+template <typename Row, std::size_t N>
+const Row* row_of(const Row (&table)[N], std::string_view Row::*affix, std::string_view form) {
+  for (const Row& row : table)
+    if (row.*affix == form) return &row;
+  return nullptr;
+}
+
+const VerbSuffixEnglish* verb_suffix(const Morpheme& m) {
+  return row_of(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix, m.form);
+}
+
+bool is_verb_piece(const Morpheme& m) {
+  return m.role == MorphemeRole::VerbSuffix || m.role == MorphemeRole::Rover || m.role == MorphemeRole::Nominalizer;
+}
+
+// Appends `text` as words: a blank before it unless `out` is empty or
+// already ends in one.
+void put(std::string& out, std::string_view text) {
+  if (text.empty()) return;
+  if (!out.empty() && out.back() != ' ') out.push_back(' ');
+  out.append(text);
+}
+
+// `text` with each run of white space one blank and none at the ends.
+void squeezed(std::string_view text, std::string& out) {
+  bool gap = false;
+  for (const char c : text) {
+    if (is_space(c)) {
+      gap = true;
+      continue;
+    }
+    if (gap && !out.empty()) out.push_back(' ');
+    gap = false;
+    out.push_back(c);
+  }
+}
+
+// The first word of `phrase` and what follows it (with its blank).
+std::string_view first_word(std::string_view phrase) { return phrase.substr(0, phrase.find(' ')); }
+std::string_view after_first_word(std::string_view phrase) {
+  const std::size_t blank = phrase.find(' ');
+  return blank == std::string_view::npos ? std::string_view() : phrase.substr(blank);
+}
+
+bool starts_with_be(std::string_view phrase) { return phrase.substr(0, 3) == "be "; }
+
+bool is_third(Person person) {
+  return person == Person::HeSheIt || person == Person::They || person == Person::HeSheItThey ||
+         person == Person::It || person == Person::Someone;
+}
+
+bool is_third_object(std::string_view object) {
+  for (const PersonWords& row : PERSON_WORDS)
+    if (row.object == object) return is_third(row.person);
+  return false;
+}
+
+}  // namespace
+
+struct ReadableEnglish::Half {
+  const Morpheme* begin = nullptr;
+  const Morpheme* end = nullptr;
+  const Morpheme* prefix = nullptr;
+  const Morpheme* stem = nullptr;
+
+  bool any(bool (*is)(const Morpheme&)) const {
+    for (const Morpheme* m = begin; m != end; ++m)
+      if (is(*m)) return true;
+    return false;
+  }
+};
+
+// A verb's clause once its suffixes are read; its verb phrase is phrase_,
+// the first word the one that agrees with the subject.
+struct ReadableEnglish::Clause {
+  Person subject = Person::It;
+  std::string_view object;    // the object's words; empty for none
+  bool object_said = false;   // -moH put it inside the phrase
+  bool imperative = false;
+  bool negated = false;       // the outermost phrase
+  bool emphatic = false;
+  bool auxiliary = false;     // the phrase's first verb inverts and takes "not"
+  bool wrapped = false;       // a suffix made another phrase of the stem's
+  const VerbSuffixEnglish* ending = nullptr;  // the type-9 suffix or nominalizer
+};
+
+namespace {
+
+bool is_noun_suffix_piece(const Morpheme& m) { return m.role == MorphemeRole::NounSuffix; }
+
+// The finite form of `verb` with a subject that agrees as `agreement`.
+void put_finite(std::string_view verb, Agreement agreement, std::string& out) {
+  if (!out.empty() && out.back() != ' ') out.push_back(' ');
+  if (verb == "be") {
+    out.append(agreement == Agreement::Am ? "am" : agreement == Agreement::Is ? "is" : "are");
+  } else if (verb == "can" || agreement != Agreement::Is) {
+    out.append(verb);
+  } else {
+    append_inflected(verb, Inflection::Third, out);
+  }
+}
+
+void put_inflected(std::string_view phrase, Inflection inflection, std::string& out) {
+  if (!out.empty() && out.back() != ' ') out.push_back(' ');
+  append_inflected(phrase, inflection, out);
+}
+
+std::string_view do_form(Agreement agreement) { return agreement == Agreement::Is ? "does" : "do"; }
+
+Inflection inflection_of(VerbForm form) {
+  return form == VerbForm::Ing ? Inflection::Ing
+         : form == VerbForm::Participle ? Inflection::Participle
+                                        : Inflection::Infinitive;
+}
+
+}  // namespace
+
+void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::string_view english, std::string& out) {
+  out.clear();
+  text_.clear();
+  if (kind < KindNoun || kind >= NotFound) return;
+  if (kind == KindNumber) {
+    squeezed(english, out);
+    return;
+  }
+  Half halves[2];
+  std::size_t count = 0;
+  for (const Morpheme* m = morphemes.begin(); m != morphemes.end(); ++m) {
+    const bool starts = m->role == MorphemeRole::Prefix ||
+                        (m->role == MorphemeRole::Stem && (m == morphemes.begin() || m[-1].role != MorphemeRole::Prefix));
+    if (count == 0 || (starts && count < 2 && halves[count - 1].stem)) halves[count++].begin = m;
+    Half& h = halves[count - 1];
+    h.end = m + 1;
+    if (m->role == MorphemeRole::Prefix) h.prefix = m;
+    if (m->role == MorphemeRole::Stem && !h.stem) h.stem = m;
+  }
+  if (count == 2 && halves[0].stem && halves[1].stem && halves[1].stem->category == Noun && !halves[1].prefix) {
+    // Two nouns: an English compound, the first naming the second's kind.
+    head_.clear();
+    append_sense(halves[0].stem->gloss, head_);
+    head_.push_back(' ');
+    append_sense(halves[1].stem->gloss, head_);
+    noun_phrase(halves[1], head_, {}, false, text_);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) half(halves[i], text_);
+  }
+  squeezed(text_, out);
+}
+
+void ReadableEnglish::half(const Half& h, std::string& out) {
+  if (!h.stem) return;
+  head_.clear();
+  append_sense(h.stem->gloss, head_);
+  switch (h.stem->category) {
+    case Verb:
+      verb_half(h, out);
+      return;
+    case Noun:
+      noun_phrase(h, head_, {}, !head_.empty() && head_[0] >= 'A' && head_[0] <= 'Z', out);
+      return;
+    case Pronoun: {
+      const std::string_view pronoun = pronoun_object(first_word(head_));
+      if (h.any(is_verb_piece)) {
+        // The pronoun as "to be": "it is you".
+        phrase_.assign("be ").append(pronoun);
+        Clause c;
+        build_clause(h, c);
+        say_clause(c, out);
+      } else if (h.any(is_noun_suffix_piece)) {
+        inner_.assign(pronoun);
+        noun_phrase(h, inner_, {}, true, out);
+      } else {
+        put(out, head_);
+      }
+      return;
+    }
+    default:
+      put(out, head_);
+      return;
+  }
+}
+
+void ReadableEnglish::verb_half(const Half& h, std::string& out) {
+  if (h.begin + 1 == h.end) {
+    put(out, head_);
+    return;
+  }
+  phrase_ = head_;
+  Clause c;
+  build_clause(h, c);
+  const VerbPart ending = c.ending ? c.ending->part : VerbPart::Silent;
+  if (ending == VerbPart::Agent) {
+    // "one who serves", "ones who serve".
+    bool plural = false;
+    for (const Morpheme* m = h.begin; m != h.end; ++m)
+      if (m->role == MorphemeRole::NounSuffix) {
+        const NounSuffixEnglish* row = row_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix, m->form);
+        plural = plural || (row && row->part == NounPart::Plural);
+      }
+    inner_.assign(" ");
+    say_statement(c, words_of(Person::Who).subject, plural ? Agreement::Are : Agreement::Is, inner_);
+    noun_phrase(h, "one", inner_, false, out);
+  } else if (ending == VerbPart::Action) {
+    inner_.clear();
+    if (!c.wrapped && !c.negated && !c.emphatic && c.object.empty() && is_action_noun(phrase_)) {
+      inner_.assign(phrase_);
+    } else {
+      if (c.negated) put(inner_, "not");
+      put_inflected(phrase_, Inflection::Ing, inner_);
+      if (!c.object_said) put(inner_, c.object);
+    }
+    noun_phrase(h, inner_, {}, false, out);
+  } else if (h.any(is_noun_suffix_piece)) {
+    // A verb of quality as the adjective of an unnamed noun: "the big one".
+    inner_.assign(starts_with_be(phrase_) ? std::string_view(phrase_).substr(3) : std::string_view(phrase_));
+    inner_.append(" one");
+    noun_phrase(h, inner_, {}, false, out);
+  } else {
+    say_clause(c, out);
+  }
+}
+
+void ReadableEnglish::build_clause(const Half& h, Clause& c) {
+  const PrefixEnglish* prefix = &NO_PREFIX_ENGLISH;
+  if (h.prefix) {
+    const PrefixEnglish* row = row_of(PREFIX_ENGLISH, &PrefixEnglish::prefix, h.prefix->form);
+    if (row) prefix = row;
+  }
+  bool indefinite = false;
+  for (const Morpheme* m = h.begin; m != h.end; ++m) {
+    const VerbSuffixEnglish* row = is_verb_piece(*m) ? verb_suffix(*m) : nullptr;
+    indefinite = indefinite || (row && row->part == VerbPart::Indefinite);
+  }
+  indefinite = indefinite && (!h.prefix || prefix->indefinite_object != Person::Nobody);
+  c.subject = indefinite ? Person::Someone : prefix->subject;
+  c.object = words_of(indefinite ? prefix->indefinite_object : prefix->object).object;
+  c.imperative = prefix->imperative;
+  c.auxiliary = first_word(phrase_) == "be";
+  adverbs_.clear();
+  for (const Morpheme* m = h.stem + 1; m != h.end; ++m) {
+    const VerbSuffixEnglish* row = is_verb_piece(*m) ? verb_suffix(*m) : nullptr;
+    if (!row) continue;
+    switch (row->part) {
+      case VerbPart::Reflexive:
+        c.object = words_of(c.subject).reflexive;
+        break;
+      case VerbPart::Reciprocal:
+        c.object = "each other";
+        break;
+      case VerbPart::Refusal:
+        if (c.imperative) {
+          c.negated = true;
+          break;
+        }
+        wrap(*row, c);
+        break;
+      case VerbPart::Wrap:
+      case VerbPart::Cause:
+        wrap(*row, c);
+        break;
+      case VerbPart::Negation:
+        c.negated = true;
+        break;
+      case VerbPart::Emphasis:
+        c.emphatic = true;
+        break;
+      case VerbPart::Undo:
+        if (starts_with_be(phrase_)) {
+          phrase_.insert(3, row->words);
+        } else {
+          phrase_.insert(0, row->words);
+        }
+        break;
+      case VerbPart::Adverb:
+        put(adverbs_, row->words);
+        break;
+      case VerbPart::Clause:
+      case VerbPart::Purpose:
+      case VerbPart::Wish:
+      case VerbPart::Question:
+      case VerbPart::Agent:
+      case VerbPart::Action:
+        c.ending = row;
+        break;
+      case VerbPart::Indefinite:
+      case VerbPart::Silent:
+        break;
+    }
+  }
+}
+
+// The phrase inside the verb a suffix brings: "start" "using".
+void ReadableEnglish::wrap(const VerbSuffixEnglish& row, Clause& c) {
+  inner_.clear();
+  if (c.negated) put(inner_, "not");
+  if (c.emphatic) put(inner_, "really");
+  put_inflected(phrase_, inflection_of(row.inner), inner_);
+  phrase_.assign(row.head);
+  if (row.part == VerbPart::Cause && !c.object.empty()) {
+    put(phrase_, c.object);
+    c.object_said = true;
+  }
+  put(phrase_, row.words);
+  put(phrase_, inner_);
+  c.negated = false;
+  c.emphatic = false;
+  c.auxiliary = row.auxiliary;
+  c.wrapped = true;
+}
+
+// "I do not understand", "who serves": the subject, then the verb phrase.
+void ReadableEnglish::say_statement(const Clause& c, std::string_view subject, Agreement agreement,
+                                    std::string& out) {
+  put(out, subject);
+  put(out, adverbs_);
+  if (c.emphatic) put(out, "really");
+  const std::string_view verb = first_word(phrase_);
+  const std::string_view rest = after_first_word(phrase_);
+  if (c.negated && c.auxiliary) {
+    put_finite(verb, agreement, out);
+    out.append(verb == "can" ? "not" : " not");
+    out.append(rest);
+  } else if (c.negated) {
+    put(out, do_form(agreement));
+    put(out, "not");
+    put(out, phrase_);
+  } else {
+    put_finite(verb, agreement, out);
+    out.append(rest);
+  }
+  if (!c.object_said) put(out, c.object);
+}
+
+// A relative clause says the person its noun stands for only once: a
+// subject other than the third person leaves the object to the noun
+// ("which I eat"); else a third-person subject is the noun, unless the
+// object is in the third person too ("which eats me", "which they stop").
+void ReadableEnglish::say_relative(const Clause& c, std::string& out) {
+  const PersonWords& subject = words_of(c.subject);
+  Clause relative = c;
+  if (!is_third(c.subject) || (!c.object.empty() && is_third_object(c.object))) {
+    relative.object = {};
+    say_statement(relative, subject.subject, subject.agreement, out);
+  } else {
+    say_statement(relative, {}, subject.agreement, out);
+  }
+}
+
+void ReadableEnglish::say_clause(const Clause& c, std::string& out) {
+  const PersonWords& subject = words_of(c.subject);
+  const VerbPart ending = c.ending ? c.ending->part : VerbPart::Silent;
+  const std::string_view object = c.object_said ? std::string_view() : c.object;
+  switch (ending) {
+    case VerbPart::Question: {
+      const std::string_view verb = first_word(phrase_);
+      if (c.auxiliary) {
+        put_finite(verb, subject.agreement, out);
+        put(out, subject.subject);
+        if (c.negated) put(out, "not");
+        put(out, adverbs_);
+        out.append(after_first_word(phrase_));
+      } else {
+        put(out, do_form(subject.agreement));
+        put(out, subject.subject);
+        if (c.negated) put(out, "not");
+        put(out, adverbs_);
+        put(out, phrase_);
+      }
+      put(out, object);
+      out.push_back('?');
+      return;
+    }
+    case VerbPart::Purpose:
+      put(out, c.ending->words);
+      if (c.subject != Person::It) {
+        put(out, "for");
+        put(out, subject.object);
+      }
+      if (c.negated) put(out, "not");
+      put(out, "to");
+      put_inflected(phrase_, Inflection::Infinitive, out);
+      put(out, object);
+      return;
+    case VerbPart::Wish:
+      put(out, c.ending->words);
+      put(out, subject.subject);
+      if (c.negated) put(out, "not");
+      put_inflected(phrase_, Inflection::Infinitive, out);
+      put(out, object);
+      return;
+    case VerbPart::Clause:
+      put(out, c.ending->words);
+      if (c.ending->relative) {
+        say_relative(c, out);
+        return;
+      }
+      say_statement(c, subject.subject, subject.agreement, out);
+      return;
+    default:
+      break;
+  }
+  if (!c.imperative) {
+    say_statement(c, subject.subject, subject.agreement, out);
+    return;
+  }
+  put(out, adverbs_);
+  if (c.negated) put(out, "don't");
+  put_inflected(phrase_, Inflection::Infinitive, out);
+  put(out, object);
+  out.push_back('!');
+}
+
+void ReadableEnglish::noun_phrase(const Half& h, std::string_view head, std::string_view after, bool bare,
+                                  std::string& out) {
+  const NounSuffixEnglish* preposition = nullptr;
+  const NounSuffixEnglish* determiner = nullptr;
+  bool plural = false;
+  words_.clear();
+  // From the last suffix back: the outer ones come first in English.
+  for (const Morpheme* m = h.end; m != h.begin;) {
+    --m;
+    if (m->role != MorphemeRole::NounSuffix) continue;
+    const NounSuffixEnglish* row = row_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix, m->form);
+    if (!row) continue;
+    switch (row->part) {
+      case NounPart::Preposition:
+        if (!preposition) preposition = row;
+        break;
+      case NounPart::Determiner:
+        if (!determiner) determiner = row;
+        break;
+      case NounPart::Plural:
+        plural = true;
+        break;
+      case NounPart::Adjective:
+        put(words_, row->words);
+        break;
+    }
+  }
+  if (preposition) put(out, preposition->words);
+  if (determiner) {
+    put(out, plural && !determiner->plural.empty() ? determiner->plural : determiner->words);
+  } else if (preposition && !bare) {
+    put(out, "the");
+  }
+  put(out, words_);
+  if (!out.empty() && out.back() != ' ') out.push_back(' ');
+  if (plural) {
+    append_plural(head, out);
+  } else {
+    out.append(head);
+  }
+  out.append(after);
+}
+
+}  // namespace dralvex
