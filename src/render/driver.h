@@ -49,6 +49,7 @@ class RenderDriver {
   void word(std::string_view latin, std::string_view written);
   void mark(std::string_view latin, std::string_view written) { renderer_.mark({latin, written, true}, out_); }
   void other(std::string_view latin, std::string_view written) { renderer_.mark({latin, written, false}, out_); }
+  void cut(std::string_view written) { renderer_.cut(written, out_); }
 
  private:
   // The word as read; for a renderer that shows the word as written, where
