@@ -78,11 +78,13 @@ class ConfinedFileSystem : public FileSystem {
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override {
     return files_.lock_for_replacing(confine(path));
   }
-  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
-    return files_.replace_atomically(confine(path), bytes);
+  using FileSystem::create_atomically;
+  using FileSystem::replace_atomically;
+  ReplaceResult replace_atomically(const std::string& path, const ContentWriter& write) override {
+    return files_.replace_atomically(confine(path), write);
   }
-  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override {
-    return files_.create_atomically(confine(path), bytes);
+  ReplaceResult create_atomically(const std::string& path, const ContentWriter& write) override {
+    return files_.create_atomically(confine(path), write);
   }
   FileStatus move_new(const std::string& from, const std::string& to) override {
     return files_.move_new(confine(from), confine(to));

@@ -25,14 +25,20 @@ std::size_t closing_of(std::string_view text, std::size_t open) {
   return std::string_view::npos;
 }
 
-// The first sense: up to the first comma or semicolon outside brackets.
+// The first sense: up to the first comma or semicolon outside brackets, or
+// a question or exclamation mark that more words follow ("how many? how
+// much?").
 std::string_view first_sense(std::string_view gloss) {
   int depth = 0;
   for (std::size_t i = 0; i < gloss.size(); ++i) {
     const char c = gloss[i];
     if (OPENING.find(c) != std::string_view::npos) ++depth;
     if (CLOSING.find(c) != std::string_view::npos && depth > 0) --depth;
-    if (depth == 0 && (c == ',' || c == ';')) return gloss.substr(0, i);
+    if (depth > 0) continue;
+    if (c == ',' || c == ';') return gloss.substr(0, i);
+    if ((c == '?' || c == '!') && i + 1 < gloss.size() && gloss[i + 1] == ' ' &&
+        gloss.find_first_not_of(' ', i + 1) != std::string_view::npos)
+      return gloss.substr(0, i);
   }
   return gloss;
 }
