@@ -151,9 +151,11 @@ int run_mode(Program& p, const CommandLine& command) {
     }
     case Command::Generate:
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      load_word_classes(p);
       return run_generation(p, command.operands);
     case Command::Paradigm:
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      load_word_classes(p);
       return run_paradigm(p, command.operands);
     case Command::Menu:
     case Command::UseLexicon:  // never modes: the options alone leave the menu
