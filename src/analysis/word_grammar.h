@@ -34,6 +34,7 @@
 #include "analysis/grammar_rules.h"
 #include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
+#include "lexicon/lexicon_grammar.h"
 
 namespace dralvex {
 
@@ -128,6 +129,11 @@ class TextArena {
 // lexicon. The English, which views a buffer of the analysis, is copied.
 class WordGrammar : public ReadingSink {
  public:
+  // The language of the stems' labels from now on: ENGLISH (the lexicon's
+  // glosses, as at first) or an index of TRANSLATION_LANGUAGES, whose
+  // definitions `lexicon` gives (an entry without one keeps its English).
+  // The readable English stays English.
+  void set_language(const Lexicon& lexicon, int language);
   // Forgets the previous word.
   void clear();
   // Keeps a reading with its grammar; a NotFound verdict adds none.
@@ -152,6 +158,8 @@ class WordGrammar : public ReadingSink {
 
  private:
   void keep(const Reading& reading, bool added);
+  // The gloss of morpheme `m` in the language of the labels.
+  std::string_view definition(const Morpheme& m) const;
 
   struct Entry {
     std::int32_t kind;
@@ -173,6 +181,8 @@ class WordGrammar : public ReadingSink {
   std::vector<FoundReading> found_;
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken
+  const Lexicon* glossary_ = nullptr;  // of the translations; null for English
+  int language_ = ENGLISH;
 };
 
 }  // namespace dralvex

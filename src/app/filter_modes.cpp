@@ -101,8 +101,10 @@ class RecordWriter : public WordWriter, private ColouredText {
 // for a word without one, its suggestions.
 class GrammarWriter : public WordWriter {
  public:
-  GrammarWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester)
-      : out_(out), lexicon_(lexicon), suggester_(suggester) {}
+  GrammarWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester, int language)
+      : out_(out), lexicon_(lexicon), suggester_(suggester) {
+    grammar_.set_language(lexicon, language);
+  }
   void begin_word(std::string_view word, std::string_view written) override {
     word_ = word;
     written_ = written;
@@ -129,8 +131,8 @@ class GrammarWriter : public WordWriter {
 
 class JsonWriter : public GrammarWriter {
  public:
-  JsonWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester, Script script)
-      : GrammarWriter(out, lexicon, suggester), lines_(script) {}
+  JsonWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester, int language, Script script)
+      : GrammarWriter(out, lexicon, suggester, language), lines_(script) {}
 
  private:
   void write(std::string& out, std::string_view word, std::string_view written, const WordGrammar& grammar,
@@ -142,8 +144,8 @@ class JsonWriter : public GrammarWriter {
 
 class TsvWriter : public GrammarWriter {
  public:
-  TsvWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester, Script script)
-      : GrammarWriter(out, lexicon, suggester), script_(script) {}
+  TsvWriter(std::string& out, const Lexicon& lexicon, Suggester& suggester, int language, Script script)
+      : GrammarWriter(out, lexicon, suggester, language), script_(script) {}
 
  private:
   void write(std::string& out, std::string_view word, std::string_view, const WordGrammar& grammar,
@@ -160,8 +162,8 @@ bool records_coloured(FilterFormat format, ColourChoice colour) {
 }
 
 std::unique_ptr<WordWriter> make_writer(Program& p, FilterFormat format, OutputBlocks& out) {
-  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text(), p.lexicon, p.suggester, p.script);
-  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text(), p.lexicon, p.suggester, p.script);
+  if (format == FilterFormat::JsonLines) return std::make_unique<JsonWriter>(out.text(), p.lexicon, p.suggester, p.language, p.script);
+  if (format == FilterFormat::Tsv) return std::make_unique<TsvWriter>(out.text(), p.lexicon, p.suggester, p.language, p.script);
   return std::make_unique<RecordWriter>(out, records_coloured(format, p.colour), p.script);
 }
 
@@ -247,7 +249,8 @@ template <typename Text>
 class RunningTextFormat : public FormatReader {
  public:
   RunningTextFormat(Program& p, OutputBlocks& out) : analyzer_(p.lexicon, p.walk), out_(out) {
-    auto analyze = [this](std::string_view word, WordGrammar& grammar) {
+    auto analyze = [this, language = p.language](std::string_view word, WordGrammar& grammar) {
+      grammar.set_language(analyzer_.lexicon(), language);
       analyzer_.analyze(word, grammar);
       grammar.finish(&analyzer_.lexicon());
     };
