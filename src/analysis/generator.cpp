@@ -119,7 +119,7 @@ bool Generator::consider(std::string_view word, Fits fits) {
   ++tries_;
   grammar_.clear();
   analyzer_.analyze(word, grammar_);
-  grammar_.finish();
+  grammar_.finish(&lexicon_);
   // Every reading, those merged into a better one too, best first.
   order_.resize(grammar_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;

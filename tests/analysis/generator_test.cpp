@@ -115,7 +115,7 @@ std::set<std::string> sample_words() {
 bool has_reading(Analyzer& analyzer, const std::string& word, const ReadingGrammar& wanted, bool same_segments) {
   WordGrammar grammar;
   analyzer.analyze(word, grammar);
-  grammar.finish();
+  grammar.finish(&analyzer.lexicon());
   for (std::size_t i = 0; i < grammar.size(); ++i) {
     const ReadingGrammar& g = grammar.grammar(i);
     if (g.lemma == wanted.lemma && g.category == wanted.category && g.gloss == wanted.gloss &&
@@ -132,7 +132,7 @@ TEST_F(GeneratorTest, EveryBestReadingOfTheSampleTextAnalysesBackFromItsWord) {
   for (const std::string& word : sample_words()) {
     WordGrammar grammar;
     analyzer.analyze(word, grammar);
-    grammar.finish();
+    grammar.finish(lexicon_);
     if (grammar.ranked().empty()) continue;
     const std::size_t best = grammar.ranked().front();
     const ReadingGrammar& wanted = grammar.grammar(best);
@@ -170,7 +170,7 @@ TEST_F(GeneratorTest, AVerbsParadigmHasEveryPrefixAndANounsEverySuffixByType) {
   for (const ParadigmForm& form : sop[0].forms) {
     WordGrammar grammar;
     analyzer.analyze(form.generated.word, grammar);
-    grammar.finish();
+    grammar.finish(lexicon_);
     ASSERT_FALSE(grammar.ranked().empty());
     EXPECT_EQ(form.generated.readable, grammar.grammar(grammar.ranked().front()).readable);
   }
