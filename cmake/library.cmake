@@ -21,17 +21,29 @@ set_target_properties(dralvex_shared PROPERTIES
 target_compile_features(dralvex_shared INTERFACE cxx_std_17)
 
 # The public headers: the analyzer with what its readings hold, the
-# lexicon and its loading, the word splitter, and what those include.
+# analysis of a word that every format renders, the lexicon and its
+# loading, the readers of text, and what those include.
 set(DRALVEX_PUBLIC_HEADERS
+  analysis/added_readings.h
+  analysis/affix_tables.h
   analysis/analyzer.h
+  analysis/english_tables.h
+  analysis/grammar_rules.h
   analysis/klingon_letters.h
   analysis/lexicon_walk.h
+  analysis/readable_english.h
   analysis/reading_sink.h
+  analysis/result_kinds.h
+  analysis/word_analysis.h
+  analysis/word_grammar.h
+  io/utf8.h
   lexicon/builtin_vocabulary.h
   lexicon/lexicon.h
   lexicon/lexicon_entry.h
   lexicon/lexicon_grammar.h
   lexicon/load_result.h
+  text/read_characters.h
+  text/running_text.h
   text/word_splitter.h)
 
 # Their installed form, in the build's include/dralvex/, is what users and

@@ -18,7 +18,7 @@
 #include "analysis/suggestions.h"
 #include "app/program.h"
 #include "app/translation.h"
-#include "text/word_splitter.h"
+#include "text/running_text.h"
 #include "io/text.h"
 #include "lexicon/lexicon_file.h"
 #include "support/collecting_sink.h"
@@ -78,11 +78,13 @@ class ConfinedFileSystem : public FileSystem {
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override {
     return files_.lock_for_replacing(confine(path));
   }
-  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
-    return files_.replace_atomically(confine(path), bytes);
+  using FileSystem::create_atomically;
+  using FileSystem::replace_atomically;
+  ReplaceResult replace_atomically(const std::string& path, const ContentWriter& write) override {
+    return files_.replace_atomically(confine(path), write);
   }
-  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override {
-    return files_.create_atomically(confine(path), bytes);
+  ReplaceResult create_atomically(const std::string& path, const ContentWriter& write) override {
+    return files_.create_atomically(confine(path), write);
   }
   FileStatus move_new(const std::string& from, const std::string& to) override {
     return files_.move_new(confine(from), confine(to));
@@ -178,10 +180,16 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
   const LoadResult loaded = LexiconFile("./zev.lex", "zev.lex").load(lexicon, fs);
   std::vector<std::vector<ReadingCopy>> words;
   Analyzer analyzer(lexicon);
-  WordSplitter splitter(WordSplitter::Source::File);
-  auto on_word = [&](std::string_view word) { words.push_back(analyzer.analyze(word)); };
-  splitter.feed(text, on_word);
-  splitter.finish(on_word);
+  struct Words {
+    Analyzer& analyzer;
+    std::vector<std::vector<ReadingCopy>>& words;
+    void word(std::string_view latin, std::string_view) { words.push_back(analyzer.analyze(latin)); }
+    void mark(std::string_view, std::string_view) {}
+    void other(std::string_view, std::string_view) {}
+  } collect{analyzer, words};
+  RunningText reader;
+  reader.feed(text, collect);
+  reader.finish(collect);
 
   std::istringstream keyboard;
   std::ostringstream out, errors;

@@ -68,7 +68,9 @@ std::size_t closing_of(std::string_view text, std::size_t open) {
   return std::string_view::npos;
 }
 
-// The first sense: up to the first separator of senses outside brackets.
+// The first sense: up to the first separator of senses outside brackets,
+// or a question or exclamation mark that more words follow ("how many? how
+// much?").
 std::string_view first_sense(std::string_view gloss) {
   int depth = 0;
   for (std::size_t i = 0; i < gloss.size(); ++i) {
@@ -77,6 +79,10 @@ std::string_view first_sense(std::string_view gloss) {
     if (mark->kind == MarkKind::Opening) ++depth;
     if (mark->kind == MarkKind::Closing && depth > 0) --depth;
     if (depth == 0 && mark->kind == MarkKind::Sense) return gloss.substr(0, i);
+    const char c = gloss[i];
+    if (depth == 0 && (c == '?' || c == '!') && i + 1 < gloss.size() && gloss[i + 1] == ' ' &&
+        gloss.find_first_not_of(' ', i + 1) != std::string_view::npos)
+      return gloss.substr(0, i);
     i += mark->bytes.size() - 1;
   }
   return gloss;

@@ -13,7 +13,8 @@ Lexicon::Lexicon() : nodes_(1) {
 }
 
 bool Lexicon::append(std::string_view word, std::string_view gloss, std::int32_t category) {
-  if (full()) return false;
+  if (!has_room(1, word.size() + gloss.size())) return false;
+  text_bytes_ += word.size() + gloss.size();
   const std::string_view stored_word = texts_.emplace_back(word);
   const std::string_view stored_gloss = texts_.emplace_back(gloss);
   add_row(stored_word, stored_gloss, category);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "io/file_system.h"
+#include "io/utf8.h"
 #include "support/memory_file_system.h"
 #include "support/test_support.h"
 
@@ -59,8 +60,11 @@ const std::string& project_text() {
   return text;
 }
 
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+
 struct TsvLine {
-  std::string word, lemma, pos, segments, gloss, readable;
+  std::string word, lemma, pos, segments, gloss, readable, warnings;
 };
 
 struct TsvWord {
@@ -98,9 +102,17 @@ std::vector<TsvWord> parse_tsv(const std::string& output) {
       continue;
     }
     word_open = true;
-    EXPECT_EQ(fields.size(), 6u);
-    if (fields.size() != 6) continue;
-    const TsvLine read{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+    EXPECT_EQ(fields.size(), 7u);
+    if (fields.size() != 7) continue;
+    const TsvLine read{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+    // Warning codes: lower-case words joined by "-", each once, joined by ",".
+    std::set<std::string> codes;
+    for (const std::string& code : split(read.warnings, ',')) {
+      if (read.warnings.empty()) break;
+      EXPECT_TRUE(!code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return is_lower(c) || c == '-'; }))
+          << read.warnings;
+      EXPECT_TRUE(codes.insert(code).second) << read.warnings;
+    }
     EXPECT_EQ(POS.count(read.pos), 1u);
     std::string spelled = read.segments;
     spelled.erase(std::remove(spelled.begin(), spelled.end(), '-'), spelled.end());
@@ -209,8 +221,8 @@ TEST(Tsv, RanksAgreeWithJsonAndEveryReadingHasReadableEnglish) {
     const std::vector<TsvLine>& ranked = words[index].readings;
     std::map<int, std::vector<TsvLine>> by_rank;
     for (const nlohmann::json& r : word.at("readings")) {
-      const TsvLine fields{word.at("word"), r.at("lemma"),    r.at("pos"),
-                           r.at("segments"), r.at("gloss"), r.at("readable")};
+      const TsvLine fields{word.at("word"), r.at("lemma"),    r.at("pos"),      r.at("segments"),
+                           r.at("gloss"),   r.at("readable"), r.at("warning").get<bool>() ? "order" : ""};
       by_rank[r.at("rank").get<int>()].push_back(fields);
       EXPECT_EQ(r.at("compound").get<bool>(), r.at("tag") == "C");
       for (const nlohmann::json& m : r.at("morphemes")) EXPECT_TRUE(m.contains("label"));
@@ -236,8 +248,6 @@ TEST(Tsv, RanksAgreeWithJsonAndEveryReadingHasReadableEnglish) {
 }
 
 // Character classes of the checks below, in the C locale's sense.
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(char c) { return is_upper(c) || is_lower(c) || is_digit(c); }
 
@@ -274,9 +284,11 @@ bool feature_shape(const std::string& feature) {
 }
 
 // One item of the last column: "Gloss=" or "Segm=" and a value without
-// blanks, or "SpaceAfter=No".
+// blanks, "Warn=" and codes, or "SpaceAfter=No".
 bool misc_item_shape(const std::string& item) {
   if (item == "SpaceAfter=No") return true;
+  if (item.compare(0, 5, "Warn=") == 0)
+    return item.size() > 5 && std::all_of(item.begin() + 5, item.end(), [](char c) { return is_lower(c) || c == ',' || c == '-'; });
   for (const std::string_view name : {"Gloss=", "Segm="}) {
     if (item.size() > name.size() && item.compare(0, name.size(), name) == 0)
       return std::none_of(item.begin() + static_cast<std::ptrdiff_t>(name.size()), item.end(),
@@ -304,6 +316,22 @@ bool well_formed_features(const std::string& feats) {
   return true;
 }
 
+// Valid UTF-8 with no control character (C0, DEL or C1).
+bool clean_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = utf8_sequence(text.substr(i));
+    if (length == 0 || utf8_code_point(text.substr(i), length) <= 0x9f) return false;
+    i += length;
+  }
+  return true;
+}
+
 struct Sentence {
   std::string text;
   std::vector<std::vector<std::string>> tokens;  // the ten columns of each
@@ -326,6 +354,7 @@ std::vector<Sentence> parse_conllu(const std::string& output) {
         continue;
       case Id:
         EXPECT_EQ(line.substr(0, 9), "# text = ");
+        EXPECT_TRUE(clean_utf8(line)) << "valid UTF-8 without control characters";
         sentences.back().text = line.substr(9);
         state = Text;
         continue;
@@ -349,7 +378,10 @@ std::vector<Sentence> parse_conllu(const std::string& output) {
     if (columns[9] != "_") {
       for (const std::string& item : split(columns[9], '|')) EXPECT_TRUE(misc_item_shape(item)) << item;
     }
-    for (const std::string& column : columns) EXPECT_FALSE(column.empty());
+    for (const std::string& column : columns) {
+      EXPECT_FALSE(column.empty());
+      EXPECT_TRUE(clean_utf8(column)) << "valid UTF-8 without control characters: " << column;
+    }
     sentences.back().tokens.push_back(columns);
   }
   EXPECT_EQ(state, Between) << "the last sentence ends with its empty line";
@@ -370,7 +402,7 @@ TEST(Conllu, EveryLineOfTheProjectTextPassesAndItsWordsAreThoseOfTsv) {
   for (const Sentence& sentence : sentences) {
     for (const auto& token : sentence.tokens) {
       forms += token[1] + " ";
-      if (token[3] == "PUNCT") {
+      if (token[3] == "PUNCT" || (token[3] == "X" && token[2] != "_")) {
         EXPECT_EQ(token[2], token[1]);
         continue;
       }
@@ -383,19 +415,21 @@ TEST(Conllu, EveryLineOfTheProjectTextPassesAndItsWordsAreThoseOfTsv) {
       }
       EXPECT_EQ(token[2], known->second.lemma);
       const std::string misc = token[9].substr(0, token[9].find("|SpaceAfter"));
-      EXPECT_EQ(misc, "Gloss=" + known->second.gloss + "|Segm=" + known->second.segments) << token[1];
+      const std::string warn = known->second.warnings.empty() ? "" : "|Warn=" + known->second.warnings;
+      EXPECT_EQ(misc, "Gloss=" + known->second.gloss + "|Segm=" + known->second.segments + warn) << token[1];
     }
   }
   // The same tokens, cut from the text apart from the program: each run of
-  // letters and apostrophes, and each mark of . ? ! , ; : on its own.
+  // letters and apostrophes, each run of digits, and every other character
+  // but white space on its own (the text is ASCII).
   std::string expected;
   const std::string& text = project_text();
   const auto in_word = [](char c) { return is_upper(c) || is_lower(c) || c == '\''; };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t from = at;
-    if (skip(text, at, in_word) > 0) {
+    if (skip(text, at, in_word) > 0 || skip(text, at, is_digit) > 0) {
       expected += text.substr(from, at - from) + " ";
-    } else if (std::string_view(".?!,;:").find(text[at++]) != std::string_view::npos) {
+    } else if (!std::isspace(static_cast<unsigned char>(text[at++]))) {
       expected += text.substr(from, 1) + " ";
     }
   }
@@ -429,9 +463,11 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "# text = xyz bISop (jIH) wa'DIch.\n"
             "1\txyz\t_\tX\t_\t_\t_\t_\t_\t_\n"
             "2\tbISop\tSop\tVERB\tV\tNumber=Sing|Person=2\t_\t_\t_\tGloss=2SG-eat|Segm=bI-Sop\n"
-            "3\tjIH\tjIH\tPRON\tP\t_\t_\t_\t_\tGloss=I|Segm=jIH|SpaceAfter=No\n"
-            "4\twa'DIch\twa'DIch\tNUM\t#\t_\t_\t_\t_\tGloss=first|Segm=wa'DIch|SpaceAfter=No\n"
-            "5\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
+            "3\t(\t(\tPUNCT\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
+            "4\tjIH\tjIH\tPRON\tP\tNumber=Sing|Person=1|PronType=Prs\t_\t_\t_\tGloss=I|Segm=jIH|SpaceAfter=No\n"
+            "5\t)\t)\tPUNCT\t_\t_\t_\t_\t_\t_\n"
+            "6\twa'DIch\twa'DIch\tNUM\t#\t_\t_\t_\t_\tGloss=first|Segm=wa'DIch|SpaceAfter=No\n"
+            "7\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "\n"
             "# sent_id = 4\n"
             "# text = Sa'\n"
@@ -439,7 +475,7 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "\n"
             "# sent_id = 5\n"
             "# text = SopwI'pu'vaD puchpa'wIjDaq tIjatlh: Qo' pelegh\n"
-            "1\tSopwI'pu'vaD\tSop\tNOUN\tN\tCase=Ben|Number=Plur\t_\t_\t_\tGloss=eat-AGT.NMLZ-PL-BEN|Segm=Sop-wI'-pu'-vaD\n"
+            "1\tSopwI'pu'vaD\tSop\tNOUN\tN\tCase=Ben|Number=Plur|VerbForm=Vnoun\t_\t_\t_\tGloss=eat-AGT.NMLZ-PL-BEN|Segm=Sop-wI'-pu'-vaD\n"
             "2\tpuchpa'wIjDaq\tpuchpa'\tNOUN\tN\tCase=Loc|Number[psor]=Sing|Person[psor]=1|Poss=Yes\t_\t_\t_\t"
             "Gloss=bathroom-1SG.POSS-LOC|Segm=puchpa'-wIj-Daq\n"
             "3\ttIjatlh\tjatlh\tVERB\tV\tMood=Imp|Number[obj]=Plur|Person=2|Person[obj]=3\t_\t_\t_\t"
@@ -452,7 +488,7 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
 
 TEST(Conllu, ASentenceWithoutAnEndIsCutBeforeItsTextPasses64KiB) {
   std::string text;
-  for (int i = 0; i < 30000; ++i) text += "Sop 123 ";  // 240000 bytes, no sentence end
+  for (int i = 0; i < 30000; ++i) text += "Sop 123 ";  // 240000 bytes, no sentence end: 60000 tokens
   const std::vector<Sentence> sentences = parse_conllu(output_of({"-f", "conllu"}, text));
   ASSERT_GT(sentences.size(), 3u);
   std::size_t tokens = 0;
@@ -461,7 +497,7 @@ TEST(Conllu, ASentenceWithoutAnEndIsCutBeforeItsTextPasses64KiB) {
     EXPECT_EQ(s.text.substr(0, 4), "Sop ");
     tokens += s.tokens.size();
   }
-  EXPECT_EQ(tokens, 30000u);
+  EXPECT_EQ(tokens, 60000u);
 }
 
 TEST(Conllu, AWordKeepsItsFirst4096BytesAsInEveryMode) {
