@@ -1,5 +1,6 @@
 #include "io/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -225,6 +226,9 @@ FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::strin
   contents.clear();
   auto opened = fs.open_regular_file(path, identity);
   if (!opened.file) return FileStatus{opened.error};
+  // Room for the size stated at opening, so a large file is read in place.
+  constexpr std::int64_t RESERVE_LIMIT = std::int64_t{64} << 20;
+  if (identity.size > 0) contents.reserve(static_cast<std::size_t>(std::min(identity.size, RESERVE_LIMIT)));
   const FileStatus read = read_to_end(*opened.file, contents);
   if (!read) {
     contents.clear();

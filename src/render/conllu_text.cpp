@@ -189,7 +189,19 @@ void append_features(std::string& out, const WordAnalysis& analysis, std::size_t
     if (role != MorphemeRole::Stem && role != MorphemeRole::Tens && role != MorphemeRole::Multiplier)
       features.add_label(analysis.label(reading, i));
   }
-  features.add_label(analysis.grammar(reading).agreement);
+  const ReadingGrammar& g = analysis.grammar(reading);
+  // A verb made a noun has no subject of its own to agree with.
+  if (g.verbal_noun) {
+    features.add("VerbForm", "Vnoun");
+  } else {
+    features.add_label(g.agreement);
+  }
+  if (g.pronoun) {
+    features.add("PronType", "Prs");
+    features.add(PERSON_NAMES[Subject], PERSON_VALUES[g.pronoun->person]);
+    features.add(NUMBER_NAMES[Subject], g.pronoun->plural ? "Plur" : "Sing");
+  }
+  if (g.category == KindQuestionWord) features.add("PronType", "Int");
   features.append(out);
 }
 
