@@ -186,6 +186,7 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
     void word(std::string_view latin, std::string_view) { words.push_back(analyzer.analyze(latin)); }
     void mark(std::string_view, std::string_view) {}
     void other(std::string_view, std::string_view) {}
+    void cut(std::string_view) {}
   } collect{analyzer, words};
   RunningText reader;
   reader.feed(text, collect);

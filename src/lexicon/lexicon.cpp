@@ -140,4 +140,14 @@ Lexicon::EntryList Lexicon::prefix_entries(std::string_view text) const {
   return {through_.data() + reached.first, reached.count};
 }
 
+std::string_view Lexicon::definition(int index, int language) const {
+  const std::int32_t record = grammar_record(index);
+  if (language != ENGLISH && record != LexiconGrammar::NO_RECORD) {
+    const std::string_view translation =
+        grammar_->translation(static_cast<std::size_t>(record), static_cast<std::size_t>(language));
+    if (!translation.empty()) return translation;
+  }
+  return (*this)[index].gloss;
+}
+
 }  // namespace dralvex

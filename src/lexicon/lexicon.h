@@ -70,6 +70,10 @@ class Lexicon {
     const auto i = static_cast<std::size_t>(index);
     return i < record_of_entry_.size() ? record_of_entry_[i] : LexiconGrammar::NO_RECORD;
   }
+  // The definition of entry `index` in `language` (ENGLISH or an index of
+  // TRANSLATION_LANGUAGES): the dictionary's translation where its record
+  // has one, else the entry's own gloss.
+  std::string_view definition(int index, int language) const;
   // The WordClass bits of entry `index`; 0 for an entry without a record.
   std::uint32_t classes(int index) const {
     const auto i = static_cast<std::size_t>(index);

@@ -83,6 +83,19 @@ std::string_view LexiconGrammar::field(std::size_t record, GrammarField field) c
   return field_of(records_[record], field);
 }
 
+bool find_language(std::string_view name, int& language) {
+  if (name == ENGLISH_NAME) {
+    language = ENGLISH;
+    return true;
+  }
+  for (std::size_t i = 0; i < TRANSLATION_COUNT; ++i)
+    if (TRANSLATION_LANGUAGES[i] == name) {
+      language = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
 std::string_view LexiconGrammar::translation(std::size_t record, std::size_t language) const {
   if (language >= TRANSLATION_COUNT) return {};
   return field(record, static_cast<GrammarField>(static_cast<std::size_t>(GrammarField::German) + language));

@@ -93,6 +93,14 @@ inline constexpr std::size_t TRANSLATION_COUNT = std::size(TRANSLATION_LANGUAGES
 static_assert(static_cast<std::size_t>(GrammarField::German) + TRANSLATION_COUNT ==
               static_cast<std::size_t>(GrammarField::Notes));
 
+// A language of the glosses: an index of TRANSLATION_LANGUAGES, or English,
+// the language of the lexicon's own glosses.
+inline constexpr int ENGLISH = -1;
+inline constexpr std::string_view ENGLISH_NAME = "en";
+// The language named `name` ("en", "de", ... "zh-HK", "fa") in `language`;
+// false for a name that is none of them.
+bool find_language(std::string_view name, int& language);
+
 class LexiconGrammar {
  public:
   static constexpr std::int32_t NO_RECORD = -1;

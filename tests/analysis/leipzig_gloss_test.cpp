@@ -53,6 +53,30 @@ TEST(LeipzigGloss, FirstSenseWithoutNotesMarksOrBrackets) {
   }
 }
 
+// The translations of the dictionary data use the commas and brackets of
+// their own scripts.
+TEST(LeipzigGloss, TheMarksOfTheTranslationsScripts) {
+  const struct {
+    const char* gloss;
+    const char* element;
+  } cases[] = {
+      {"弄錯、做錯", "弄錯"},
+      {"張力（物理）", "張力"},
+      {"發射（魚雷、火箭、飛彈）", "發射"},  // the commas in brackets end no sense
+      {"《bahgol》（酒類型）", "bahgol"},
+      {"細路，孩子；後代", "細路"},
+      {"گره زدن، تساوی بستن", "گره.زدن"},
+      {"(تیر) زدن", "زدن"},
+      {"Стрелять, вести огонь", "Стрелять"},
+      {"der Konsonant b", "der.Konsonant.b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(leipzig(c.gloss), c.element) << c.gloss;
+    EXPECT_TRUE(is_leipzig_gloss(c.element)) << c.element;
+    EXPECT_FALSE(is_leipzig_gloss(c.gloss)) << c.gloss;
+  }
+}
+
 TEST(LeipzigGloss, EveryGlossOfTheLexiconGivesAWellFormedElement) {
   Lexicon lexicon;
   ASSERT_TRUE(load_lexicon_file(lexicon, testing::data_file("lexicon.lex")));
