@@ -295,17 +295,29 @@ void WordGrammar::take(const Reading& reading) {
   w.put(readable_);
   g.readable = w.since(at);
   g.rank = 0;
+  g.score = 0;
   text_.commit(start, w.at);
   entries_.push_back({reading.kind, reading.warning, english, first, count, g});
 }
 
 void WordGrammar::finish() {
   order_.resize(entries_.size());
-  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    order_[i] = i;
+    ReadingGrammar& g = entries_[i].grammar;
+    g.score = corpus_log_likelihood(counts_, g.lemma, g.pos()) - (entries_[i].warning ? WARNING_WEIGHT : 0.0);
+  }
+  // Readings that will be merged are one reading: each takes the best
+  // score among them, so structure alone picks the one that stands for
+  // them (the lexicon's wejmaH, not wej with maH).
+  for (Entry& e : entries_)
+    for (const Entry& other : entries_)
+      if (other.grammar.segments == e.grammar.segments && other.grammar.gloss == e.grammar.gloss)
+        e.grammar.score = std::max(e.grammar.score, other.grammar.score);
   std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     const Entry& x = entries_[a];
     const Entry& y = entries_[b];
-    if (x.warning != y.warning) return y.warning;
+    if (x.grammar.score != y.grammar.score) return x.grammar.score > y.grammar.score;
     if (x.grammar.compound != y.grammar.compound) return y.grammar.compound;
     if (x.morpheme_count != y.morpheme_count) return x.morpheme_count < y.morpheme_count;
     return a < b;
@@ -324,6 +336,18 @@ void WordGrammar::finish() {
       g.rank = static_cast<int>(ranked_.size());
     }
   }
+}
+
+void WordGrammar::move_ranked(std::size_t position, bool to_front) {
+  const std::size_t moved = ranked_[position];
+  ranked_.erase(ranked_.begin() + static_cast<std::ptrdiff_t>(position));
+  ranked_.insert(to_front ? ranked_.begin() : ranked_.end(), moved);
+  // Every reading has the rank of its group, whose old rank was the old
+  // position plus one.
+  new_rank_.assign(ranked_.size() + 1, 0);
+  for (std::size_t p = 0; p < ranked_.size(); ++p)
+    new_rank_[static_cast<std::size_t>(entries_[ranked_[p]].grammar.rank)] = static_cast<int>(p + 1);
+  for (Entry& e : entries_) e.grammar.rank = new_rank_[static_cast<std::size_t>(e.grammar.rank)];
 }
 
 }  // namespace dralvex

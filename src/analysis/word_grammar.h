@@ -15,8 +15,11 @@
 // among a verb's suffixes the subject is indefinite: the prefixes with an
 // indefinite label in their row name the object in the label.
 //
-// Ranking: readings without the ordering warning first, then a single stem
-// before a compound, then fewer morphemes, then the order of the analysis.
+// Ranking: by score, then a single stem before a compound, then fewer
+// morphemes, then the order of the analysis. A reading's score is the
+// natural logarithm of its likelihood by its lemma and part of speech in
+// the corpus (corpus_counts.h), less WARNING_WEIGHT for the ordering
+// warning, so a reading without the warning comes before any with it.
 // A reading with the segments and gloss of a better one is merged into it:
 // it takes that reading's rank and is left out of ranked().
 #ifndef DRALVEX_ANALYSIS_WORD_GRAMMAR_H_
@@ -29,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/corpus_counts.h"
 #include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
 
@@ -37,6 +41,9 @@ namespace dralvex {
 // The parts of speech, by word category (1 to 8); 0 stands for any other.
 inline constexpr std::string_view POS_NAMES[] = {"other",  "noun",        "verb",        "pronoun", "adverb",
                                                  "number", "conjunction", "exclamation", "question"};
+
+// Larger than any difference of corpus likelihoods.
+inline constexpr double WARNING_WEIGHT = 1000;
 
 struct ReadingGrammar {
   std::string_view lemma;  // the stem's word; a compound's two joined by "+"
@@ -49,7 +56,8 @@ struct ReadingGrammar {
   // (NO_PREFIX_LABEL, or NO_PREFIX_INDEFINITE_LABEL with -lu'); empty for any other reading.
   std::string_view agreement;
   bool compound;
-  int rank;  // 1 is the best
+  double score;  // the reading's likelihood (see the ranking above); higher is better
+  int rank;      // 1 is the best
 
   std::string_view pos() const { return POS_NAMES[category]; }
 };
@@ -96,6 +104,9 @@ class WordGrammar : public ReadingSink {
   }
   // One reading of each merged group, best first.
   const std::vector<std::size_t>& ranked() const { return ranked_; }
+  // Moves ranked()[position] to the front, or to the back, and renumbers
+  // the ranks to match (context_rules.h).
+  void move_ranked(std::size_t position, bool to_front);
 
  private:
   struct Entry {
@@ -112,7 +123,9 @@ class WordGrammar : public ReadingSink {
   std::vector<std::string_view> labels_;  // one a morpheme
   std::vector<std::size_t> order_;
   std::vector<std::size_t> ranked_;
+  std::vector<int> new_rank_;  // by old rank, in move_ranked()
   TextArena text_;
+  CorpusCounts counts_ = corpus_counts();
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken
 };

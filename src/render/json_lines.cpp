@@ -118,6 +118,10 @@ class JsonCursor {
     *at_++ = '"';
   }
   void put_number(int value) { at_ = std::to_chars(at_, at_ + 12, value).ptr; }
+  // Three decimals: enough to order readings, the same on every run.
+  void put_score(double value) {
+    at_ = std::to_chars(at_, at_ + 32, value, std::chars_format::fixed, 3).ptr;
+  }
 
  private:
   std::string& buffer_;
@@ -128,7 +132,7 @@ class JsonCursor {
 // in this; it is made before the morphemes and again after them, and each
 // morpheme makes its own.
 std::size_t reading_bound(const Reading& reading, const ReadingGrammar& g) {
-  return 6 * (reading.english.size() + g.lemma.size() + g.segments.size() + g.gloss.size() + g.readable.size()) + 256;
+  return 6 * (reading.english.size() + g.lemma.size() + g.segments.size() + g.gloss.size() + g.readable.size()) + 320;
 }
 
 std::size_t morpheme_bound(const Morpheme& m, std::string_view label) {
@@ -214,6 +218,8 @@ void put_reading(JsonCursor& out, const WordGrammar& grammar, std::size_t i, Wor
   out.put_string(g.gloss);
   out.put(",\"readable\":");
   out.put_string(g.readable);
+  out.put(",\"score\":");
+  out.put_score(g.score);
   out.put(",\"rank\":");
   out.put_number(g.rank);
   out.put("}");
