@@ -1,11 +1,19 @@
-# cmake -DFOLDER=src/LAYER -DBELOW="io;lexicon" -DSTAMP=FILE -P check_layer_includes.cmake
+# cmake -DFOLDER=src/LAYER -DBELOW="io;lexicon" -DSTAMP=FILE [-DRECURSE=ON]
+#       -P check_layer_includes.cmake
 # Fails when a file of the layer includes a header of a layer above it,
 # whether by the layer's name or by a path that climbs out of the folder
 # (the compiler looks beside the including file first, so "../app/x.h"
-# would reach any layer).
+# would reach any layer). The folders outside src/ that build code (python,
+# bench, fuzz, tests) are checked the same way, with the layers they may
+# use as BELOW; RECURSE takes their subfolders too.
 set(layers io lexicon analysis text render terminal app)
 get_filename_component(layer ${FOLDER} NAME)
-file(GLOB files ${FOLDER}/*)
+set(patterns ${FOLDER}/*.h ${FOLDER}/*.hpp ${FOLDER}/*.cpp ${FOLDER}/*.cc)
+if(RECURSE)
+  file(GLOB_RECURSE files ${patterns})
+else()
+  file(GLOB files ${patterns})
+endif()
 set(faults "")
 foreach(file ${files})
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
@@ -20,6 +28,6 @@ foreach(file ${files})
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "Includes that reach above the ${layer} layer (a higher layer or a path with ..):${faults}")
+  message(FATAL_ERROR "Includes that ${layer} may not use (a higher layer, or a path with ..):${faults}")
 endif()
 file(TOUCH ${STAMP})

@@ -13,55 +13,84 @@ target_include_directories(dralvex_objects PUBLIC
   ${PROJECT_BINARY_DIR}/layers/io ${PROJECT_BINARY_DIR}/layers/lexicon ${PROJECT_BINARY_DIR}/layers/analysis)
 
 # The table of corpus counts: the tool that counts is these objects with an
-# empty table, run over the shipped lexicon and corpus.
+# empty table, run over the shipped lexicon, word classes and corpus. The
+# table is compiled once more too, for the shared library and the module.
 add_executable(count_corpus tools/count_corpus.cpp tools/no_corpus_counts.cpp $<TARGET_OBJECTS:dralvex_objects>)
 target_include_directories(count_corpus PRIVATE
   ${PROJECT_BINARY_DIR}/layers/io ${PROJECT_BINARY_DIR}/layers/lexicon ${PROJECT_BINARY_DIR}/layers/analysis)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated)
 add_custom_command(OUTPUT ${DRALVEX_CORPUS_COUNTS}
-  COMMAND count_corpus ${PROJECT_SOURCE_DIR}/data/lexicon.lex ${PROJECT_SOURCE_DIR}/data/corpus.txt
-    ${DRALVEX_CORPUS_COUNTS}
-  DEPENDS count_corpus ${PROJECT_SOURCE_DIR}/data/lexicon.lex ${PROJECT_SOURCE_DIR}/data/corpus.txt
+  COMMAND count_corpus ${PROJECT_SOURCE_DIR}/data/lexicon.lex ${PROJECT_SOURCE_DIR}/data/lexicon-grammar.tsv
+    ${PROJECT_SOURCE_DIR}/data/corpus.txt ${DRALVEX_CORPUS_COUNTS}
+  DEPENDS count_corpus ${PROJECT_SOURCE_DIR}/data/lexicon.lex ${PROJECT_SOURCE_DIR}/data/lexicon-grammar.tsv
+    ${PROJECT_SOURCE_DIR}/data/corpus.txt
   COMMENT "Counting the corpus"
   VERBATIM)
 # One target runs it, so the libraries that compile the table never run it
 # twice at once.
 add_custom_target(corpus_counts DEPENDS ${DRALVEX_CORPUS_COUNTS})
 add_dependencies(dralvex_analysis corpus_counts)
+add_library(dralvex_corpus_objects OBJECT ${DRALVEX_CORPUS_COUNTS})
+set_target_properties(dralvex_corpus_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_include_directories(dralvex_corpus_objects PRIVATE ${PROJECT_BINARY_DIR}/layers/analysis)
+add_dependencies(dralvex_corpus_objects corpus_counts)
 
-add_library(dralvex_shared SHARED $<TARGET_OBJECTS:dralvex_objects> ${DRALVEX_CORPUS_COUNTS})
-target_include_directories(dralvex_shared PRIVATE ${PROJECT_BINARY_DIR}/layers/analysis)
-add_dependencies(dralvex_shared corpus_counts)
+add_library(dralvex_shared SHARED $<TARGET_OBJECTS:dralvex_objects> $<TARGET_OBJECTS:dralvex_corpus_objects>)
 set_target_properties(dralvex_shared PROPERTIES
   OUTPUT_NAME dralvex
   EXPORT_NAME dralvex
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR})
-# Headers include each other by layer ("analysis/reading_sink.h"), so the
-# layers' folder is on the path beside the one that holds dralvex/.
-target_include_directories(dralvex_shared INTERFACE
-  $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/layers/io>
-  $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/layers/lexicon>
-  $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/layers/analysis>
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/dralvex>)
 target_compile_features(dralvex_shared INTERFACE cxx_std_17)
 
 # The public headers: the analyzer with what its readings hold, the
-# lexicon and its loading, and what those include.
+# analysis of a word that every format renders, the lexicon and its
+# loading, the readers of text, and what those include.
 set(DRALVEX_PUBLIC_HEADERS
+  analysis/added_readings.h
+  analysis/affix_tables.h
   analysis/analyzer.h
+  analysis/corpus_counts.h
+  analysis/english_tables.h
+  analysis/grammar_rules.h
+  analysis/klingon_letters.h
   analysis/lexicon_walk.h
+  analysis/readable_english.h
   analysis/reading_sink.h
+  analysis/result_kinds.h
+  analysis/word_analysis.h
+  analysis/word_grammar.h
+  io/utf8.h
   lexicon/builtin_vocabulary.h
   lexicon/lexicon.h
   lexicon/lexicon_entry.h
-  lexicon/load_result.h)
-foreach(header ${DRALVEX_PUBLIC_HEADERS})
+  lexicon/lexicon_grammar.h
+  lexicon/load_result.h
+  text/read_characters.h
+  text/running_text.h
+  text/word_splitter.h)
+
+# Their installed form, in the build's include/dralvex/, is what users and
+# the Python module compile against: the headers include each other as
+# "dralvex/analysis/...", so PREFIX/include alone is the include path.
+set(DRALVEX_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+set(installed_headers "")
+foreach(header ${DRALVEX_PUBLIC_HEADERS} dralvex.h)
+  set(out ${DRALVEX_INCLUDE_DIR}/dralvex/${header})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/src/${header} -DOUT=${out}
+      "-DPUBLIC=${DRALVEX_PUBLIC_HEADERS}" -P ${PROJECT_SOURCE_DIR}/cmake/public_header.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/src/${header} ${PROJECT_SOURCE_DIR}/cmake/public_header.cmake
+    VERBATIM)
+  list(APPEND installed_headers ${out})
   get_filename_component(folder ${header} DIRECTORY)
-  install(FILES src/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/dralvex/${folder})
+  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/dralvex/${folder})
 endforeach()
-install(FILES src/dralvex.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/dralvex)
+add_custom_target(dralvex_headers ALL DEPENDS ${installed_headers})
+add_dependencies(dralvex_shared dralvex_headers)
+target_include_directories(dralvex_shared INTERFACE
+  $<BUILD_INTERFACE:${DRALVEX_INCLUDE_DIR}>
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
 install(TARGETS dralvex_shared EXPORT dralvexTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -15,8 +15,8 @@ _dralvex() {
   # (completion_lists() in src/app/command_line.cpp); a test checks them.
   # >>> command table
   local options=$'--color=\n-l\n--pIqaD\n--suggest='
-  local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-h\n--help\n--version'
-  local file_modes=$'-a\n-j\n-f'
+  local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-g\n--paradigm\n-h\n--help\n--version'
+  local file_modes=$'-a\n-j\n-f\n-g'
   local next_value=$'-f\n-l'
   local -A values=([-f]=$'tsv\nconllu\ngloss\nhtml\nrecords\njson' [--color]=$'auto\nalways\nnever' [--suggest]=$'auto\nnever')
   # <<< command table

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,7 @@
 #include "analysis/suggestions.h"
 #include "app/program.h"
 #include "app/translation.h"
-#include "text/word_splitter.h"
+#include "text/running_text.h"
 #include "io/text.h"
 #include "lexicon/lexicon_file.h"
 #include "support/collecting_sink.h"
@@ -89,6 +90,11 @@ class ConfinedFileSystem : public FileSystem {
   FileStatus remove_file(const std::string& path) override { return files_.remove_file(confine(path)); }
   bool same_file(const std::string& a, const std::string& b) override {
     return files_.same_file(confine(a), confine(b));
+  }
+  // Only Tab lists folders, and no fuzzed session presses it.
+  FileStatus list_folder(const std::string&, std::string_view, std::size_t, std::vector<FolderEntry>& entries) override {
+    entries.clear();
+    return FileStatus{ENOENT};
   }
 
  private:
@@ -172,10 +178,16 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
   const LoadResult loaded = LexiconFile("./zev.lex", "zev.lex").load(lexicon, fs);
   std::vector<std::vector<ReadingCopy>> words;
   Analyzer analyzer(lexicon);
-  WordSplitter splitter(WordSplitter::Source::File);
-  auto on_word = [&](std::string_view word) { words.push_back(analyzer.analyze(word)); };
-  splitter.feed(text, on_word);
-  splitter.finish(on_word);
+  struct Words {
+    Analyzer& analyzer;
+    std::vector<std::vector<ReadingCopy>>& words;
+    void word(std::string_view latin, std::string_view) { words.push_back(analyzer.analyze(latin)); }
+    void mark(std::string_view, std::string_view) {}
+    void other(std::string_view, std::string_view) {}
+  } collect{analyzer, words};
+  RunningText reader;
+  reader.feed(text, collect);
+  reader.finish(collect);
 
   std::istringstream keyboard;
   std::ostringstream out, errors;
@@ -198,9 +210,14 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
       const nlohmann::json word = nlohmann::json::parse(line);
       if (word.at("word") != as_json_text(readings.front().word)) fault("a line names another word");
       const nlohmann::json& parsed = word.at("readings");
-      if (parsed.size() != (not_found ? 0 : readings.size())) fault("a line has other readings than its word");
-      for (std::size_t i = 0; i < parsed.size(); ++i)
+      // The walk's readings, then those the grammar added.
+      std::size_t walked = 0;
+      while (walked < parsed.size() && !parsed[walked].contains("added")) ++walked;
+      if (walked != (not_found ? 0 : readings.size())) fault("a line has other readings than its word");
+      for (std::size_t i = 0; i < walked; ++i)
         if (!same_reading(parsed[i], readings[i])) fault("a reading of -j differs from the analysis");
+      for (std::size_t i = walked; i < parsed.size(); ++i)
+        if (parsed[i].at("added") != true) fault("a reading after the added ones is not added");
       if (word.contains("suggestions") != not_found) fault("suggestions on a word with readings, or none without");
       if (not_found) {
         const std::vector<std::string>& expected = suggester.suggest(readings.front().word);

@@ -17,7 +17,8 @@ namespace dralvex::fuzz {
 void analyze_text(const std::uint8_t* data, std::size_t size);
 
 // The same layout as analyze_text; the text is read by -j from standard
-// input. Every line written must parse as JSON, one for each word in order,
+// input. Every line written must parse as JSON, one for each word of the
+// running text in order,
 // with the word, tags, English, warnings and morphemes of its readings,
 // each text as the reading holds it: valid UTF-8 kept, other bytes U+00XX;
 // a word without a reading has the suggester's spellings, each with one.

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <utility>
 
-#include "analysis/analyzer.h"
-#include "text/word_splitter.h"
-#include "lexicon/lexicon.h"
-#include "lexicon/load_result.h"
+#include "dralvex/analysis/analyzer.h"
+#include "dralvex/lexicon/lexicon.h"
+#include "dralvex/lexicon/load_result.h"
+#include "dralvex/text/running_text.h"
 
 namespace py = pybind11;
 
@@ -97,22 +97,23 @@ class PythonAnalyzer {
   Analyzer analyzer_{*lexicon_};
 };
 
-// Yields (word, readings) for each word of a text as the text is split, a
-// piece at a time, so a long text is not analysed all at once.
+// Yields (word, readings) for each word of a text as the running text is
+// read (the reader of every format of running text), a piece at a time,
+// so a long text is not analysed all at once. A word is given as read:
+// pIqaD in Latin letters, a typographic apostrophe as '.
 class TextWords {
  public:
   TextWords(py::object analyzer, std::string text) : analyzer_(std::move(analyzer)), text_(std::move(text)) {}
 
   py::tuple next() {
-    PythonAnalyzer& analyzer = analyzer_.cast<PythonAnalyzer&>();
-    auto take = [&](std::string_view word) { pending_.push_back(py::make_tuple(text_of(word), analyzer.analyze(word))); };
+    Words words{analyzer_.cast<PythonAnalyzer&>(), pending_};
     while (pending_.empty() && !finished_) {
       if (at_ < text_.size()) {
         const std::string_view piece = std::string_view(text_).substr(at_, PIECE);
         at_ += piece.size();
-        splitter_.feed(piece, take);
+        reader_.feed(piece, words);
       } else {
-        splitter_.finish(take);
+        reader_.finish(words);
         finished_ = true;
       }
     }
@@ -125,11 +126,23 @@ class TextWords {
  private:
   static constexpr std::size_t PIECE = 65536;
 
+  // The words of the running text, analysed; what stands between them is
+  // passed over.
+  struct Words {
+    PythonAnalyzer& analyzer;
+    std::deque<py::tuple>& pending;
+    void word(std::string_view latin, std::string_view) {
+      pending.push_back(py::make_tuple(text_of(latin), analyzer.analyze(latin)));
+    }
+    void mark(std::string_view, std::string_view) {}
+    void other(std::string_view, std::string_view) {}
+  };
+
   py::object analyzer_;
   std::string text_;
   std::size_t at_ = 0;
   bool finished_ = false;
-  WordSplitter splitter_{WordSplitter::Source::File};
+  RunningText reader_;
   std::deque<py::tuple> pending_;
 };
 
@@ -186,7 +199,7 @@ PYBIND11_MODULE(dralvex, m) {
       .def(
           "analyze_text",
           [](py::object self, const py::object& text) { return TextWords(std::move(self), bytes_of(text, "text")); },
-          py::arg("text"), "Yields (word, readings) for every word of `text`, split as in text-file analysis.");
+          py::arg("text"), "Yields (word, readings) for every word of `text`, read as running text: the words that -j, tsv, conllu, gloss and html find.");
   // pybind11 lets a second __init__ of one object pass silently, and the
   // analyzer would keep its old lexicon: a second one raises instead. (A
   // function named "__init__" would be taken for a constructor and skipped

@@ -6,6 +6,7 @@
 
 #include "analysis/analyzer.h"
 #include "analysis/reading_sink.h"
+#include "analysis/word_analysis.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/load_result.h"
 

@@ -4,9 +4,14 @@
 // word whose readings name more than one lemma or part of speech, or none,
 // counts for nothing.
 //
-//   count_corpus LEXICON CORPUS OUTPUT
+//   count_corpus LEXICON WORD-CLASSES CORPUS OUTPUT
+//
+// WORD-CLASSES is the dictionary data the program reads beside its lexicon
+// (lexicon_grammar.h), so that a part of speech is named as the program
+// names it.
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +21,7 @@
 #include "io/console_io.h"
 #include "io/file_system.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/lexicon_grammar.h"
 #include "lexicon/load_result.h"
 
 namespace {
@@ -39,7 +45,7 @@ using Counts = std::map<std::pair<std::string, std::string>, unsigned>;
 void count_word(Analyzer& analyzer, WordGrammar& grammar, std::string_view word, Counts& counts) {
   grammar.clear();
   analyzer.analyze(word, grammar);
-  grammar.finish();
+  grammar.finish(&analyzer.lexicon());
   if (grammar.ranked().empty()) return;
   const ReadingGrammar& first = grammar.grammar(grammar.ranked().front());
   for (const std::size_t i : grammar.ranked()) {
@@ -70,8 +76,8 @@ std::string table_source(const Counts& counts) {
 
 int main(int argc, char** argv) {
   Console console(std::cin, std::cout, std::cerr);
-  if (argc != 4) {
-    console.write_error("usage: count_corpus LEXICON CORPUS OUTPUT\n");
+  if (argc != 5) {
+    console.write_error("usage: count_corpus LEXICON WORD-CLASSES CORPUS OUTPUT\n");
     return 2;
   }
   Lexicon lexicon;
@@ -81,9 +87,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   PosixFileSystem fs;
+  std::unique_ptr<LexiconGrammar> classes;
+  const LoadResult classes_loaded = load_lexicon_grammar(fs, argv[2], classes);
+  if (!classes_loaded) {
+    console.write_error(std::string(argv[2]) + ": " + classes_loaded.reason() + "\n");
+    return 1;
+  }
+  lexicon.attach_grammar(std::move(classes));
   std::string corpus;
-  if (!read_whole_file(fs, argv[2], corpus)) {
-    console.write_error(std::string(argv[2]) + ": cannot be read\n");
+  if (!read_whole_file(fs, argv[3], corpus)) {
+    console.write_error(std::string(argv[3]) + ": cannot be read\n");
     return 1;
   }
   Analyzer analyzer(lexicon);
@@ -97,9 +110,9 @@ int main(int argc, char** argv) {
   }
   const std::string source = table_source(counts);
   std::string old;
-  if (read_whole_file(fs, argv[3], old) && old == source) return 0;
-  if (!fs.replace_atomically(argv[3], source)) {
-    console.write_error(std::string(argv[3]) + ": cannot be written\n");
+  if (read_whole_file(fs, argv[4], old) && old == source) return 0;
+  if (!fs.replace_atomically(argv[4], source)) {
+    console.write_error(std::string(argv[4]) + ": cannot be written\n");
     return 1;
   }
   return 0;

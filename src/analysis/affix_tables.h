@@ -30,6 +30,8 @@ struct SuffixEntry {
   std::string_view label;          // its glossing label
   std::string_view chart_meaning;  // its meaning in the suffix chart
   std::uint8_t flags = NO_FLAGS;   // AffixFlag bits
+  // The label after an imperative prefix, where it differs from `label`.
+  std::string_view imperative_label = {};
 };
 
 struct PrefixEntry {
@@ -40,6 +42,7 @@ struct PrefixEntry {
   // With the indefinite-subject suffix: the label that names the prefix's
   // subject as the object instead; empty where the prefix keeps its label.
   std::string_view indefinite_label = {};
+  bool imperative = false;  // the subject is the one ordered: the second person
 };
 
 inline constexpr SuffixEntry NOUN_SUFFIXES[] = {
@@ -100,7 +103,7 @@ inline constexpr SuffixEntry VERB_SUFFIXES[] = {
     {"pu'", "did", 7, "PFV", "perfective"},
     {"qa'", "do again", 3, "resume", "do again,resume"},
     {"qang", "willing to", 2, "willing", "willing"},
-    {"Qo'", "don't!", 0, "NEG.IMP", "don't!,won't"},
+    {"Qo'", "don't!", 0, "refuse", "don't!,won't", NO_FLAGS, "NEG.IMP"},
     {"qu'", "really", 0, "EMPH", "emphatic"},
     {"rup", "ready to", 2, "ready", "ready,prepared"},
     {"ta'", "did", 7, "ACCOMPL", "accomplished, done"},
@@ -118,8 +121,8 @@ inline constexpr PrefixEntry VERB_PREFIXES[] = {
     {"Da", "you", "him/her/it/them ", "2SG>3", "INDF>2SG"},
     {"DI", "we", "them ", "1PL>3PL"},
     {"Du", "he/she/it", "you ", "3SG>2SG"},
-    {"gho", "you(imp:sg/pl)", "us ", "IMP>1PL"},
-    {"HI", "you(imp:sg/pl)", "me ", "IMP>1SG"},
+    {"gho", "you(imp:sg/pl)", "us ", "IMP.2>1PL", {}, true},
+    {"HI", "you(imp:sg/pl)", "me ", "IMP.2>1SG", {}, true},
     {"jI", "I", "", "1SG"},
     {"ju", "you", "us ", "2SG>1PL"},
     {"lI", "he/she/it/they", "you(pl) ", "3>2PL"},
@@ -128,17 +131,17 @@ inline constexpr PrefixEntry VERB_PREFIXES[] = {
     {"mu", "he/she/it/they", "me ", "3>1SG"},
     {"nI", "they", "you ", "3PL>2SG"},
     {"nu", "he/she/it/they", "us ", "3>1PL"},
-    {"pe", "you(imp:pl)", "", "IMP.2PL"},
+    {"pe", "you(imp:pl)", "", "IMP.2PL", {}, true},
     {"pI", "we", "you ", "1PL>2SG"},
     {"qa", "I", "you ", "1SG>2SG"},
     {"re", "we", "you(pl) ", "1PL>2PL"},
     {"Sa", "I", "you(pl) ", "1SG>2PL"},
     {"Su", "you(pl)", "", "2PL"},
-    {"tI", "you(imp:sg/pl)", "them ", "IMP>3PL"},
+    {"tI", "you(imp:sg/pl)", "them ", "IMP.2>3PL", {}, true},
     {"tu", "you(pl)", "me ", "2PL>1SG"},
     {"vI", "I", "him/her/it/them ", "1SG>3", "INDF>1SG"},
     {"wI", "we", "him/her/it ", "1PL>3", "INDF>1PL"},
-    {"yI", "you(imp:sg/pl)", "(no.object)/him/her/it ", "IMP"},
+    {"yI", "you(imp:sg/pl)", "(no.object)/him/her/it ", "IMP.2>3SG", {}, true},
 };
 
 // A verb without a prefix: a third-person subject, with a third-person

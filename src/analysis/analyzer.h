@@ -33,6 +33,8 @@ class Analyzer {
   // The same readings, copied.
   std::vector<ReadingCopy> analyze(std::string_view word);
 
+  const Lexicon& lexicon() const { return lexicon_; }
+
  private:
   const Lexicon& lexicon_;
   LexiconWalk walk_;

@@ -11,23 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace dralvex {
+#include "analysis/result_kinds.h"
 
-// The kind of a reading. 1 to 8 are the word categories; the others exist
-// only as result kinds.
-enum ResultKind : std::int32_t {
-  KindNoun = 1,
-  KindVerb = 2,
-  KindPronoun = 3,
-  KindAdverb = 4,
-  KindNumber = 5,
-  KindConjunction = 6,
-  KindExclamation = 7,
-  KindQuestionWord = 8,
-  Compound = 9,
-  NominalizedVerb = 10,
-  NotFound = 11,
-};
+namespace dralvex {
 
 // What a piece of a word is. Each role has a stable lower-case name,
 // MORPHEME_ROLE_NAMES, for formats that spell it out.
@@ -63,6 +49,8 @@ struct Morpheme {
   std::int8_t type;               // a suffix's position class; 0 for the other roles
   std::int32_t entry;             // a stem's lexicon index; -1 for the other roles
   std::int32_t category;          // a stem's lexicon category; 0 for the other roles
+  std::uint32_t classes = 0;      // a stem's word classes (WordClass bits of the dictionary
+                                  // data); 0 for the other roles and unclassed entries
 };
 
 // The morphemes of a reading, in the order of the word: their forms joined
@@ -119,15 +107,8 @@ struct ReadingCopy {
 
 ReadingCopy copy_of(const Reading& reading);
 
-// The sign of each kind's result line, by kind 1 to 11: nouns and
-// nominalized verbs share "N", compounds are "C", NotFound is "X".
-inline constexpr std::string_view RESULT_TAGS[] = {"N", "V", "P", "A", "#", "&", "!", "?", "C", "N", "X"};
-static_assert(std::size(RESULT_TAGS) == NotFound);
-
 // The sign of a kind; empty for a kind outside 1 to 11.
-constexpr std::string_view result_tag(std::int32_t kind) {
-  return kind >= KindNoun && kind <= NotFound ? RESULT_TAGS[kind - 1] : std::string_view();
-}
+constexpr std::string_view result_tag(std::int32_t kind) { return kind_row(kind).tag; }
 
 }  // namespace dralvex
 

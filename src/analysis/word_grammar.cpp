@@ -1,18 +1,20 @@
 #include "analysis/word_grammar.h"
 
+#include "analysis/class_preferences.h"
+#include "analysis/english_tables.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <iterator>
 
 #include "analysis/affix_labels.h"
+#include "analysis/leipzig_gloss.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
 
 namespace {
 
-constexpr std::size_t ARENA_BLOCK_SIZE = 16384;
 constexpr std::size_t NPOS = static_cast<std::size_t>(-1);
 
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -30,37 +32,24 @@ std::string_view first_sense(std::string_view gloss) {
   return trimmed(gloss.substr(0, end));
 }
 
-// Writes into room made large enough beforehand.
+// Appends to the texts of the reading being taken; a text written is known
+// by its place there until the reading is complete.
 struct Writer {
-  char* at;
+  std::string& text;
 
-  void put(char c) { *at++ = c; }
-  void put(std::string_view text) {
-    if (text.empty()) return;
-    std::memcpy(at, text.data(), text.size());
-    at += text.size();
-  }
-  // What was written since `start`.
-  std::string_view since(const char* start) const { return {start, static_cast<std::size_t>(at - start)}; }
+  void put(char c) { text += c; }
+  void put(std::string_view bytes) { text.append(bytes.data(), bytes.size()); }
+  std::size_t at() const { return text.size(); }
 };
 
-// `text` as one element of a gloss line: each run of blanks or hyphens
-// becomes ".". A text that needs no change is returned as it is.
-std::string_view dotted(std::string_view text, Writer& w) {
-  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '-' || is_space(c); })) return text;
-  const char* start = w.at;
-  bool gap = false;
-  for (const char c : text) {
-    if (is_space(c) || c == '-') {
-      gap = true;
-      continue;
-    }
-    if (gap) w.put('.');
-    gap = false;
-    w.put(c);
-  }
-  return w.since(start);
-}
+// A text that is either `fixed` (it stays put) or the bytes written since `begin`.
+struct Written {
+  std::string_view fixed;
+  std::size_t begin = 0, end = 0;
+  bool own = false;
+};
+
+Written since(const Writer& w, std::size_t begin) { return {{}, begin, w.at(), true}; }
 
 struct NumberName {
   std::string_view name;
@@ -94,24 +83,60 @@ bool number_value(std::string_view english, std::uint64_t& value) {
   return any;
 }
 
-std::string_view put_number(std::uint64_t value, Writer& w) {
-  const char* start = w.at;
-  w.at = std::to_chars(w.at, w.at + 20, value).ptr;
-  return w.since(start);
+Written put_number(std::uint64_t value, Writer& w) {
+  const std::size_t start = w.at();
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  w.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  return since(w, start);
 }
 
+// A gloss as one element of a gloss line.
+Written leipzig(std::string_view gloss, Writer& w) {
+  if (is_leipzig_gloss(gloss)) return {gloss};
+  const std::size_t start = w.at();
+  append_leipzig_gloss(gloss, w.text);
+  return since(w, start);
+}
+
+// What a verb of quality's gloss starts with ("be big"), left out where it
+// stands as an adjective.
+constexpr std::string_view QUALITY_COPULA = "be ";
+
 // The label of a stem or of a number part: its value where its English
-// names a number, else its first sense.
-std::string_view content_label(const Morpheme& m, Writer& w) {
+// names a number, else its first sense (or the one STEM_SENSES names); as
+// an adjective, without "be".
+Written content_label(const Morpheme& m, bool adjective, Writer& w) {
   std::uint64_t value;
   const bool numeric = m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier ||
                        (m.role == MorphemeRole::Stem && m.category == Number);
   if (numeric && number_value(m.gloss, value)) return put_number(value, w);
-  return dotted(first_sense(m.gloss), w);
+  std::string_view gloss = m.gloss;
+  if (adjective && gloss.substr(0, QUALITY_COPULA.size()) == QUALITY_COPULA) gloss.remove_prefix(QUALITY_COPULA.size());
+  for (const StemSense& row : STEM_SENSES)
+    if (m.role == MorphemeRole::Stem && row.word == m.form && row.category == m.category) gloss = row.sense;
+  return leipzig(gloss, w);
 }
 
 bool is_number_part(const Morpheme& m) {
   return m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier;
+}
+
+bool is_verb_suffix_role(MorphemeRole role) {
+  return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
+}
+
+bool is_imperative_prefix(std::string_view form) {
+  return std::any_of(std::begin(VERB_PREFIXES), std::end(VERB_PREFIXES),
+                     [form](const PrefixEntry& row) { return row.imperative && row.prefix == form; });
+}
+
+// A verb suffix's label after an imperative prefix; empty where it keeps
+// its own.
+std::string_view imperative_label(std::string_view form) {
+  for (const SuffixEntry& row : VERB_SUFFIXES)
+    if (row.suffix == form) return row.imperative_label;
+  return {};
 }
 
 // One stem with what belongs to it: a prefix before it, its suffixes after.
@@ -157,8 +182,18 @@ bool has_role(const Morpheme* m, const Half& h, MorphemeRole role) {
   return false;
 }
 
+// Whether the last verb suffix of `h` is -wI' or -ghach.
+bool ends_nominalized(const Morpheme* m, const Half& h) {
+  for (std::size_t i = h.end; i > h.begin;) {
+    --i;
+    if (is_verb_suffix_role(m[i].role)) return m[i].role == MorphemeRole::Nominalizer;
+  }
+  return false;
+}
+
 // The category a reading's part of speech is named by.
 std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half_count, std::int32_t kind) {
+  if (half_count > 0 && ends_nominalized(m, halves[half_count - 1])) return Noun;
   if (kind >= KindNoun && kind <= KindQuestionWord) return kind;
   if (kind == NominalizedVerb) return Noun;
   if (kind != Compound) return 0;
@@ -168,106 +203,153 @@ std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half
   return category >= KindNoun && category <= KindQuestionWord ? category : 0;
 }
 
+// The row of PARTS_OF_SPEECH: the category's, or the one the grammar tells
+// apart within it by the last stem.
+std::int32_t part_of(const Morpheme* m, const Half& last, std::int32_t category) {
+  if (last.stem == NPOS) return category;
+  const Morpheme& stem = m[last.stem];
+  if (category == Noun && stem.category == Noun && (stem.classes & ProperName)) return ProperNamePos;
+  if (stem.category == Verb && !ends_nominalized(m, last) && has_role(m, last, MorphemeRole::NounSuffix))
+    return AdjectivePos;
+  if (category == QuestionWord &&
+      std::find(std::begin(QUESTION_PRONOUNS), std::end(QUESTION_PRONOUNS), stem.form) != std::end(QUESTION_PRONOUNS))
+    return QuestionPronounPos;
+  return category;
+}
+
+const PersonalPronoun* personal_pronoun(const Morpheme* m, const Half& last) {
+  if (last.stem == NPOS || m[last.stem].category != Pronoun) return nullptr;
+  for (const PersonalPronoun& row : PERSONAL_PRONOUNS)
+    if (row.word == m[last.stem].form) return &row;
+  return nullptr;
+}
+
+// Hands the readings the grammar adds to their word's grammar.
+class AddedSink : public ReadingSink {
+ public:
+  explicit AddedSink(WordGrammar& grammar) : grammar_(grammar) {}
+  void take(const Reading& reading) override { grammar_.take_added(reading); }
+
+ private:
+  WordGrammar& grammar_;
+};
+
 }  // namespace
 
-char* TextArena::room(std::size_t size) {
-  while (current_ < blocks_.size() && blocks_[current_].size - used_ < size) {
-    ++current_;
-    used_ = 0;
-  }
-  if (current_ == blocks_.size()) {
-    const std::size_t block_size = std::max(size, ARENA_BLOCK_SIZE);
-    blocks_.push_back({std::make_unique<char[]>(block_size), block_size});
-  }
-  return blocks_[current_].bytes.get() + used_;
-}
-
-std::string_view TextArena::commit(const char* start, const char* end) {
-  used_ = static_cast<std::size_t>(end - blocks_[current_].bytes.get());
-  return {start, static_cast<std::size_t>(end - start)};
-}
-
-void TextArena::clear() {
-  current_ = 0;
-  used_ = 0;
+bool joins_number(const Morpheme& last, const Morpheme& next) {
+  return is_number_part(next) && !(last.form.back() == '\'' && next.form.front() == '\'');
 }
 
 void WordGrammar::clear() {
+  word_ = {};
   entries_.clear();
   morphemes_.clear();
   labels_.clear();
+  warnings_.clear();
   ranked_.clear();
-  text_.clear();
+  texts_used_ = 0;
 }
 
 Reading WordGrammar::reading(std::size_t i) const {
   const Entry& e = entries_[i];
-  return Reading{e.kind, {}, e.english, e.warning, {morphemes_.data() + e.first_morpheme, e.morpheme_count}};
+  return Reading{e.kind, word_, e.english, e.warning, {morphemes_.data() + e.first_morpheme, e.morpheme_count}};
 }
 
 void WordGrammar::take(const Reading& reading) {
-  if (reading.kind == NotFound) return;
+  word_ = reading.word;
+  if (reading.kind == NotFound) {
+    not_found_.assign(reading.english.data(), reading.english.size());
+    return;
+  }
+  keep(reading, false);
+}
+
+void WordGrammar::take_added(const Reading& reading) { keep(reading, true); }
+
+void WordGrammar::keep(const Reading& reading, bool added) {
   const std::size_t first = morphemes_.size();
-  const std::size_t count = reading.morphemes.count;
   morphemes_.insert(morphemes_.end(), reading.morphemes.begin(), reading.morphemes.end());
+  if (texts_used_ == texts_.size()) texts_.emplace_back();
+  std::string& text = texts_[texts_used_++];
+  text.clear();
+  entries_.push_back({reading.kind, reading.warning, {}, first, reading.morphemes.count, warnings_.size(), 0,
+                      ReadingGrammar{}});
+  if (detail_ == Detail::Grammar) {
+    keep_grammar(reading, added, first, text);
+  } else {
+    text.append(reading.english.data(), reading.english.size());
+    entries_.back().english = text;
+    entries_.back().grammar.rank = static_cast<int>(entries_.size());
+  }
+  Entry& e = entries_.back();
+  if (reading.warning) warnings_.push_back(&ORDERING_WARNING);
+  for (const GrammarWarning* warning : e.grammar.warnings) warnings_.push_back(warning);
+  e.warning_count = warnings_.size() - e.first_warning;
+}
+
+void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t first, std::string& text) {
+  const std::size_t count = reading.morphemes.count;
   const Morpheme* m = morphemes_.data() + first;
 
   readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, readable_);
 
-  // Room for every text of the reading: each is at most a few times the
-  // texts it is made of, and a number takes at most 20 digits.
-  std::size_t bound = 2 * reading.english.size() + readable_.size() + 128;
-  for (std::size_t i = 0; i < count; ++i)
-    bound += 2 * m[i].form.size() + 4 * m[i].gloss.size() + m[i].object_gloss.size() + 100;
-  char* const start = text_.room(bound);
-  Writer w{start};
-
-  const char* at = w.at;
+  Writer w{text};
   w.put(reading.english);
-  const std::string_view english = w.since(at);
+  const Written english = since(w, 0);
 
   Half halves[2];
   const std::size_t half_count = split_halves(m, count, halves);
   for (std::size_t i = 0; i < half_count; ++i) find_indefinite_label(m, reading.kind, halves[i]);
 
-  // Labels.
-  for (std::size_t i = 0; i < count; ++i) {
-    std::string_view label;
-    if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
-      label = content_label(m[i], w);
-    } else {
-      for (std::size_t h = 0; h < half_count; ++h)
-        if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = halves[h].indefinite_label;
-      if (label.empty()) label = affix_label(m[i].role, m[i].form);
-      if (label.empty()) label = dotted(first_sense(m[i].gloss), w);
-    }
-    labels_.push_back(label);
-  }
-  const std::string_view* labels = labels_.data() + first;
-
   ReadingGrammar g;
   g.compound = reading.kind == Compound;
+  g.added = added;
   g.category = category_of(m, halves, half_count, reading.kind);
+  const Half& last_half = halves[half_count == 0 ? 0 : half_count - 1];
+  g.verbal_noun = half_count > 0 && ends_nominalized(m, last_half);
+  g.part = half_count > 0 ? part_of(m, last_half, g.category) : g.category;
+  g.pronoun = half_count > 0 ? personal_pronoun(m, last_half) : nullptr;
+
+  // Labels.
+  pieces_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    Written label;
+    if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
+      label = content_label(m[i], g.part == AdjectivePos, w);
+    } else {
+      for (std::size_t h = 0; h < half_count; ++h) {
+        if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = {halves[h].indefinite_label};
+        if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end &&
+            halves[h].prefix != NPOS && is_imperative_prefix(m[halves[h].prefix].form))
+          label = {imperative_label(m[i].form)};
+      }
+      if (label.fixed.empty()) label = {affix_label(m[i].role, m[i].form)};
+      if (label.fixed.empty()) label = leipzig(m[i].gloss, w);
+    }
+    pieces_.push_back({label.fixed, label.begin, label.own ? label.end : label.begin});
+  }
+
+  g.warnings = check_grammar(reading.kind, MorphemeList{m, count});
   g.agreement = {};
   if (reading.kind == KindVerb && halves[0].prefix == NPOS)
     g.agreement = halves[0].indefinite_label.empty() ? NO_PREFIX_LABEL : halves[0].indefinite_label;
 
   // Segments, then the gloss line: a number's stem and the parts after it
   // are one segment, glossed by the product of their values.
-  at = w.at;
+  std::size_t at = w.at();
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) w.put('-');
     w.put(m[i].form);
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
-      while (i + 1 < count && is_number_part(m[i + 1])) w.put(m[++i].form);
+      while (i + 1 < count && joins_number(m[i], m[i + 1])) w.put(m[++i].form);
   }
-  g.segments = w.since(at);
-  at = w.at;
+  const Written segments = since(w, at);
+  at = w.at();
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) w.put('-');
     std::size_t last = i;
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
-      while (last + 1 < count && is_number_part(m[last + 1])) ++last;
+      while (last + 1 < count && joins_number(m[last], m[last + 1])) ++last;
     std::uint64_t value = 1, part;
     bool numeric = last > i;
     for (std::size_t j = i; j <= last && numeric; ++j)
@@ -277,35 +359,75 @@ void WordGrammar::take(const Reading& reading) {
     } else {
       for (std::size_t j = i; j <= last; ++j) {
         if (j > i) w.put('.');
-        w.put(labels[j]);
+        // A label may be bytes of this same buffer; append() copes with that.
+        const Piece& p = pieces_[j];
+        if (p.begin != p.end) {
+          w.text.append(w.text, p.begin, p.end - p.begin);
+        } else {
+          w.put(p.fixed);
+        }
       }
     }
     i = last;
   }
-  g.gloss = w.since(at);
+  const Written gloss = since(w, at);
 
-  at = w.at;
+  at = w.at();
   for (std::size_t i = 0; i < count; ++i) {
     if (m[i].role != MorphemeRole::Stem) continue;
-    if (w.at != at) w.put('+');
+    if (w.at() != at) w.put('+');
     w.put(m[i].form);
   }
-  g.lemma = w.since(at);
-  at = w.at;
+  const Written lemma = since(w, at);
+  at = w.at();
   w.put(readable_);
-  g.readable = w.since(at);
+  const Written readable = since(w, at);
+
+  // The texts are complete: their views stay valid until clear().
+  const std::string_view all = text;
+  auto view = [all](const Written& t) { return t.own ? all.substr(t.begin, t.end - t.begin) : t.fixed; };
+  g.segments = view(segments);
+  g.gloss = view(gloss);
+  g.lemma = view(lemma);
+  g.readable = view(readable);
   g.rank = 0;
   g.score = 0;
-  text_.commit(start, w.at);
-  entries_.push_back({reading.kind, reading.warning, english, first, count, g});
+  for (const Piece& p : pieces_) labels_.push_back(p.begin != p.end ? all.substr(p.begin, p.end - p.begin) : p.fixed);
+  Entry& e = entries_.back();
+  e.english = view(english);
+  e.grammar = g;
 }
 
-void WordGrammar::finish() {
+namespace {
+
+double severity_weight(Severity severity) {
+  return severity == Severity::Hard ? WARNING_WEIGHT : severity == Severity::Soft ? SOFT_WARNING_WEIGHT : 0.0;
+}
+
+}  // namespace
+
+void WordGrammar::finish(const Lexicon* lexicon) {
+  if (detail_ == Detail::Readings) {
+    ranked_.resize(entries_.size());
+    for (std::size_t i = 0; i < ranked_.size(); ++i) ranked_[i] = i;
+    return;
+  }
+  if (lexicon != nullptr && !word_.empty()) {
+    found_.clear();
+    for (const Entry& e : entries_) found_.push_back({e.kind, {morphemes_.data() + e.first_morpheme, e.morpheme_count}});
+    AddedSink added(*this);
+    adder_.add(*lexicon, word_, found_, added);
+  }
   order_.resize(entries_.size());
+  // The ordering warning weighs as much as a broken rule.
+  const auto severity = [](const Entry& e) { return e.warning ? Severity::Hard : e.grammar.warnings.severity(); };
   for (std::size_t i = 0; i < order_.size(); ++i) {
     order_[i] = i;
     ReadingGrammar& g = entries_[i].grammar;
-    g.score = corpus_log_likelihood(counts_, g.lemma, g.pos()) - (entries_[i].warning ? WARNING_WEIGHT : 0.0);
+    const Entry& e = entries_[i];
+    g.score = corpus_log_likelihood(counts_, g.lemma, g.pos()) - severity_weight(severity(e));
+    if (lexicon != nullptr)
+      g.score += CLASS_WEIGHT * class_points(*lexicon, {morphemes_.data() + e.first_morpheme, e.morpheme_count});
   }
   // Readings that will be merged are one reading: each takes the best
   // score among them, so structure alone picks the one that stands for

@@ -18,36 +18,114 @@
 // Ranking: by score, then a single stem before a compound, then fewer
 // morphemes, then the order of the analysis. A reading's score is the
 // natural logarithm of its likelihood by its lemma and part of speech in
-// the corpus (corpus_counts.h), less WARNING_WEIGHT for the ordering
-// warning, so a reading without the warning comes before any with it.
+// the corpus (corpus_counts.h), plus CLASS_WEIGHT for each point the
+// dictionary's classes give it (class_preferences.h, with the lexicon
+// finish() is given), less WARNING_WEIGHT for a hard warning (the ordering
+// warning among them) or SOFT_WARNING_WEIGHT for a soft one: a reading
+// without a warning comes before any with one, and the classes weigh more
+// than the corpus.
 // A reading with the segments and gloss of a better one is merged into it:
 // it takes that reading's rank and is left out of ranked().
 #ifndef DRALVEX_ANALYSIS_WORD_GRAMMAR_H_
 #define DRALVEX_ANALYSIS_WORD_GRAMMAR_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/added_readings.h"
 #include "analysis/corpus_counts.h"
+#include "analysis/grammar_rules.h"
 #include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
+#include "analysis/result_kinds.h"
 
 namespace dralvex {
 
-// The parts of speech, by word category (1 to 8); 0 stands for any other.
-inline constexpr std::string_view POS_NAMES[] = {"other",  "noun",        "verb",        "pronoun", "adverb",
-                                                 "number", "conjunction", "exclamation", "question"};
+// The parts of speech, by word category (1 to 8); 0 stands for any other:
+// the names of the rows of KINDS.
+constexpr std::array<std::string_view, LAST_POS_CATEGORY + 1> pos_names() {
+  std::array<std::string_view, LAST_POS_CATEGORY + 1> names{};
+  for (std::int32_t category = 0; category <= LAST_POS_CATEGORY; ++category) names[category] = KINDS[category].pos;
+  return names;
+}
+inline constexpr std::array<std::string_view, LAST_POS_CATEGORY + 1> POS_NAMES = pos_names();
 
-// Larger than any difference of corpus likelihoods.
+// A reading's part of speech as the formats name it, and its Universal
+// Dependencies tag: the rows of the categories (0 to 8, as KINDS has
+// them), then those the grammar tells apart within them.
+struct PartOfSpeech {
+  std::string_view name;
+  std::string_view upos;
+};
+enum PartOfSpeechRow : std::int32_t {
+  ProperNamePos = 9,        // a noun of class n:name
+  AdjectivePos = 10,        // a verb of quality with a noun suffix
+  QuestionPronounPos = 11,  // a question word that stands for a noun
+};
+inline constexpr PartOfSpeech FINER_PARTS_OF_SPEECH[] = {
+    {"name", "PROPN"}, {"adjective", "ADJ"}, {"question", "PRON"},
+};
+constexpr std::array<PartOfSpeech, QuestionPronounPos + 1> parts_of_speech() {
+  std::array<PartOfSpeech, QuestionPronounPos + 1> parts{};
+  for (std::int32_t category = 0; category <= LAST_POS_CATEGORY; ++category)
+    parts[category] = {KINDS[category].pos, KINDS[category].upos};
+  for (std::size_t i = 0; i < std::size(FINER_PARTS_OF_SPEECH); ++i)
+    parts[LAST_POS_CATEGORY + 1 + i] = FINER_PARTS_OF_SPEECH[i];
+  return parts;
+}
+inline constexpr std::array<PartOfSpeech, QuestionPronounPos + 1> PARTS_OF_SPEECH = parts_of_speech();
+static_assert(std::size(FINER_PARTS_OF_SPEECH) == QuestionPronounPos - LAST_POS_CATEGORY);
+
+// Something a reading does that a reader should know: the suffix ordering
+// of the analysis, or a rule of grammar_rules.h it breaks. Each has a short
+// stable code and a text.
+using Warning = GrammarWarning;
+inline constexpr Warning ORDERING_WARNING = {"order", "Incorrect suffix ordering.", Severity::Hard};
+
+// The warnings of one reading: the ordering warning first, then the
+// broken rules in their order.
+struct WarningList {
+  const Warning* const* first = nullptr;
+  std::size_t count = 0;
+
+  const Warning* const* begin() const { return first; }
+  const Warning* const* end() const { return first + count; }
+  bool empty() const { return count == 0; }
+};
+
+// The question words that stand for a noun ("who", "what", "how many");
+// the others stand for an adverb.
+inline constexpr std::string_view QUESTION_PRONOUNS[] = {"'Iv", "nuq", "'ar"};
+
+// Pronouns with their person and number; the others ('e', net: "that")
+// point at what was said.
+struct PersonalPronoun {
+  std::string_view word;
+  int person;
+  bool plural;
+};
+inline constexpr PersonalPronoun PERSONAL_PRONOUNS[] = {
+    {"jIH", 1, false}, {"SoH", 2, false}, {"ghaH", 3, false}, {"'oH", 3, false},
+    {"maH", 1, true},  {"tlhIH", 2, true}, {"chaH", 3, true},  {"bIH", 3, true},
+};
+
+// What a warning takes off a reading's score: a hard one more than a soft
+// one, and either more than any difference the classes make. A point of the
+// classes (class_preferences.h) weighs more than any difference of corpus
+// likelihoods.
 inline constexpr double WARNING_WEIGHT = 1000;
+inline constexpr double SOFT_WARNING_WEIGHT = 100;
+inline constexpr double CLASS_WEIGHT = 10;
 
 struct ReadingGrammar {
   std::string_view lemma;  // the stem's word; a compound's two joined by "+"
-  std::int32_t category;   // an index of POS_NAMES: a nominalized verb is a noun,
+  std::int32_t category;   // a row of KINDS (0 to 8), POS_NAMES: a nominalized verb is a noun,
                            // a compound what its last stem makes it
   std::string_view segments;
   std::string_view gloss;
@@ -56,48 +134,58 @@ struct ReadingGrammar {
   // (NO_PREFIX_LABEL, or NO_PREFIX_INDEFINITE_LABEL with -lu'); empty for any other reading.
   std::string_view agreement;
   bool compound;
+  bool added;               // the grammar added it: the walk does not give it
+  bool verbal_noun;         // its last verb suffix is -wI' or -ghach
+  std::int32_t part;        // its row of PARTS_OF_SPEECH
+  const PersonalPronoun* pronoun;  // a personal pronoun's row, or null
+  GrammarWarnings warnings;  // the rules it breaks
   double score;  // the reading's likelihood (see the ranking above); higher is better
   int rank;      // 1 is the best
 
-  std::string_view pos() const { return POS_NAMES[category]; }
+  std::string_view pos() const { return PARTS_OF_SPEECH[part].name; }
+  std::string_view upos() const { return PARTS_OF_SPEECH[part].upos; }
 };
 
-// Bytes for the texts of one word, in blocks that never move, so a view
-// stays valid until clear().
-class TextArena {
- public:
-  // A place for at least `size` bytes; commit() says how many were written.
-  char* room(std::size_t size);
-  std::string_view commit(const char* start, const char* end);
-  void clear();
-
- private:
-  struct Block {
-    std::unique_ptr<char[]> bytes;
-    std::size_t size;
-  };
-  std::vector<Block> blocks_;
-  std::size_t current_ = 0;  // the block being filled
-  std::size_t used_ = 0;     // of the current block
-};
+// Whether the number part `next` belongs to the segment of a number whose
+// letters so far end with `last`: a number part does, unless the two meet
+// at a doubled apostrophe, which shows the join (wa''uy' is wa'-'uy').
+bool joins_number(const Morpheme& last, const Morpheme& next);
 
 // Collects the readings of a word as their sink, then works out their
 // grammar. The morphemes are kept as they are: their views name the word,
 // which stays put while it is analysed, and the constant tables or the
 // lexicon. The English, which views a buffer of the analysis, is copied.
+// Every text is appended to a buffer that grows as it needs; a reading's
+// views are taken once its texts are complete, so no size is guessed.
 class WordGrammar : public ReadingSink {
  public:
+  // Readings keeps the readings alone, in analysis order, without labels,
+  // grammar, added readings or ranks (every reading ranked as taken): for
+  // formats that show no more, at less cost.
+  enum class Detail { Readings, Grammar };
+  explicit WordGrammar(Detail detail = Detail::Grammar) : detail_(detail) {}
+
   // Forgets the previous word.
   void clear();
-  // Keeps a reading with its grammar; a NotFound verdict adds none.
+  // Keeps a reading with its grammar and warnings; a NotFound verdict adds
+  // none, but its English is kept for verdict().
   void take(const Reading& reading) override;
-  // Ranks and merges the readings taken since clear(). What follows may be
-  // asked from then on, until the next clear().
-  void finish();
+  // The same for a reading the grammar adds.
+  void take_added(const Reading& reading);
+  // Ranks and merges the readings taken since clear(), after adding those
+  // the grammar adds (added_readings.h) when a lexicon is given: the one
+  // the readings were found in. What follows may be asked from then on,
+  // until the next clear().
+  void finish(const Lexicon* lexicon = nullptr);
 
   std::size_t size() const { return entries_.size(); }
-  // The readings in the order they were taken.
+  // The readings in the order they were taken, with the word analysed.
   Reading reading(std::size_t i) const;
+  // The NotFound verdict of a word without readings.
+  Reading verdict() const { return Reading{NotFound, word_, not_found_, false, {}}; }
+  WarningList warnings(std::size_t i) const {
+    return {warnings_.data() + entries_[i].first_warning, entries_[i].warning_count};
+  }
   const ReadingGrammar& grammar(std::size_t i) const { return entries_[i].grammar; }
   std::string_view label(std::size_t i, std::size_t morpheme) const {
     return labels_[entries_[i].first_morpheme + morpheme];
@@ -109,22 +197,43 @@ class WordGrammar : public ReadingSink {
   void move_ranked(std::size_t position, bool to_front);
 
  private:
+  void keep(const Reading& reading, bool added);
+  void keep_grammar(const Reading& reading, bool added, std::size_t first, std::string& text);
+
   struct Entry {
     std::int32_t kind;
     bool warning;
     std::string_view english;
     std::size_t first_morpheme;
     std::size_t morpheme_count;
+    std::size_t first_warning;
+    std::size_t warning_count;
     ReadingGrammar grammar;
   };
+  // A text of the reading being taken: a view of text that stays put, or
+  // bytes [begin, end) of its buffer, whose views are taken at its end.
+  struct Piece {
+    std::string_view fixed;
+    std::size_t begin = 0, end = 0;
+  };
 
+  Detail detail_;
+  std::string not_found_;
   std::vector<Entry> entries_;
   std::vector<Morpheme> morphemes_;
   std::vector<std::string_view> labels_;  // one a morpheme
+  std::vector<Piece> pieces_;             // scratch: the labels of a reading being taken
+  std::vector<const Warning*> warnings_;
   std::vector<std::size_t> order_;
   std::vector<std::size_t> ranked_;
   std::vector<int> new_rank_;  // by old rank, in move_ranked()
-  TextArena text_;
+  // The texts of each reading, one string a reading; a deque, so that a
+  // string stays put (and with it the views of its bytes) as more come.
+  std::deque<std::string> texts_;
+  std::size_t texts_used_ = 0;
+  std::string_view word_;  // as the readings give it
+  ReadingAdder adder_;
+  std::vector<FoundReading> found_;
   CorpusCounts counts_ = corpus_counts();
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken

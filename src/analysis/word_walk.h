@@ -42,7 +42,7 @@ struct WordWalk {
   void add_stem(int entry_index, std::size_t position) {
     const LexiconEntry& entry = lexicon[entry_index];
     pieces.push_back({word.substr(position, entry.word.size()), entry.gloss, {}, MorphemeRole::Stem, 0, entry_index,
-                      entry.category});
+                      entry.category, lexicon.classes(entry_index)});
   }
 
   void add_prefix(const PrefixEntry& prefix, std::size_t position) {

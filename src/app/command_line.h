@@ -24,6 +24,8 @@ enum class Command {
   AnalyseText,        // -a [FILE...]
   JsonLines,          // -j [FILE...]
   Format,             // -f FORMAT [FILE...]
+  Generate,           // -g [FILE...]
+  Paradigm,           // --paradigm WORD...
   Help,               // -h, --help
   Version,            // --version
   UseLexicon,         // -l FILE, an option
@@ -115,6 +117,9 @@ inline constexpr CommandRow COMMANDS[] = {
     {{"-j", ""}, "[FILE...]", Command::JsonLines, RowKind::FileMode, "the same as JSON Lines: an object a word, its morphemes"},
     {{"-f", ""}, "FORMAT [FILE...]", Command::Format, RowKind::FileMode, "the same in FORMAT:", Takes::NextArgument,
      store_format, "a format", format_values, true},
+    {{"-g", ""}, "[FILE...]", Command::Generate, RowKind::FileMode, "the word of each analysis line: vI-Sop-pu', Sop PFV"},
+    {{"--paradigm", ""}, "WORD...", Command::Paradigm, RowKind::Mode, "a table of each WORD's forms, by prefix or suffix",
+     Takes::Operands, nullptr, "a word"},
     {{"-h", "--help"}, "", Command::Help, RowKind::Mode, "print this help"},
     {{"--version", ""}, "", Command::Version, RowKind::Mode, "print the version"},
     {{"--color", ""}, "=WHEN", Command::Colour, RowKind::Option, "colour result lines: auto (at a terminal), always, never",

@@ -1,6 +1,6 @@
 // The filter modes -a, -j and -f FORMAT: the words of files or of standard
-// input, analysed as text-file analysis does, their results on standard
-// output.
+// input, each format's renderer (render/) driven by the one RenderDriver
+// (render/driver.h), their results on standard output.
 #ifndef DRALVEX_APP_FILTER_MODES_H_
 #define DRALVEX_APP_FILTER_MODES_H_
 
@@ -14,11 +14,11 @@ struct Program;
 
 enum class FilterFormat {
   ResultRecords,  // -a: the records a results file gets from menu choice 2, then "\n"
-  JsonLines,      // -j: one JSON object a word (console/json_lines.h)
-  Tsv,            // a line a reading in rank order (console/tsv_lines.h)
-  Conllu,         // CoNLL-U of the text read as running text (console/conllu_text.h)
-  Gloss,          // interlinear glosses of running text (console/gloss_text.h)
-  Html,           // the reading page of running text (console/page_text.h)
+  JsonLines,      // -j: one JSON object a word (render/json_lines.h)
+  Tsv,            // a line a reading in rank order (render/tsv_lines.h)
+  Conllu,         // CoNLL-U of running text (render/conllu_text.h)
+  Gloss,          // interlinear glosses of running text (render/gloss_renderer.h)
+  Html,           // the reading page of running text (render/page_renderer.h)
 };
 
 // The names -f takes.

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   program.show_progress = isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0;
   program.output_is_terminal = isatty(STDOUT_FILENO) == 1;
   program.installed_lexicon = dralvex::beside_program(DRALVEX_INSTALLED_LEXICON);
+  program.installed_grammar = dralvex::beside_program(DRALVEX_INSTALLED_GRAMMAR);
   program.terminal_width = dralvex::terminal_width(STDERR_FILENO);
   program.output_width = dralvex::terminal_width(STDOUT_FILENO);
   // Decided once for each stream: a name's control bytes never drive the

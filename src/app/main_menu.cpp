@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/english_search.h"
 #include "app/filter_modes.h"
+#include "app/generation_modes.h"
 #include "app/lexicon_saving.h"
 #include "app/program.h"
 #include "app/prompts.h"
@@ -138,14 +139,22 @@ int run_mode(Program& p, const CommandLine& command) {
     case Command::AnalyseText:
     case Command::JsonLines:
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      if (command.mode == Command::JsonLines) load_word_classes(p);
       return run_filter(p, command.mode == Command::JsonLines ? FilterFormat::JsonLines : FilterFormat::ResultRecords,
                         command.operands);
     case Command::Format: {
       const FilterFormatName* format = find_filter_format(command.format);
       if (format == nullptr) return usage_error(p, "unknown format '" + command.format + "'");
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      if (format->format != FilterFormat::ResultRecords) load_word_classes(p);
       return run_filter(p, format->format, command.operands);
     }
+    case Command::Generate:
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      return run_generation(p, command.operands);
+    case Command::Paradigm:
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      return run_paradigm(p, command.operands);
     case Command::Menu:
     case Command::UseLexicon:  // never modes: the options alone leave the menu
     case Command::Colour:

@@ -43,6 +43,9 @@ struct Program {
   // The lexicon installed with the program, read when there is no zev.lex;
   // empty for none.
   std::string installed_lexicon;
+  // The dictionary's word classes, installed beside the lexicon and read
+  // by the modes that show the grammar; empty for none.
+  std::string installed_grammar;
   ResultsLog log;
   LexiconWalk walk = LexiconWalk::Indexed;
   Suggester suggester{lexicon};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/completions.h"
 #include "io/console_io.h"
 #include "io/file_system.h"
 
@@ -28,7 +29,8 @@ void pause_briefly(int units) {
 
 std::unique_ptr<InputFile> ask_for_file(Console& console, FileSystem& fs, std::string_view prompt, std::string& name) {
   console.write(prompt);
-  console.read_line(name, LineHistory::FileName);
+  FileNameCompletion file_names(fs);
+  console.read_line(name, LineHistory::FileName, &file_names);
   if (name.empty()) return nullptr;
   FileIdentity identity;
   auto file = fs.open_regular_file(name, identity).file;

@@ -6,6 +6,7 @@
 #include "io/console_io.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
+#include "lexicon/lexicon_grammar.h"
 
 namespace dralvex {
 
@@ -57,6 +58,16 @@ bool start_lexicon(Program& p, const std::string& named, LexiconNeed need) {
   report(p.lexicon, p.lexicon_file, loaded, console,
          need == LexiconNeed::Filter ? StartUpReport::NoticesAsErrors : StartUpReport::CountAndNotices);
   return true;
+}
+
+void load_word_classes(Program& p) {
+  if (p.installed_grammar.empty()) return;
+  std::unique_ptr<LexiconGrammar> grammar;
+  const LoadResult loaded = load_lexicon_grammar(p.fs, p.installed_grammar, grammar);
+  if (loaded.state == LoadResult::State::Unreadable)
+    p.console.write_error("dralvex: cannot read " + p.installed_grammar + ": " + loaded.reason() +
+                          "; words have no classes\n");
+  if (loaded) p.lexicon.attach_grammar(std::move(grammar));
 }
 
 }  // namespace dralvex

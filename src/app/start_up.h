@@ -44,6 +44,12 @@ inline constexpr std::string_view NO_LEXICON_NOTICE =
 // REASON" is all it printed.
 bool start_lexicon(Program& p, const std::string& named, LexiconNeed need);
 
+// Gives the lexicon's entries the word classes of p.installed_grammar. A
+// missing file leaves them without classes, and so does one that cannot be
+// read, after "dralvex: cannot read FILE: REASON; words have no classes" on
+// standard error.
+void load_word_classes(Program& p);
+
 }  // namespace dralvex
 
 #endif  // DRALVEX_APP_START_UP_H_

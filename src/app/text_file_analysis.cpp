@@ -4,6 +4,7 @@
 
 #include "analysis/analyzer.h"
 #include "render/output_cache.h"
+#include "app/completions.h"
 #include "app/program.h"
 #include "app/prompts.h"
 #include "render/result_output.h"
@@ -146,7 +147,8 @@ void analyze_text_file(Program& p) {
   console.write("\n Type in file name to append results to,");
   console.write("\n (or type 'none') [" + name + "]: ");
   std::string results_name;
-  if (!console.read_line(results_name, LineHistory::FileName)) {
+  FileNameCompletion file_names(p.fs);
+  if (!console.read_line(results_name, LineHistory::FileName, &file_names)) {
     results_name = "none";  // no answer at all discards the results
   } else if (results_name.empty()) {
     results_name = name;

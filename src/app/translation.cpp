@@ -1,6 +1,7 @@
 #include "app/translation.h"
 
 #include "analysis/analyzer.h"
+#include "app/completions.h"
 #include "app/program.h"
 #include "render/result_output.h"
 #include "text/word_splitter.h"
@@ -19,6 +20,7 @@ void translate_words(Program& p, std::string_view text) {
   ConsoleSink printed(p.console, p.script, p.output_is_terminal ? &p.suggester : nullptr);
   Analyzer analyzer(p.lexicon, p.walk);
   const bool ask = text == ASK_USER;
+  LexiconWordCompletion words(p.lexicon);
   if (!ask) text = up_to_nul(text);
   for (;;) {
     if (ask) {
@@ -31,7 +33,7 @@ void translate_words(Program& p, std::string_view text) {
       p.console.read_line([&](std::string_view piece) {
         empty = false;
         splitter.feed(piece, analyze);
-      }, LineHistory::Translation);
+      }, LineHistory::Translation, &words);
       if (empty) return;
       splitter.finish(analyze);
     } else {

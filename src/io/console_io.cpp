@@ -117,12 +117,13 @@ int Console::read_key() {
   return keyboard_ != nullptr ? keyboard_->read_key() : -1;
 }
 
-bool Console::read_line(const std::function<void(std::string_view)>& take, LineHistory history) {
+bool Console::read_line(const std::function<void(std::string_view)>& take, LineHistory history,
+                        Completion* completion) {
   if (keyboard_ != nullptr) {
     show_pending();
     out_.flush();
     std::string line;
-    const bool read = keyboard_->read_line(prompt_, history, line);
+    const bool read = keyboard_->read_line(prompt_, history, completion, line);
     prompt_.clear();
     cut_at_nul(line);
     if (!line.empty()) take(line);
@@ -167,13 +168,13 @@ bool Console::read_line(const std::function<void(std::string_view)>& take, LineH
   return true;
 }
 
-bool Console::read_line(std::string& line, LineHistory history) {
+bool Console::read_line(std::string& line, LineHistory history, Completion* completion) {
   line.clear();
   return read_line(
       [&line](std::string_view piece) {
         line.append(piece.substr(0, MAX_LINE_BYTES - std::min(MAX_LINE_BYTES, line.size())));
       },
-      history);
+      history, completion);
 }
 
 int Console::byte_or_end(std::istream::int_type c) {

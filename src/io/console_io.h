@@ -67,11 +67,12 @@ class Console {
   // Returns false, with `line` empty, when the input has ended before any
   // byte of a line. At a terminal the line is edited, with the text written
   // since the last line feed as its prompt, and Up and Down recall the
-  // earlier lines of `history`.
-  bool read_line(std::string& line, LineHistory history = LineHistory::None);
+  // earlier lines of `history`, and Tab completes from `completion`.
+  bool read_line(std::string& line, LineHistory history = LineHistory::None, Completion* completion = nullptr);
   // The same line handed to `take` in pieces as it is read (none empty), so
   // that a line of any length needs no more memory than one piece.
-  bool read_line(const std::function<void(std::string_view)>& take, LineHistory history = LineHistory::None);
+  bool read_line(const std::function<void(std::string_view)>& take, LineHistory history = LineHistory::None,
+                 Completion* completion = nullptr);
 
   // A person at a terminal: reads go through `keyboard` from then on (null:
   // the input stream again). Start-up attaches it once, before any output.

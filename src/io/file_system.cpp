@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -382,6 +383,29 @@ bool PosixFileSystem::same_file(const std::string& a, const std::string& b) {
       return false;
   }
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+FileStatus PosixFileSystem::list_folder(const std::string& path, std::string_view start, std::size_t most,
+                                        std::vector<FolderEntry>& entries) {
+  entries.clear();
+  DIR* folder = ::opendir(path.c_str());
+  if (folder == nullptr) return last_error();
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(folder);
+    if (entry == nullptr) break;
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == ".." || name.substr(0, start.size()) != start) continue;
+    bool is_folder = entry->d_type == DT_DIR;
+    struct stat target;
+    if ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && ::fstatat(::dirfd(folder), entry->d_name, &target, 0) == 0)
+      is_folder = S_ISDIR(target.st_mode);
+    entries.push_back({std::string(name), is_folder});
+    if (entries.size() > most) break;
+  }
+  const FileStatus read{errno};
+  ::closedir(folder);
+  return read;
 }
 
 }  // namespace dralvex

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dralvex {
 
@@ -106,6 +107,12 @@ class FileLock {
   virtual ~FileLock() = default;
 };
 
+// A name in a folder, and whether it names a folder (links followed).
+struct FolderEntry {
+  std::string name;
+  bool folder = false;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -157,6 +164,12 @@ class FileSystem {
   // True when both names exist and name the same file, or when neither
   // exists and both name the same place, so that creating one creates both.
   virtual bool same_file(const std::string& a, const std::string& b) = 0;
+  // Fills `entries` with the entries of the folder `path` whose names begin
+  // with `start`, "." and ".." left out, in no particular order, and stops
+  // after `most` + 1 of them, so that a caller can tell there are more
+  // than it takes. Fails when the folder cannot be read.
+  virtual FileStatus list_folder(const std::string& path, std::string_view start, std::size_t most,
+                                 std::vector<FolderEntry>& entries) = 0;
 };
 
 // Reads a whole file into `contents` (left empty when it cannot be opened).
@@ -187,6 +200,8 @@ class PosixFileSystem : public FileSystem {
   FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
+  FileStatus list_folder(const std::string& path, std::string_view start, std::size_t most,
+                         std::vector<FolderEntry>& entries) override;
 };
 
 }  // namespace dralvex

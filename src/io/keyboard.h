@@ -8,6 +8,8 @@
 
 namespace dralvex {
 
+class Completion;
+
 // The lines that Up and Down recall together: each dialog keeps its own.
 enum class LineHistory { None, Menu, Translation, Search, FileName };
 
@@ -21,9 +23,12 @@ class Keyboard {
   virtual ~Keyboard() = default;
 
   // Shows `prompt` and reads one edited line into `line`, without its line
-  // end; a line of `history` that is not empty is kept for recall. False,
-  // with `line` empty, at the end of input.
-  virtual bool read_line(const std::string& prompt, LineHistory history, std::string& line) = 0;
+  // end; a line of `history` that is not empty is kept for recall. Tab
+  // completes the word before the cursor from `completion` (see
+  // press_tab); without one it is typed as it is. False, with `line`
+  // empty, at the end of input.
+  virtual bool read_line(const std::string& prompt, LineHistory history, Completion* completion,
+                         std::string& line) = 0;
 
   // Reads one key without waiting for Enter and without echo: its byte, or
   // KEY_SEQUENCE; -1 at the end of input.

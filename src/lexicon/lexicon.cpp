@@ -20,6 +20,21 @@ bool Lexicon::append(std::string_view word, std::string_view gloss, std::int32_t
   return true;
 }
 
+void Lexicon::attach_grammar(std::unique_ptr<const LexiconGrammar> grammar) {
+  grammar_ = std::move(grammar);
+  record_of_entry_.clear();
+  classes_of_entry_.clear();
+  if (!grammar_) return;
+  record_of_entry_.reserve(entries_.size());
+  classes_of_entry_.reserve(entries_.size());
+  for (const LexiconEntry& entry : entries_) {
+    const std::int32_t record = grammar_->find(entry.word, entry.category, entry.gloss);
+    record_of_entry_.push_back(record);
+    classes_of_entry_.push_back(record == LexiconGrammar::NO_RECORD ? 0
+                                                                    : grammar_->classes(static_cast<std::size_t>(record)));
+  }
+}
+
 namespace {
 
 std::uint16_t category_bit(std::int32_t category) {

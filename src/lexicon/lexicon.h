@@ -6,12 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lexicon/builtin_vocabulary.h"
 #include "lexicon/lexicon_entry.h"
+#include "lexicon/lexicon_grammar.h"
 
 namespace dralvex {
 
@@ -46,6 +48,23 @@ class Lexicon {
   // Every entry whose word is a prefix of `text` (the empty word included),
   // in increasing index order, found by one walk down the tree.
   EntryList prefix_entries(std::string_view text) const;
+
+  // Gives each entry now in the table the dictionary's record of the same
+  // word, category and gloss, if there is one. Entries appended later (the
+  // ones a user adds) have none.
+  void attach_grammar(std::unique_ptr<const LexiconGrammar> grammar);
+  // The dictionary data; null when none was attached.
+  const LexiconGrammar* grammar() const { return grammar_.get(); }
+  // The record of entry `index` in grammar(), or LexiconGrammar::NO_RECORD.
+  std::int32_t grammar_record(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return i < record_of_entry_.size() ? record_of_entry_[i] : LexiconGrammar::NO_RECORD;
+  }
+  // The WordClass bits of entry `index`; 0 for an entry without a record.
+  std::uint32_t classes(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return i < classes_of_entry_.size() ? classes_of_entry_[i] : 0;
+  }
 
   // A place in the index after some bytes of a text: a node, and how many
   // bytes of the label that leads to it were read. The root is the empty
@@ -98,6 +117,9 @@ class Lexicon {
   std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
   std::vector<int> through_;       // the nodes' lists, one after another
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
+  std::unique_ptr<const LexiconGrammar> grammar_;
+  std::vector<std::int32_t> record_of_entry_;    // by entry, for the entries when it was attached
+  std::vector<std::uint32_t> classes_of_entry_;  // the same entries' classes
 };
 
 // The walks of the index run for every byte of every spelling a search

@@ -6,19 +6,12 @@
 #include <iterator>
 
 #include "analysis/affix_labels.h"
-#include "render/json_lines.h"
-#include "render/result_output.h"
 #include "io/text.h"
 #include "io/utf8.h"
 
 namespace dralvex {
 
 namespace {
-
-// The universal part of speech by category (POS_NAMES): question words
-// are adverbs.
-constexpr std::string_view UPOS[] = {"X", "NOUN", "VERB", "PRON", "ADV", "NUM", "CCONJ", "INTJ", "ADV"};
-static_assert(std::size(UPOS) == std::size(POS_NAMES));
 
 struct AbbreviationFeature {
   std::string_view abbreviation;
@@ -111,25 +104,74 @@ class Features {
   std::size_t count_ = 0;
 };
 
-// White space as the text line and SpaceAfter see it.
-bool is_space(char c) { return is_white_space(static_cast<unsigned char>(c)); }
+// White space, and the control characters that the text line shows as white space.
+bool is_blank(unsigned char c) { return is_white_space(c) || c < 0x20 || c == 0x7f; }
+
+bool is_ascii_punctuation(unsigned char c) {
+  return c > 0x20 && c < 0x7f && !is_digit(c) && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
 
 bool ends_sentence(std::string_view punctuation) {
   return punctuation == "." || punctuation == "?" || punctuation == "!";
 }
 
-// A MISC value: a backslash and a bar escaped as CoNLL-U tools read them.
-void append_misc_value(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '|') {
-      out += "\\p";
+constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
+
+// `text` as valid UTF-8 without control characters: a byte that starts no
+// valid sequence, and a control character, become U+FFFD.
+void append_clean(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (c < 0x20 || c == 0x7f) {
+        out += REPLACEMENT;
+      } else {
+        out += static_cast<char>(c);
+      }
+      ++i;
+      continue;
+    }
+    const std::size_t sequence = utf8_sequence(text.substr(i));
+    if (sequence == 0 || utf8_code_point(text.substr(i), sequence) <= 0x9f) {
+      out += REPLACEMENT;
+      i += sequence == 0 ? 1 : sequence;
     } else {
-      out += c;
+      out.append(text, i, sequence);
+      i += sequence;
     }
   }
 }
+
+// A MISC value: clean as above, a backslash and a bar escaped as CoNLL-U
+// tools read them.
+void append_misc_value(std::string& out, std::string_view text) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\\' && text[i] != '|') continue;
+    append_clean(out, text.substr(from, i - from));
+    if (i < text.size()) out += text[i] == '\\' ? "\\\\" : "\\p";
+    from = i + 1;
+  }
+}
+
+// MISC items joined by "|", each left out when its value is empty.
+class MiscItems {
+ public:
+  explicit MiscItems(std::string& out) : out_(out) {}
+  void item(std::string_view name, std::string_view value) {
+    if (value.empty()) return;
+    if (any_) out_ += '|';
+    any_ = true;
+    out_ += name;
+    append_misc_value(out_, value);
+  }
+  std::string& out() { return out_; }
+  bool any() const { return any_; }
+
+ private:
+  std::string& out_;
+  bool any_ = false;
+};
 
 void append_number(std::string& out, std::uint64_t value) {
   char digits[24];
@@ -137,73 +179,117 @@ void append_number(std::string& out, std::uint64_t value) {
   out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-}  // namespace
-
-void append_features(std::string& out, const WordGrammar& grammar, std::size_t reading) {
+// The FEATS column of a reading: the Universal Dependencies features its
+// labels name, sorted as CoNLL-U wants, or "_" for none.
+void append_features(std::string& out, const WordAnalysis& analysis, std::size_t reading) {
   Features features;
-  const Reading r = grammar.reading(reading);
+  const Reading r = analysis.reading(reading);
   for (std::size_t i = 0; i < r.morphemes.count; ++i) {
     const MorphemeRole role = r.morphemes.first[i].role;
     if (role != MorphemeRole::Stem && role != MorphemeRole::Tens && role != MorphemeRole::Multiplier)
-      features.add_label(grammar.label(reading, i));
+      features.add_label(analysis.label(reading, i));
   }
-  features.add_label(grammar.grammar(reading).agreement);
+  features.add_label(analysis.grammar(reading).agreement);
   features.append(out);
 }
 
-void ConlluText::word(std::string_view latin, std::string_view) {
-  if (open_token_) end_token(latin.front(), false);
-  blank_line_ = false;
-  add_token(latin, false);
+}  // namespace
+
+void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
+  std::string& columns = out.buffer();
+  if (!analysis.found()) {
+    columns += "_\tX\t_\t_\t_\t_\t_\t";
+    return;
+  }
+  const std::size_t best = analysis.ranked().front();
+  const ReadingGrammar& g = analysis.grammar(best);
+  out.klingon(g.lemma);
+  columns += '\t';
+  columns += g.upos();
+  columns += '\t';
+  const std::string_view tag = result_tag(analysis.reading(best).kind);
+  columns += tag.empty() ? std::string_view("_") : tag;
+  columns += '\t';
+  append_features(columns, analysis, best);
+  columns += "\t_\t_\t_\t";
+  MiscItems misc(columns);
+  misc.item("Gloss=", g.gloss);
+  misc.item("Segm=", out.in_script(g.segments));
+  std::string codes;
+  append_warning_codes(analysis.warnings(best), codes);
+  misc.item("Warn=", codes);
 }
 
-void ConlluText::mark(std::string_view latin, std::string_view) {
-  if (open_token_) end_token(latin.front(), false);
-  blank_line_ = false;
-  add_token(latin, true);
+void ConlluRenderer::place(const PlacedWord& word, std::string_view columns, Output& out) {
+  out_ = &out;
+  flush_other();
+  form_.clear();
+  form_ += out.in_script(word.latin);
+  add_token(form_, {}, {}, false);
+  lines_ += columns;
+  misc_empty_ = columns.empty() || columns.back() == '\t';
 }
 
-void ConlluText::other(std::string_view latin, std::string_view) {
-  for (const char c : latin) {
-    if (open_token_) end_token(c, false);
-    if (c == '\n') {
-      if (blank_line_) end_sentence();
-      blank_line_ = true;
-    } else if (!is_space(c)) {
-      blank_line_ = false;
+void ConlluRenderer::mark(const Mark& mark, Output& out) {
+  out_ = &out;
+  if (mark.punctuation) {
+    flush_other();
+    add_token(mark.latin, mark.latin, "PUNCT", ends_sentence(mark.latin));
+    return;
+  }
+  for (const char c : mark.latin) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (is_blank(byte)) {
+      flush_other();
+      if (open_token_) end_token(Next::Blank);
+      gap_ = true;
+      if (c == '\n') {
+        if (blank_line_) end_sentence(out);
+        blank_line_ = true;
+      } else if (!is_white_space(byte)) {
+        blank_line_ = false;
+      }
+      continue;
     }
-    add_gap(c);
+    if (is_ascii_punctuation(byte)) {
+      flush_other();
+      add_token(std::string_view(&c, 1), std::string_view(&c, 1), "PUNCT", false);
+      continue;
+    }
+    // A run of digits, or of other characters, is one token, cut at a
+    // character's start once it is long.
+    const bool digit = is_digit(byte);
+    if (!other_.empty() && (other_digits_ != digit ||
+                            (other_.size() >= OTHER_TOKEN_BYTES && (byte & 0xC0) != 0x80)))
+      flush_other();
+    other_digits_ = digit;
+    other_ += c;
   }
 }
 
-void ConlluText::end_input() {
-  reader_.finish(*this);
-  if (open_token_) end_token('\0', true);
-  end_sentence();
+void ConlluRenderer::flush_other() {
+  if (other_.empty()) return;
+  form_.clear();
+  if (other_digits_) {
+    form_ += out_->in_script(other_);
+  } else {
+    append_clean(form_, other_);
+  }
+  other_.clear();
+  add_token(form_, form_, other_digits_ ? "NUM" : "X", false);
+}
+
+void ConlluRenderer::end_input(Output& out) {
+  out_ = &out;
+  flush_other();
+  if (open_token_) end_token(Next::End);
+  end_sentence(out);
   blank_line_ = false;
 }
 
-std::string_view ConlluText::spelled(std::string_view latin, std::string& buffer) const {
-  if (script_ == Script::Latin) return latin;
-  buffer.clear();
-  append_piqad(buffer, latin);
-  return buffer;
-}
-
-void ConlluText::add_gap(char c) {
-  if (tokens_ == 0 || gap_.size() >= SENTENCE_TEXT_LIMIT) return;
-  // A control byte is white space to the text line, and white space one blank.
-  const bool blank = is_space(c) || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-  if (!blank) {
-    gap_ += c;
-  } else if (gap_.empty() || gap_.back() != ' ') {
-    gap_ += ' ';
-  }
-}
-
-void ConlluText::end_token(char next, bool at_end) {
+void ConlluRenderer::end_token(Next next) {
   open_token_ = false;
-  if (!at_end && !is_space(next)) {
+  if (next == Next::Token) {
     lines_ += misc_empty_ ? "SpaceAfter=No" : "|SpaceAfter=No";
   } else if (misc_empty_) {
     lines_ += '_';
@@ -211,91 +297,44 @@ void ConlluText::end_token(char next, bool at_end) {
   lines_ += '\n';
 }
 
-void ConlluText::add_token(std::string_view form, bool punctuation) {
-  const bool final_punctuation = punctuation && ends_sentence(form);
-  if (closing_ && !final_punctuation) end_sentence();
-  if (tokens_ > 0 && text_.size() + gap_.size() + form.size() > SENTENCE_TEXT_LIMIT) end_sentence();
+// Begins the line of a token: its ID and form, and for a token that is no
+// word (`upos` not empty) the rest of it.
+void ConlluRenderer::add_token(std::string_view form, std::string_view lemma, std::string_view upos,
+                               bool final_punctuation) {
+  if (open_token_) end_token(Next::Token);
+  blank_line_ = false;
+  if (closing_ && !final_punctuation) end_sentence(*out_);
+  if (tokens_ > 0 && text_.size() + 1 + form.size() > SENTENCE_TEXT_LIMIT) end_sentence(*out_);
   closing_ = final_punctuation;
-  if (tokens_ > 0) {
-    // The text line is valid UTF-8: a byte that starts no valid sequence
-    // becomes U+FFFD.
-    for (std::size_t i = 0; i < gap_.size();) {
-      const auto c = static_cast<unsigned char>(gap_[i]);
-      const std::size_t sequence = c < 0x80 ? 1 : utf8_sequence(std::string_view(gap_).substr(i));
-      if (sequence == 0) {
-        text_ += "\xEF\xBF\xBD";
-        ++i;
-      } else {
-        text_.append(gap_, i, sequence);
-        i += sequence;
-      }
-    }
-  }
-  gap_.clear();
-  const std::string_view shown = spelled(form, spelled_form_);
-  text_ += shown;
+  if (tokens_ > 0 && gap_) text_ += ' ';
+  gap_ = false;
+  text_ += form;
   ++tokens_;
-
   append_number(lines_, tokens_);
   lines_ += '\t';
-  lines_ += shown;
+  lines_ += form;
   lines_ += '\t';
-  if (punctuation) {
-    lines_ += form;
-    lines_ += "\tPUNCT\t_\t_\t_\t_\t_\t";
-    misc_empty_ = true;
-    open_token_ = true;
-    return;
-  }
-  ++words_;
   open_token_ = true;
-  const OutputCache::Found found = cache_.find(form);
-  if (found) {
-    lines_ += found.first;
-    misc_empty_ = !found.second.empty();
-    return;
-  }
-  const std::size_t start = lines_.size();
-  add_word_columns(form);
-  cache_.store(found, form, std::string_view(lines_).substr(start), misc_empty_ ? "_" : "");
+  if (upos.empty()) return;
+  lines_ += lemma;
+  lines_ += '\t';
+  lines_ += upos;
+  lines_ += "\t_\t_\t_\t_\t_\t";
+  misc_empty_ = true;
 }
 
-void ConlluText::add_word_columns(std::string_view form) {
-  grammar_.clear();
-  analyze_(form, grammar_);
-  if (grammar_.ranked().empty()) {
-    lines_ += "_\tX\t_\t_\t_\t_\t_\t";
-    misc_empty_ = true;
-    return;
-  }
-  const std::size_t best = grammar_.ranked().front();
-  const ReadingGrammar& g = grammar_.grammar(best);
-  lines_ += spelled(g.lemma, spelled_part_);
-  lines_ += '\t';
-  lines_ += UPOS[g.category];
-  lines_ += '\t';
-  const std::string_view tag = result_tag(grammar_.reading(best).kind);
-  lines_ += tag.empty() ? std::string_view("_") : tag;
-  lines_ += '\t';
-  append_features(lines_, grammar_, best);
-  lines_ += "\t_\t_\t_\tGloss=";
-  append_misc_value(lines_, g.gloss);
-  lines_ += "|Segm=";
-  append_misc_value(lines_, spelled(g.segments, spelled_part_));
-  misc_empty_ = false;
-}
-
-void ConlluText::end_sentence() {
+void ConlluRenderer::end_sentence(Output& out) {
   closing_ = false;
-  gap_.clear();
+  gap_ = false;
   if (tokens_ == 0) return;
-  out_ += "# sent_id = ";
-  append_number(out_, ++sentences_);
-  out_ += "\n# text = ";
-  out_ += text_;
-  out_ += '\n';
-  out_ += lines_;
-  out_ += '\n';
+  std::string& text = out.buffer();
+  text += "# sent_id = ";
+  append_number(text, ++sentences_);
+  text += "\n# text = ";
+  text += text_;
+  text += '\n';
+  text += lines_;
+  text += '\n';
   text_.clear();
   lines_.clear();
   tokens_ = 0;

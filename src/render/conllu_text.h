@@ -1,90 +1,72 @@
-// CoNLL-U of running text, as Universal Dependencies defines it. The text
-// is cut by RunningText (console/running_text.h): a word is a run of ASCII
-// letters and apostrophes, pIqaD letters read as theirs; . ? ! , ; : are
-// tokens of their own (PUNCT); every other byte separates. A sentence ends after . ? or !
-// (with any more of them that follow at once), at an empty line, at the end
-// of an input, and before a token that would take its text past
-// SENTENCE_TEXT_LIMIT bytes, so memory stays bounded. Each sentence is
+// -f conllu: CoNLL-U of running text, as Universal Dependencies defines it.
+// The tokens are the words of the running text, its marks . ? ! , ; :
+// (PUNCT), and what else stands between words but white space: each other
+// ASCII punctuation character (PUNCT), each run of digits (NUM) and each
+// run of other characters (X), so that the tokens cover every character of
+// the text line. A sentence ends after . ? or ! (with any more of them that
+// follow at once), at an empty line, at the end of an input, and before a
+// token that would take its text past SENTENCE_TEXT_LIMIT bytes, so memory
+// stays bounded and the text line is always whole. Each sentence is
 //   # sent_id = N
 //   # text = its text from its first token to its last, white space as blanks
 // then a line a token:
 //   ID FORM LEMMA UPOS XPOS FEATS _ _ _ MISC
-// with the lemma, part of speech, tag letter, features, gloss and segments
-// of the word's reading of rank 1; MISC is Gloss=...|Segm=... and
-// SpaceAfter=No where no white space follows the token. A token's ID and
-// the SpaceAfter depend on its place; the columns from LEMMA to Segm on the
-// word alone, so they are kept in an OutputCache.
+// with a word's lemma, part of speech, tag letter, features, gloss,
+// segments and warnings from its reading of rank 1; MISC is
+// Gloss=...|Segm=...|Warn=code,... (an item with an empty value left out)
+// and SpaceAfter=No where no white space follows the token. Every field is
+// valid UTF-8 without control characters: a byte that is no UTF-8 is
+// U+FFFD, in the form and the text line alike, a control character is
+// white space. A word's columns from LEMMA to MISC depend on the word
+// alone (word()); its ID, form and SpaceAfter on its place (place()).
 #ifndef DRALVEX_RENDER_CONLLU_TEXT_H_
 #define DRALVEX_RENDER_CONLLU_TEXT_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "analysis/klingon_letters.h"
-#include "analysis/word_grammar.h"
-#include "render/output_cache.h"
-#include "text/running_text.h"
+#include "render/renderer.h"
 
 namespace dralvex {
 
 inline constexpr std::size_t SENTENCE_TEXT_LIMIT = 65536;
+// The most bytes of a token that is no word; a longer run goes on in the next.
+inline constexpr std::size_t OTHER_TOKEN_BYTES = 4096;
 
-// The FEATS column of a reading: the Universal Dependencies features its
-// labels name, sorted as CoNLL-U wants, or "_" for none.
-void append_features(std::string& out, const WordGrammar& grammar, std::size_t reading);
-
-class ConlluText {
+class ConlluRenderer final : public Renderer {
  public:
-  // Fills `grammar` with the readings of a word, finished.
-  using Analyze = std::function<void(std::string_view word, WordGrammar& grammar)>;
-
-  // Appends the sentences to `out`, numbered from 1 across all inputs; the
-  // forms, lemmas and segments, and so the text lines, in `script`.
-  // `cache_bytes` is the capacity of the cache of a word's columns.
-  ConlluText(std::string& out, Analyze analyze, Script script = Script::Latin, std::size_t cache_bytes = 0)
-      : out_(out), analyze_(std::move(analyze)), script_(script), cache_(cache_bytes) {}
-
-  void feed(std::string_view bytes) { reader_.feed(bytes, *this); }
-  // The end of an input ends its sentence.
-  void end_input();
-  std::uint64_t words() const { return words_; }
-
-  // What the running text hands on.
-  void word(std::string_view latin, std::string_view written);
-  void mark(std::string_view latin, std::string_view written);
-  void other(std::string_view latin, std::string_view written);
+  RenderNeeds needs() const override {
+    RenderNeeds needs;
+    needs.places = true;
+    return needs;
+  }
+  void word(const WordAnalysis& analysis, Output& out) override;
+  void place(const PlacedWord& word, std::string_view columns, Output& out) override;
+  void mark(const Mark& mark, Output& out) override;
+  void end_input(Output& out) override;
 
  private:
-  // `latin` in the script, in `buffer` where it must be spelled anew.
-  std::string_view spelled(std::string_view latin, std::string& buffer) const;
-  void end_token(char next, bool at_end);
-  void add_token(std::string_view form, bool punctuation);
-  void add_word_columns(std::string_view form);
-  void add_gap(char c);
-  void end_sentence();
+  enum class Next { Blank, Token, End };
+  void end_token(Next next);
+  void add_token(std::string_view form, std::string_view lemma, std::string_view upos, bool final_punctuation);
+  void flush_other();
+  void end_sentence(Output& out);
 
-  std::string& out_;
-  Analyze analyze_;
-  Script script_;
-  // A word's columns from LEMMA on, and "_" as its second part when its MISC
-  // has nothing yet (a word without a reading).
-  OutputCache cache_;
-  RunningText reader_;
-  WordGrammar grammar_;
-  std::string spelled_form_, spelled_part_;  // scratch: texts in pIqaD
-  std::string gap_;         // what stands between the last token and the next
+  Output* out_ = nullptr;   // of the run, for the sentences
   std::string text_;        // of the sentence
   std::string lines_;       // of the sentence's tokens; the last lacks its end
+  std::string other_;       // the bytes of a token that is no word, not yet ended
+  std::string form_;        // scratch
   std::size_t tokens_ = 0;  // in the sentence
-  bool open_token_ = false;  // the last token's line waits for the byte after it
+  bool other_digits_ = false;  // other_ holds digits
+  bool gap_ = false;         // white space since the last token
+  bool open_token_ = false;  // the last token's line waits for what follows it
   bool misc_empty_ = false;  // the open token's MISC has nothing yet
   bool closing_ = false;     // a . ? or ! was the last token
   bool blank_line_ = false;  // nothing but white space since the last line feed
   std::uint64_t sentences_ = 0;
-  std::uint64_t words_ = 0;
 };
 
 }  // namespace dralvex

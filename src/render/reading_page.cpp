@@ -1,7 +1,6 @@
 #include "render/reading_page.h"
 
-#include "analysis/reading_sink.h"
-#include "render/result_output.h"
+#include "analysis/result_kinds.h"
 #include "io/utf8.h"
 
 namespace dralvex {
@@ -40,6 +39,7 @@ h2 { font-size: 1rem; margin: 1.5rem 0 .5rem; }
 .segments { display: block; font-weight: 600; }
 .gloss { display: block; font-family: ui-monospace, monospace; font-size: .85rem; }
 .readable { display: block; font-style: italic; }
+.warning { display: block; font-weight: 600; color: var(--exclamation); }
 )";
 
 const std::string_view PAGE_SCRIPT = R"(
@@ -62,22 +62,10 @@ document.addEventListener("keydown", function (event) {
 
 // Made anew whenever the style or the script changes; the page test checks
 // them and names the right ones.
-const std::string_view PAGE_STYLE_SHA256 = "piwZNHYDL2lPj9c6Zf645QOSacoZkE2S8ohTKfMm3+o=";
+const std::string_view PAGE_STYLE_SHA256 = "DD5RhcBtkRoJir42goGgbVzgi6vuRgCjROgzmhDVa2w=";
 const std::string_view PAGE_SCRIPT_SHA256 = "ZsifeChy2X7pku/QykfttC5T1/CsxeJepnMTarS/7C8=";
 
 namespace {
-
-// By kind, 1 to 11: the class of a word and the legend's name for it.
-constexpr std::string_view KIND_CLASSES[] = {"noun",        "verb",        "pronoun",  "adverb",
-                                             "number",      "conjunction", "exclamation", "question",
-                                             "compound",    "noun",        "unknown"};
-constexpr std::string_view LEGEND_NAMES[] = {"noun",        "verb",     "pronoun",  "adverb",  "number",
-                                             "conjunction", "exclamation", "question word", "compound",
-                                             "", "not found"};
-
-std::string_view kind_class(std::int32_t kind) {
-  return kind >= KindNoun && kind <= NotFound ? KIND_CLASSES[kind - 1] : std::string_view("unknown");
-}
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
 
@@ -141,12 +129,12 @@ void ReadingPage::begin() {
   out_ += "'\">\n<title>Reading page</title>\n<style>";
   out_ += PAGE_STYLE;
   out_ += "</style>\n</head>\n<body>\n<header>\n<h1>Reading page</h1>\n<ul class=\"legend\">\n";
-  for (std::size_t kind = 0; kind < std::size(LEGEND_NAMES); ++kind) {
-    if (LEGEND_NAMES[kind].empty()) continue;  // a nominalized verb is shown as a noun
+  for (const KindRow& row : KINDS) {
+    if (row.legend.empty()) continue;  // a nominalized verb is shown as a noun
     out_ += "<li class=\"";
-    out_ += KIND_CLASSES[kind];
+    out_ += row.page_class;
     out_ += "\">";
-    out_ += LEGEND_NAMES[kind];
+    out_ += row.legend;
     out_ += "</li>\n";
   }
   out_ += "</ul>\n</header>\n<main>\n";
@@ -179,37 +167,48 @@ void ReadingPage::write_between(bool all) {
   between_.erase(0, end);
 }
 
-void ReadingPage::word(std::string_view written, const ShownWord& shown, const std::vector<std::string>& suggestions) {
+void ReadingPage::place_word(std::string_view element) {
   write_between(true);
-  out_ += "<span class=\"w ";
-  out_ += kind_class(shown.kind);
-  out_ += "\" tabindex=\"0\">";
-  escape(out_, written, after_cr_);
-  out_ += "<span class=\"tip\" role=\"tooltip\" lang=\"en\">";
-  auto append_word = [this](std::string_view latin) {
-    spelled_.clear();
-    append_in_script(spelled_, latin, script_);
-    append_html_text(out_, spelled_);
-  };
-  for (const ShownReading& reading : shown.readings) {
-    out_ += "<span class=\"reading\"><span class=\"segments\" lang=\"tlh\">";
-    append_word(reading.segments);
-    out_ += "</span><span class=\"gloss\">";
-    append_html_text(out_, reading.gloss);
-    out_ += "</span><span class=\"readable\">";
-    append_html_text(out_, reading.readable);
-    out_ += "</span></span>";
-  }
-  if (shown.readings.empty()) {
-    out_ += "<span class=\"reading\">not found";
-    for (std::size_t i = 0; i < suggestions.size(); ++i) {
-      out_ += i == 0 ? "; did you mean: <span lang=\"tlh\">" : "</span>, <span lang=\"tlh\">";
-      append_word(suggestions[i]);
-      if (i + 1 == suggestions.size()) out_ += "</span>?";
+  out_ += element;
+  after_cr_ = false;
+}
+
+void append_page_word(const WordAnalysis& analysis, Output& out) {
+  std::string& page = out.buffer();
+  const std::int32_t kind = analysis.found() ? analysis.reading(analysis.ranked().front()).kind : NotFound;
+  page += "<span class=\"w ";
+  page += kind_row(kind).page_class;
+  page += "\" tabindex=\"0\">";
+  append_html_text(page, analysis.written());
+  page += "<span class=\"tip\" role=\"tooltip\" lang=\"en\">";
+  auto append_word = [&](std::string_view latin) { append_html_text(page, out.in_script(latin)); };
+  for (const std::size_t i : analysis.ranked()) {
+    const ReadingGrammar& g = analysis.grammar(i);
+    page += "<span class=\"reading\"><span class=\"segments\" lang=\"tlh\">";
+    append_word(g.segments);
+    page += "</span><span class=\"gloss\">";
+    append_html_text(page, g.gloss);
+    page += "</span><span class=\"readable\">";
+    append_html_text(page, g.readable);
+    page += "</span>";
+    for (const Warning* warning : analysis.warnings(i)) {
+      page += "<span class=\"warning\">";
+      append_html_text(page, warning->text);
+      page += "</span>";
     }
-    out_ += "</span>";
+    page += "</span>";
   }
-  out_ += "</span></span>";
+  if (!analysis.found()) {
+    page += "<span class=\"reading\">not found";
+    const std::vector<std::string>& suggestions = analysis.suggestions();
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+      page += i == 0 ? "; did you mean: <span lang=\"tlh\">" : "</span>, <span lang=\"tlh\">";
+      append_word(suggestions[i]);
+      if (i + 1 == suggestions.size()) page += "</span>?";
+    }
+    page += "</span>";
+  }
+  page += "</span></span>";
 }
 
 void ReadingPage::end_text() {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/klingon_letters.h"
-#include "render/shown_word.h"
+#include "analysis/word_analysis.h"
+#include "render/output.h"
 
 namespace dralvex {
 
@@ -30,7 +30,7 @@ extern const std::string_view PAGE_SCRIPT_SHA256;
 // UTF-8) as U+FFFD; CR LF and a lone CR are line breaks.
 class ReadingPage {
  public:
-  ReadingPage(std::string& out, Script script) : out_(out), script_(script) {}
+  explicit ReadingPage(std::string& out) : out_(out) {}
 
   void begin();
   // A text of its own; `name` heads it when not empty.
@@ -38,10 +38,8 @@ class ReadingPage {
   // Text between words, as written, in pieces of any size: a character
   // split between two pieces is kept whole.
   void between(std::string_view bytes);
-  // A word as written, coloured by the kind of its best reading, with its
-  // readings, or, for a word without one, its suggestions (Latin letters,
-  // written in the page's script).
-  void word(std::string_view written, const ShownWord& shown, const std::vector<std::string>& suggestions);
+  // A word's element, as append_word() made it, after the text before it.
+  void place_word(std::string_view element);
   void end_text();
   void end();
 
@@ -51,11 +49,15 @@ class ReadingPage {
   void write_between(bool all);
 
   std::string& out_;
-  Script script_;
   std::string between_;    // bytes between words not yet written
-  std::string spelled_;    // scratch: a text in the script
   bool after_cr_ = false;  // the last byte written was a CR
 };
+
+// Appends a word's element: the word as written, coloured by the kind of
+// its best reading, with its readings (segments, gloss line, readable
+// English and warnings), or, for a word without one, its suggestions; the
+// Klingon texts in the output's script.
+void append_page_word(const WordAnalysis& analysis, Output& out);
 
 // Appends `text` escaped as above.
 void append_html_text(std::string& out, std::string_view text);

@@ -1,53 +1,38 @@
 #include "render/result_output.h"
 
 #include "analysis/suggestions.h"
+#include "analysis/word_grammar.h"
 #include "io/console_io.h"
 
 namespace dralvex {
 
 namespace {
 
-constexpr std::string_view ORDERING_WARNING = "\n Incorrect suffix ordering.\n";
-
-// By kind, 1 to 11. Noun and NominalizedVerb share their label.
-constexpr std::string_view LABELS[] = {" N: ", " V: ", " P: ", " A: ", " #: ", " &: ",
-                                       " !: ", " ?: ", " C: ", " N: ", " X: "};
-
-// The colour of each kind's tag and word: nouns green, verbs cyan, the
-// other word classes blue, numbers yellow, compounds magenta, NOT FOUND red.
-constexpr std::string_view KIND_COLOURS[] = {"\x1b[32m", "\x1b[36m", "\x1b[34m", "\x1b[34m", "\x1b[33m", "\x1b[34m",
-                                             "\x1b[34m", "\x1b[34m", "\x1b[35m", "\x1b[32m", "\x1b[31m"};
 constexpr std::string_view WARNING_COLOUR = "\x1b[1;37;41m";  // bold white on red
 constexpr std::string_view DIM = "\x1b[2m";
 constexpr std::string_view COLOUR_END = "\x1b[0m";
 
 }  // namespace
 
-void put_coloured_record(const Reading& reading, ColouredText& out, Script script) {
+void put_record(const Reading& reading, ColouredText& out) {
   if (reading.warning) {
     out.text("\n");
     out.colour(WARNING_COLOUR);
-    out.text(ORDERING_WARNING.substr(1, ORDERING_WARNING.size() - 2));
+    out.text(" ");
+    out.text(ORDERING_WARNING.text);
     out.colour(COLOUR_END);
     out.text("\n");
   }
   out.text("\n");
   if (reading.kind < KindNoun || reading.kind > NotFound) return;
-  const std::string_view label = LABELS[reading.kind - 1];
-  const std::string_view colour = KIND_COLOURS[reading.kind - 1];
-  out.text(label.substr(0, 1));
-  out.colour(colour);
-  out.text(label.substr(1, 1));
+  const KindRow& row = kind_row(reading.kind);
+  out.text(row.label.substr(0, 1));
+  out.colour(row.colour);
+  out.text(row.tag);
   out.colour(COLOUR_END);
   out.text(": ");
-  out.colour(colour);
-  if (script == Script::Latin) {
-    out.text(reading.word);
-  } else {
-    std::string spelled;
-    append_piqad(spelled, reading.word);
-    out.text(spelled);
-  }
+  out.colour(row.colour);
+  out.klingon(reading.word);
   out.colour(COLOUR_END);
   out.text(": ");
   out.text(reading.english);
@@ -56,64 +41,59 @@ void put_coloured_record(const Reading& reading, ColouredText& out, Script scrip
 
 namespace {
 
+// Pieces to a string in a script, colours with them or dropped.
 class AppendTo final : public ColouredText {
  public:
-  explicit AppendTo(std::string& out) : out_(out) {}
+  AppendTo(std::string& out, Script script, bool colours) : out_(out), script_(script), colours_(colours) {}
   void text(std::string_view bytes) override { out_ += bytes; }
-  void colour(std::string_view sequence) override { out_ += sequence; }
+  void klingon(std::string_view latin) override { append_in_script(out_, latin, script_); }
+  void colour(std::string_view sequence) override {
+    if (colours_) out_ += sequence;
+  }
 
  private:
   std::string& out_;
+  Script script_;
+  bool colours_;
 };
 
 // Colour sequences pass to the terminal as they are; the texts are
 // written as any other.
 class WriteTo final : public ColouredText {
  public:
-  explicit WriteTo(Console& console) : console_(console) {}
+  WriteTo(Console& console, Script script) : console_(console), script_(script) {}
   void text(std::string_view bytes) override { console_.write(bytes); }
+  void klingon(std::string_view latin) override {
+    spelled_.clear();
+    append_in_script(spelled_, latin, script_);
+    console_.write(spelled_);
+  }
   void colour(std::string_view sequence) override { console_.write_control(sequence); }
 
  private:
   Console& console_;
+  Script script_;
+  std::string spelled_;
 };
 
 void write_to_console(Console& console, const Reading& reading, std::string_view plain, Script script) {
   if (!console.colour()) return console.write(plain);
-  WriteTo out(console);
-  put_coloured_record(reading, out, script);
+  WriteTo out(console, script);
+  put_record(reading, out);
   out.text("\n");
 }
-
-constexpr bool labels_show_their_tags() {
-  for (std::int32_t kind = KindNoun; kind <= NotFound; ++kind) {
-    const std::string_view label = LABELS[kind - 1];
-    if (label.size() != 4 || label.substr(1, 1) != result_tag(kind) || label[0] != ' ' || label.substr(2) != ": ")
-      return false;
-  }
-  return true;
-}
-static_assert(labels_show_their_tags());
 
 }  // namespace
 
 void append_coloured_record(const Reading& reading, std::string& out, Script script) {
-  AppendTo to(out);
-  put_coloured_record(reading, to, script);
+  AppendTo to(out, script, true);
+  put_record(reading, to);
 }
 
 void append_record(const Reading& reading, std::string& out, Script script) {
-  if (reading.warning) out += ORDERING_WARNING;
-  out += '\n';
-  if (reading.kind >= KindNoun && reading.kind <= NotFound) {
-    out += LABELS[reading.kind - 1];
-    append_in_script(out, reading.word, script);
-    out += ": ";
-    out += reading.english;
-    if (reading.kind == NotFound) out += '\n';
-  }
+  AppendTo to(out, script, false);
+  put_record(reading, to);
 }
-
 ResultText format_result(const Reading& reading, std::string& buffer, Script script) {
   buffer.clear();
   append_record(reading, buffer, script);
@@ -146,8 +126,8 @@ void ConsoleSink::take(const Reading& reading) {
     console_.write("\n\n");
     return;
   }
-  WriteTo out(console_);
-  put_coloured_record(reading, out, script_);
+  WriteTo out(console_, script_);
+  put_record(reading, out);
   out.colour(DIM);
   out.text(suggestions_);
   out.colour(COLOUR_END);
@@ -158,8 +138,8 @@ void WordTexts::take(const Reading& reading) {
   const std::size_t start = records.size();
   append_record(reading, records, script_);
   if (coloured_) {
-    WriteTo out(*coloured_);
-    put_coloured_record(reading, out, script_);
+    WriteTo out(*coloured_, script_);
+    put_record(reading, out);
     out.text("\n");
     return;
   }

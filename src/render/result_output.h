@@ -30,20 +30,22 @@ ResultText format_result(const Reading& reading, std::string& buffer, Script scr
 
 // Appends the reading's record, as the results log holds it, to `out`.
 void append_record(const Reading& reading, std::string& out, Script script = Script::Latin);
-// The same with the terminal's colours: the tag and the word in the
-// colour of the reading's kind, the ordering warning in its own. The record
-// goes to `out` in pieces, so that its bytes and the colour sequences can
-// take different ways (a terminal's output shows control bytes of text
-// visibly, never those of a colour).
+// The record in pieces, with the terminal's colours: the tag and the word in
+// the colour of the reading's kind, the ordering warning in its own. The
+// pieces go to `out`, so that the bytes and the colour sequences can take
+// different ways (a terminal's output shows control bytes of text visibly,
+// never those of a colour), and a taker that shows no colours drops them.
 class ColouredText {
  public:
   virtual void text(std::string_view bytes) = 0;
+  // A Klingon word, given in Latin letters, in the taker's script.
+  virtual void klingon(std::string_view latin) = 0;
   virtual void colour(std::string_view sequence) = 0;
 
  protected:
   ~ColouredText() = default;
 };
-void put_coloured_record(const Reading& reading, ColouredText& out, Script script = Script::Latin);
+void put_record(const Reading& reading, ColouredText& out);
 // The same appended to a string, sequences and bytes together.
 void append_coloured_record(const Reading& reading, std::string& out, Script script = Script::Latin);
 

@@ -1,39 +1,40 @@
 #include "render/tsv_lines.h"
 
-#include "analysis/word_grammar.h"
-
 namespace dralvex {
 
-void append_tsv_word(std::string& out, std::string_view word, const WordGrammar& grammar,
-                     const std::vector<std::string>& suggestions, Script script) {
-  if (grammar.ranked().empty()) {
-    append_in_script(out, word, script);
-    out += "\t+?";
+void TsvRenderer::word(const WordAnalysis& analysis, Output& out) {
+  const std::string_view word = analysis.word();
+  if (!analysis.found()) {
+    out.klingon(word);
+    out.text("\t+?");
+    const std::vector<std::string>& suggestions = analysis.suggestions();
     for (std::size_t i = 0; i < suggestions.size(); ++i) {
-      out += i == 0 ? '\t' : ',';
-      append_in_script(out, suggestions[i], script);
+      out.text(i == 0 ? '\t' : ',');
+      out.klingon(suggestions[i]);
     }
-    out += "\n\n";
+    out.text("\n\n");
     return;
   }
-  for (const std::size_t i : grammar.ranked()) {
-    const ReadingGrammar& g = grammar.grammar(i);
+  for (const std::size_t i : analysis.ranked()) {
+    const ReadingGrammar& g = analysis.grammar(i);
     // None of the texts holds a tab or a line feed: the word cannot, and
     // the others are made with their white space as blanks or dots.
-    for (const std::string_view part : {word, g.lemma}) {
-      append_in_script(out, part, script);
-      out += '\t';
-    }
-    out += g.pos();
-    out += '\t';
-    append_in_script(out, g.segments, script);
-    out += '\t';
-    out += g.gloss;
-    out += '\t';
-    out += g.readable;
-    out += '\n';
+    out.klingon(word);
+    out.text('\t');
+    out.klingon(g.lemma);
+    out.text('\t');
+    out.text(g.pos());
+    out.text('\t');
+    out.klingon(g.segments);
+    out.text('\t');
+    out.text(g.gloss);
+    out.text('\t');
+    out.text(g.readable);
+    out.text('\t');
+    append_warning_codes(analysis.warnings(i), out.buffer());
+    out.text('\n');
   }
-  out += '\n';
+  out.text('\n');
 }
 
 }  // namespace dralvex

@@ -1,27 +1,26 @@
-// The tab-separated lines of the field's lookup tools, one a reading in
-// rank order (merged readings once):
-//   word TAB lemma TAB pos TAB segments TAB gloss TAB readable
+// -f tsv: the tab-separated lines of the field's lookup tools, one a
+// reading in rank order (merged readings once):
+//   word TAB lemma TAB pos TAB segments TAB gloss TAB readable TAB warnings
+// (warnings: the reading's warning codes joined by ",", empty for none),
 // then an empty line; a word without readings is "word TAB +?", with
 // "TAB suggestion,suggestion..." where it has some, and the empty line. The
-// words, lemmas, segments and suggestions are written in the script asked
-// for.
+// words, lemmas, segments and suggestions are in the run's script.
 #ifndef DRALVEX_RENDER_TSV_LINES_H_
 #define DRALVEX_RENDER_TSV_LINES_H_
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "analysis/klingon_letters.h"
+#include "render/renderer.h"
 
 namespace dralvex {
 
-class WordGrammar;
-
-// Appends the lines of `word`, whose readings `grammar` holds (finished);
-// `suggestions` are those of a word without a reading.
-void append_tsv_word(std::string& out, std::string_view word, const WordGrammar& grammar,
-                     const std::vector<std::string>& suggestions, Script script);
+class TsvRenderer final : public Renderer {
+ public:
+  RenderNeeds needs() const override {
+    RenderNeeds needs;
+    needs.suggestions = true;
+    return needs;
+  }
+  void word(const WordAnalysis& analysis, Output& out) override;
+};
 
 }  // namespace dralvex
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "io/utf8.h"
 
@@ -68,6 +69,66 @@ int code_point_columns(char32_t code_point) {
   const ColumnRange* range = std::lower_bound(std::begin(COLUMN_RANGES), end, code_point,
                                               [](const ColumnRange& r, char32_t c) { return r.last < c; });
   return range != end && range->first <= code_point ? range->columns : 1;
+}
+
+namespace {
+
+// Hands `take` each character of `text` as a list shows it, with its
+// columns: a control byte (C0, DEL, C1) or a byte of invalid UTF-8 as "?".
+template <typename Take>
+void each_printable(std::string_view text, Take take) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::string_view rest = text.substr(at);
+    const auto c = static_cast<unsigned char>(rest[0]);
+    const std::size_t length = c < 0x80 ? 1 : utf8_sequence(rest);
+    const char32_t code_point = length == 0 ? 0 : utf8_code_point(rest, length);
+    if (length == 0 || code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F)) {
+      take("?", 1);
+    } else {
+      take(rest.substr(0, length), code_point_columns(code_point));
+    }
+    at += length == 0 ? 1 : length;
+  }
+}
+
+std::string printable(std::string_view text) {
+  std::string shown;
+  each_printable(text, [&](std::string_view piece, int) { shown.append(piece); });
+  return shown;
+}
+
+}  // namespace
+
+int text_columns(std::string_view text) {
+  int columns = 0;
+  each_printable(text, [&](std::string_view, int width) { columns += width; });
+  return columns;
+}
+
+std::string list_in_columns(const std::vector<std::string>& names, int columns, int rows) {
+  constexpr int GAP = 2;
+  int widest = 0;
+  for (const std::string& name : names) widest = std::max(widest, text_columns(name));
+  const std::size_t per_row = static_cast<std::size_t>(std::max(1, (columns + GAP) / (widest + GAP)));
+  const std::size_t most_rows = static_cast<std::size_t>(std::max(1, rows));
+  std::size_t shown = names.size();
+  std::size_t row_count = (shown + per_row - 1) / per_row;
+  if (row_count > most_rows) {
+    row_count = most_rows - 1;
+    shown = row_count * per_row;
+  }
+  std::string list;
+  for (std::size_t row = 0; row < row_count; ++row) {
+    for (std::size_t i = row; i < shown; i += row_count) {
+      const int width = text_columns(names[i]);
+      list += printable(names[i]);
+      if (i + row_count < shown) list.append(static_cast<std::size_t>(widest - width + GAP), ' ');
+    }
+    list += "\r\n";
+  }
+  if (shown < names.size()) list += "... and " + std::to_string(names.size() - shown) + " more\r\n";
+  return list;
 }
 
 bool ScreenCursor::place(int width, int rows) {

@@ -5,7 +5,9 @@
 #define DRALVEX_TERMINAL_SCREEN_TEXT_H_
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dralvex {
 
@@ -20,6 +22,19 @@ int code_point_columns(char32_t code_point);
 // to 0x9F as \xHH (4), one above it as one replacement character; a tab
 // moves to the next multiple of 8 (never past the last column); a line
 // feed, or a character that no longer fits its row, starts the next row.
+// The columns `text` takes on one row as list_in_columns shows it: each
+// character's (code_point_columns), and one for a control or invalid byte,
+// shown as '?'.
+int text_columns(std::string_view text);
+
+// `names` as a list for a screen `columns` wide: down the columns, each as
+// wide as the widest name and two blanks, in at most `rows` rows (at least
+// one), the last of them "... and N more" when not all fit. Each row ends
+// with CR LF, shown alike whether the terminal adds the CR or not. Control
+// bytes and invalid UTF-8 of a name are shown as '?', so a file's name can
+// never drive the terminal.
+std::string list_in_columns(const std::vector<std::string>& names, int columns, int rows);
+
 class ScreenCursor {
  public:
   explicit ScreenCursor(int columns) : columns_(columns > 0 ? columns : 1) {}

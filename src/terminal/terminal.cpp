@@ -9,10 +9,13 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "io/completion.h"
 #include "terminal/history_file.h"
+#include "terminal/screen_text.h"
 
 namespace dralvex {
 
@@ -140,8 +143,8 @@ class TerminalKeyboard : public Keyboard {
       ::history(history, &event, H_SETSIZE, static_cast<int>(HISTORY_LINES));
       ::history(history, &event, H_SETUNIQUE, 1);
     }
-    if (!history_path_.empty()) entries_ = load_history(history_path_);
-    for (const HistoryEntry& entry : entries_) enter(entry.history, entry.text);
+    if (!history_path_.empty())
+      for (const HistoryEntry& entry : load_history(history_path_)) enter(entry.history, entry.text);
     editor_ = el_init("dralvex", stdin, stdout, stderr);
     if (editor_ == nullptr) return;
     el_set(editor_, EL_CLIENTDATA, this);
@@ -149,6 +152,8 @@ class TerminalKeyboard : public Keyboard {
     el_set(editor_, EL_EDITOR, "emacs");
     el_set(editor_, EL_SIGNAL, 1);  // libedit gives the terminal back on signals during a line
     for (const auto& binding : KEY_BINDINGS) el_set(editor_, EL_BIND, binding[0], binding[1], nullptr);
+    el_set(editor_, EL_ADDFN, "dralvex-complete", "Complete the word before the cursor", &TerminalKeyboard::tab);
+    el_set(editor_, EL_BIND, "^I", "dralvex-complete", nullptr);
     el_source(editor_, nullptr);  // the user's own ~/.editrc
   }
   ~TerminalKeyboard() override {
@@ -160,9 +165,11 @@ class TerminalKeyboard : public Keyboard {
 
   bool usable() const { return editor_ != nullptr; }
 
-  bool read_line(const std::string& prompt, LineHistory history, std::string& line) override {
+  bool read_line(const std::string& prompt, LineHistory history, Completion* completion,
+                 std::string& line) override {
     line.clear();
     prompt_ = prompt;
+    completion_ = completion;
     el_set(editor_, EL_HIST, ::history, histories_[static_cast<std::size_t>(history)]);
     int count = 0;
     const char* text = el_gets(editor_, &count);
@@ -200,10 +207,33 @@ class TerminalKeyboard : public Keyboard {
   int columns() override { return screen_size().ws_col; }
 
  private:
-  static char* prompt_of(EditLine* editor) {
+  static TerminalKeyboard& of(EditLine* editor) {
     void* data = nullptr;
     el_get(editor, EL_CLIENTDATA, &data);
-    return const_cast<char*>(static_cast<TerminalKeyboard*>(data)->prompt_.c_str());
+    return *static_cast<TerminalKeyboard*>(data);
+  }
+
+  static char* prompt_of(EditLine* editor) { return const_cast<char*>(of(editor).prompt_.c_str()); }
+
+  // Tab: completes the word before the cursor, or lists what it may be
+  // under the line, which is then drawn again. Without a completion a tab
+  // is typed.
+  static unsigned char tab(EditLine* editor, int) {
+    Completion* completion = of(editor).completion_;
+    if (completion == nullptr) return el_insertstr(editor, "\t") == 0 ? CC_REFRESH : CC_ERROR;
+    const LineInfo* line = el_line(editor);
+    const TabAction action =
+        press_tab(*completion, std::string_view(line->buffer, static_cast<std::size_t>(line->cursor - line->buffer)));
+    if (!action.insert.empty()) return el_insertstr(editor, action.insert.c_str()) == 0 ? CC_REFRESH : CC_REFRESH_BEEP;
+    if (action.listed.empty()) return CC_REFRESH_BEEP;
+    // The list takes at most the rows above the line's own.
+    const winsize size = screen_size();
+    const int columns = size.ws_col > 0 ? size.ws_col : 80;
+    const int rows = size.ws_row > 2 ? size.ws_row - 2 : 1;
+    const std::string list = "\r\n" + list_in_columns(action.listed, columns, rows);
+    std::fwrite(list.data(), 1, list.size(), stdout);
+    std::fflush(stdout);
+    return CC_REDISPLAY;
   }
 
   void enter(LineHistory history, const std::string& text) {
@@ -211,25 +241,23 @@ class TerminalKeyboard : public Keyboard {
     ::history(histories_[static_cast<std::size_t>(history)], &event, H_ENTER, text.c_str());
   }
 
-  // Keeps a line for recall, now and in later runs.
+  // Keeps a line for recall, now and in later runs; a line the file cannot
+  // hold (longer than an entry may be) is not kept at all, so memory stays
+  // bounded too. The same line twice in a row in a dialog is kept once.
   void remember(LineHistory history, const std::string& line) {
-    if (history == LineHistory::None || line.empty()) return;
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-      if (entry->history != history) continue;
-      if (entry->text == line) return;
-      break;
-    }
+    if (!storable_history_line(history, line)) return;
+    HistEvent event;
+    ::History* lines = histories_[static_cast<std::size_t>(history)];
+    if (::history(lines, &event, H_FIRST) == 0 && line == event.str) return;
     enter(history, line);
-    entries_.push_back({history, line});
-    if (entries_.size() > HISTORY_LINES) entries_.erase(entries_.begin());
-    if (!history_path_.empty()) save_history(history_path_, entries_);
+    if (!history_path_.empty()) append_history(history_path_, {history, line});
   }
 
   std::string history_path_;
-  std::vector<HistoryEntry> entries_;
   ::History* histories_[HISTORIES] = {};
   EditLine* editor_ = nullptr;
   std::string prompt_;
+  Completion* completion_ = nullptr;  // of the line being read
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "analysis/klingon_letters.h"
+#include "text/read_characters.h"
 
 namespace dralvex {
 
@@ -38,9 +39,9 @@ constexpr bool ends_word(unsigned char character) {
   return character == ' ' || (character >= '\t' && character <= '\f') || character == '.';
 }
 
-// What the splitter does with each byte value. Piqad is the first byte of
-// every pIqaD character, which is read as its Latin letters.
-enum class ByteClass : unsigned char { Keep, Drop, End, Cut, Piqad };
+// What the splitter does with each byte value. Lead is the first byte of a
+// character that may be read as a Klingon letter (read_characters.h).
+enum class ByteClass : unsigned char { Keep, Drop, End, Cut, Lead };
 using ByteClasses = std::array<ByteClass, 256>;
 
 constexpr ByteClasses byte_classes(bool file) {
@@ -49,8 +50,8 @@ constexpr ByteClasses byte_classes(bool file) {
     const auto byte = static_cast<unsigned char>(c);
     if (ends_word(byte)) {
       table[c] = ByteClass::End;
-    } else if (byte == PIQAD_LEAD_BYTE) {
-      table[c] = ByteClass::Piqad;
+    } else if (begins_read_character(byte)) {
+      table[c] = ByteClass::Lead;
     } else if (file && byte == '\r') {
       table[c] = ByteClass::Drop;
     } else if (file && byte == '\0') {
@@ -65,16 +66,6 @@ constexpr ByteClasses byte_classes(bool file) {
 inline constexpr ByteClasses LINE_BYTES = byte_classes(false);
 inline constexpr ByteClasses FILE_BYTES = byte_classes(true);
 
-// The most bytes of a word: the bytes of a longer run after these are
-// dropped up to its end, so a word needs the same memory however long the
-// run is.
-inline constexpr std::size_t MAX_WORD_BYTES = 4096;
-
-// Appends to `text` what room is left of a word's most bytes.
-inline void append_capped(std::string& text, std::string_view bytes) {
-  text.append(bytes.data(), std::min(bytes.size(), MAX_WORD_BYTES - text.size()));
-}
-
 // The UTF-8 byte-order mark, skipped at the start of a file.
 inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
@@ -84,12 +75,13 @@ inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 // word is handed on only when it has two or more bytes. In a file a
 // carriage return is skipped, a NUL cuts the word short (the bytes up to
 // the next word end are dropped), and a byte-order mark at its start is
-// skipped. A word keeps its first MAX_WORD_BYTES bytes.
+// skipped. A word keeps its first MAX_WORD_BYTES bytes of Latin letters,
+// cut at a character's boundary.
 //
 // Words written in pIqaD are read as the same words in Latin letters: each
 // letter and digit as its Latin text, the pIqaD full stop as a word end and
-// its comma as a dropped byte. A pIqaD character may be split between two
-// pieces of text.
+// its comma as a dropped byte; a typographic apostrophe is the letter '.
+// Such a character may be split between two pieces of text.
 class WordSplitter {
  public:
   enum class Source { Line, File };
@@ -110,13 +102,14 @@ class WordSplitter {
   void finish(OnWord&& on_word) {
     if (at_start_) split(BYTE_ORDER_MARK.substr(0, mark_bytes_), on_word);  // a text that is part of one
     at_start_ = false;
-    keep_unread_piqad_bytes();
+    keep_pending_bytes();
     end_word(on_word);
   }
 
-  // During on_word(): the word as the text wrote it, where pIqaD made it
-  // differ from the word handed on; otherwise that word itself.
-  std::string_view written() const { return piqad_in_word_ ? std::string_view(written_) : std::string_view(word_); }
+  // During on_word(): the word as the text wrote it, where pIqaD or a
+  // typographic apostrophe made it differ from the word handed on;
+  // otherwise that word itself.
+  std::string_view written() const { return word_.written(); }
 
  private:
   ByteClass class_of(char c) const { return classes_[static_cast<unsigned char>(c)]; }
@@ -142,14 +135,14 @@ class WordSplitter {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     while (at != end) {
-      if (piqad_bytes_ > 0) {
-        at = continue_piqad(at, on_word);
+      if (pending_size_ > 0) {
+        at = continue_character(at, on_word);
         continue;
       }
       // Most bytes are letters: take each run of them at once.
       const char* run = at;
       while (run != end && class_of(*run) == ByteClass::Keep) ++run;
-      keep_word_chars(at, run);
+      if (!cut_) word_.add_bytes(std::string_view(at, static_cast<std::size_t>(run - at)));
       if (run == end) return;
       switch (class_of(*run)) {
         case ByteClass::End:
@@ -158,8 +151,9 @@ class WordSplitter {
         case ByteClass::Cut:
           cut_ = true;
           break;
-        case ByteClass::Piqad:
-          piqad_bytes_ = 1;
+        case ByteClass::Lead:
+          pending_[0] = *run;
+          pending_size_ = 1;
           break;
         case ByteClass::Keep:
         case ByteClass::Drop:
@@ -169,73 +163,55 @@ class WordSplitter {
     }
   }
 
-  // keep_word_char for a run of word bytes, up to the word's most bytes.
-  void keep_word_chars(const char* first, const char* last) {
-    if (cut_) return;
-    const std::string_view bytes(first, static_cast<std::size_t>(last - first));
-    append_capped(word_, bytes);
-    if (piqad_in_word_) append_capped(written_, bytes);
-  }
-
-  // The byte at `at` follows the first piqad_bytes_ bytes of what may be a
-  // pIqaD character. Returns where reading goes on: after the byte, or at
-  // it when it is no part of a pIqaD character.
+  // The byte at `at` follows the pending_size_ bytes of what may be a
+  // character read as a Klingon letter. Returns where reading goes on:
+  // after the byte, or at it when it is no part of such a character.
   template <typename OnWord>
-  const char* continue_piqad(const char* at, OnWord& on_word) {
-    const auto byte = static_cast<unsigned char>(*at);
-    if (piqad_bytes_ == 1) {
-      if (byte == PIQAD_SECOND_BYTE) {
-        piqad_bytes_ = 2;
+  const char* continue_character(const char* at, OnWord& on_word) {
+    pending_[pending_size_++] = *at;
+    const ReadCharacter read = read_character(std::string_view(pending_, pending_size_));
+    switch (read.as) {
+      case ReadAs::Incomplete:
         return at + 1;
-      }
-      keep_unread_piqad_bytes();
-      return at;
+      case ReadAs::None:
+        --pending_size_;
+        keep_pending_bytes();
+        return at;
+      case ReadAs::Letter:
+      case ReadAs::Digit:
+        if (!cut_) word_.add(read.latin, std::string_view(pending_, pending_size_));
+        break;
+      case ReadAs::FullStop:
+        end_word(on_word);
+        break;
+      case ReadAs::Comma:
+        break;
     }
-    piqad_bytes_ = 0;
-    const std::string_view latin = latin_of_piqad(byte);
-    if (byte == last_piqad_byte(PIQAD_FULL_STOP)) {
-      end_word(on_word);
-    } else if (!latin.empty()) {
-      if (!cut_) {
-        if (!piqad_in_word_) written_ = word_;
-        piqad_in_word_ = true;
-        append_capped(word_, latin);
-        const char character[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE), *at};
-        append_capped(written_, std::string_view(character, sizeof character));
-      }
-    } else if (byte != last_piqad_byte(PIQAD_COMMA)) {
-      // Another character of the same block: its bytes are kept as they are.
-      piqad_bytes_ = 2;
-      keep_unread_piqad_bytes();
-      return at;
-    }
+    pending_size_ = 0;
     return at + 1;
   }
 
-  // The bytes of a pIqaD character begun but not finished are word bytes.
-  void keep_unread_piqad_bytes() {
-    const char lead[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE)};
-    keep_word_chars(lead, lead + piqad_bytes_);
-    piqad_bytes_ = 0;
+  // The bytes of a character begun that turned out to be none of those read
+  // as letters are word bytes as they are.
+  void keep_pending_bytes() {
+    if (!cut_) word_.add_bytes(std::string_view(pending_, pending_size_));
+    pending_size_ = 0;
   }
 
   template <typename OnWord>
   void end_word(OnWord& on_word) {
-    if (word_.size() > 1) on_word(std::string_view(word_));
+    if (word_.size() > 1) on_word(word_.latin());
     word_.clear();
-    written_.clear();
-    piqad_in_word_ = false;
     cut_ = false;
   }
 
-  std::string word_;  // the word so far; its buffer is reused from word to word
+  WordBuffer word_;  // the word so far; its buffers are reused from word to word
   const ByteClasses& classes_;
   bool cut_ = false;
-  bool at_start_;             // a byte-order mark may still come
+  bool at_start_;               // a byte-order mark may still come
   std::size_t mark_bytes_ = 0;  // of it, seen so far
-  std::size_t piqad_bytes_ = 0;  // of a pIqaD character begun in the text before
-  std::string written_;          // the word as written, once pIqaD made it differ
-  bool piqad_in_word_ = false;
+  char pending_[3] = {};        // the bytes of a character begun in the text before
+  std::size_t pending_size_ = 0;
 };
 
 }  // namespace dralvex

@@ -17,10 +17,11 @@ std::string_view without_final_blank(std::string_view text) {
   return !text.empty() && text.back() == ' ' ? text.substr(0, text.size() - 1) : text;
 }
 
-// The English of a prefix's subject as the label gives it.
+// The English of a prefix's subject as the label gives it: an imperative's
+// is the second person, of either number where the label leaves it open.
 std::string subject_english(const LabelSide& side) {
-  const bool imperative = side.count > 0 && side.elements[0].text == "IMP";
-  if (imperative) return side.count == 1 ? "you(imp:sg/pl)" : "you(imp:pl)";
+  const bool imperative = side.count == 2 && side.elements[0].text == "IMP" && side.elements[1].person == 2;
+  if (imperative) return side.elements[1].number == GrammaticalNumber::None ? "you(imp:sg/pl)" : "you(imp:pl)";
   const PersonEnglish* english = side.count == 1 ? person_english(side.elements[0]) : nullptr;
   return english ? std::string(english->subject) : "?";
 }
@@ -31,7 +32,9 @@ std::string subject_english(const LabelSide& side) {
 // whose object may be left out.
 bool object_fits(const ParsedLabel& label, std::string_view english) {
   english = without_final_blank(english);
-  if (!label.has_object) return english.empty() || english.substr(0, 11) == "(no.object)";
+  constexpr std::string_view NO_OBJECT = "(no.object)";
+  if (!label.has_object) return english.empty() || english.substr(0, NO_OBJECT.size()) == NO_OBJECT;
+  if (english.substr(0, NO_OBJECT.size() + 1) == std::string(NO_OBJECT) + "/") english.remove_prefix(NO_OBJECT.size() + 1);
   if (label.object.count != 1) return false;
   const LabelElement& object = label.object.elements[0];
   for (const PersonEnglish& row : PERSON_ENGLISH) {

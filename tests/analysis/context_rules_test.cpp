@@ -1,5 +1,6 @@
-// The rules of context: words in sentences with the project's lexicon, and
-// the reading that ranks first once the neighbours are read.
+// The rules of context: words in sentences with the project's lexicon and
+// word classes, and the reading that ranks first once the neighbours are
+// read.
 #include "analysis/context_rules.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "analysis/analyzer.h"
+#include "io/file_system.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/lexicon_grammar.h"
 #include "lexicon/load_result.h"
 #include "support/test_support.h"
 
@@ -43,7 +46,7 @@ std::vector<Best> best_in_context(const Lexicon& lexicon, const std::string& sen
   for (const std::string& text : texts) {
     words.push_back(std::make_unique<WordGrammar>());
     analyzer.analyze(text, *words.back());
-    words.back()->finish();
+    words.back()->finish(&lexicon);
   }
   std::vector<Neighbour> alone;
   for (const auto& w : words) alone.push_back(neighbour_of(*w));
@@ -64,6 +67,10 @@ class ContextRules : public ::testing::Test {
   static void SetUpTestSuite() {
     lexicon_ = new Lexicon;
     ASSERT_TRUE(load_lexicon_file(*lexicon_, testing::full_lexicon_file()));
+    PosixFileSystem fs;
+    std::unique_ptr<LexiconGrammar> classes;
+    ASSERT_TRUE(load_lexicon_grammar(fs, testing::data_file("lexicon-grammar.tsv"), classes));
+    lexicon_->attach_grammar(std::move(classes));
   }
   static void TearDownTestSuite() { delete lexicon_; }
   static Lexicon* lexicon_;
@@ -79,7 +86,7 @@ TEST_F(ContextRules, EachRuleSelectsItsReadingInItsContext) {
   } cases[] = {
       {"jIQong je.", 1, "je", "adverb", "je", "je after a verb"},
       {"Duj je HoD", 1, "je", "conjunction", "je", "je after a noun"},
-      {"SoH je", 1, "je", "conjunction", "je", "je after a noun or a pronoun"},
+      {"jIH je SoH", 1, "je", "conjunction", "je", "je after a noun or a pronoun"},
       {"jIQong pagh jISop", 1, "pagh", "conjunction", "pagh", "pagh after a verb"},
       {"vIlegh pagh.", 1, "pagh", "noun", "pagh", "pagh at the end"},
       {"wa' pagh", 1, "pagh", "number", "pagh", "pagh beside"},
@@ -126,7 +133,7 @@ TEST_F(ContextRules, OnlyTheWordsTheRulesNameReadTheirContext) {
     SCOPED_TRACE(c.word);
     WordGrammar grammar;
     analyzer.analyze(c.word, grammar);
-    grammar.finish();
+    grammar.finish(lexicon_);
     EXPECT_EQ(reads_context(grammar), c.reads);
   }
 }

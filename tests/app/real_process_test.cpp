@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,6 +22,8 @@
 
 #include "support/test_support.h"
 
+extern char** environ;
+
 namespace dralvex {
 namespace {
 
@@ -29,37 +32,32 @@ using testing::TemporaryFolder;
 // A descriptor that the program finds closed.
 constexpr int CLOSED = -2;
 
+// Child's choice of a program whose peak memory wait() reports.
+struct MeasuredPeak {};
+
 // The program started in the current folder on the given descriptors (-1:
 // a pipe the test writes to for standard input; /dev/null for the others;
-// or CLOSED), with the default handling of every signal.
+// or CLOSED), with the default handling of every signal. It is started with
+// posix_spawn, which copies nothing of the test process.
 class Child {
  public:
   Child(const std::vector<std::string>& args, int out = -1, int errors = -1, int in = -1) {
-    int to_child[2] = {-1, -1};
-    // Every descriptor of the test is closed on exec: the program holds no
-    // write end of its own input, nor of another program's.
-    if (in < 0 && pipe2(to_child, O_CLOEXEC) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
-      dup2(in >= 0 ? in : to_child[0], 0);
-      dup2(out >= 0 ? out : null, 1);
-      if (out == CLOSED) close(1);
-      dup2(errors >= 0 ? errors : null, 2);
-      for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
-      std::vector<char*> argv{const_cast<char*>(DRALVEX_PROGRAM)};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(DRALVEX_PROGRAM, argv.data());
-      _exit(127);
-    }
-    if (in < 0) {
-      close(to_child[0]);
-      in_ = to_child[1];
-    }
+    start({DRALVEX_PROGRAM}, args, out, errors, in, -1);
+  }
+  // The program started by peak_of, which starts fresh: the peak that
+  // wait() reports is the program's own, however large the test process
+  // has grown (a child's peak counts that of the process it came from).
+  // pid() is then the launcher's.
+  Child(MeasuredPeak, const std::vector<std::string>& args) {
+    int report[2] = {-1, -1};
+    if (pipe2(report, O_CLOEXEC) != 0) return;
+    start({DRALVEX_PEAK_OF, std::to_string(REPORT_FD), DRALVEX_PROGRAM}, args, -1, -1, -1, report[1]);
+    close(report[1]);
+    report_ = report[0];
   }
   ~Child() {
     close_input();
+    if (report_ >= 0) close(report_);
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
@@ -109,13 +107,70 @@ class Child {
     struct rusage usage {};
     wait4(pid_, &status, 0, &usage);
     pid_ = -1;
-    if (peak_kilobytes != nullptr) *peak_kilobytes = usage.ru_maxrss;
+    if (peak_kilobytes == nullptr) return status;
+    *peak_kilobytes = usage.ru_maxrss;
+    if (report_ >= 0) {
+      // The launcher's report of the program's peak: the launcher's own
+      // counts the test process.
+      std::string text;
+      char buffer[64];
+      for (ssize_t n; (n = read(report_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+      *peak_kilobytes = text.empty() ? -1 : std::atol(text.c_str());
+    }
     return status;
   }
 
  private:
+  // The descriptor on which peak_of writes the program's peak.
+  static constexpr int REPORT_FD = 3;
+
+  // Starts `command` (the program, or the launcher and its arguments) with
+  // `args` after it; `report`, when not -1, becomes REPORT_FD.
+  void start(const std::vector<std::string>& command, const std::vector<std::string>& args, int out, int errors,
+             int in, int report) {
+    int to_child[2] = {-1, -1};
+    // Every descriptor of the test is closed on exec: the program holds no
+    // write end of its own input, nor of another program's.
+    if (in < 0 && pipe2(to_child, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const int sources[] = {in >= 0 ? in : to_child[0], out, errors};
+    for (int fd = 0; fd < 3; ++fd) {
+      if (sources[fd] == CLOSED) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+      } else if (sources[fd] < 0) {
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+      } else {
+        posix_spawn_file_actions_adddup2(&actions, sources[fd], fd);
+      }
+    }
+    if (report >= 0) posix_spawn_file_actions_adddup2(&actions, report, REPORT_FD);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&defaults, s);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) == 0) pid_ = pid;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (in < 0) {
+      close(to_child[0]);
+      in_ = to_child[1];
+    }
+  }
+
   pid_t pid_ = -1;
   int in_ = -1;
+  int report_ = -1;
 };
 
 // The names in the current folder that start with `prefix`.
@@ -176,12 +231,11 @@ TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
     const std::size_t sizes[2] = {16 * MIB, 64 * MIB};
     for (int i = 0; i < 2; ++i) {
       if (mode.from_file) {
-        // Written a chunk at a time: the test's own memory, which a fork
-        // shares, stays small too.
+        // Written a chunk at a time, as the test's memory need not grow.
         std::ofstream file("line.txt", std::ios::binary);
         for (std::size_t n = 0; n < sizes[i]; n += chunk.size()) file << chunk;
       }
-      Child child(mode.args);
+      Child child(MeasuredPeak{}, mode.args);
       ASSERT_TRUE(child.started());
       ASSERT_TRUE(child.write_text(mode.before));
       for (std::size_t n = 0; !mode.from_file && n < sizes[i]; n += chunk.size())
@@ -207,7 +261,7 @@ TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
   for (const char* format : {"-j", "tsv", "html"}) {
     std::vector<std::string> args{"-j"};
     if (std::string(format) != "-j") args = {"-f", format};
-    Child child(args);
+    Child child(MeasuredPeak{}, args);
     ASSERT_TRUE(child.started());
     std::string block;
     for (std::size_t word = 0; word * 4000 < 20 * MIB; ++word) {

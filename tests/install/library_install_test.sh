@@ -1,9 +1,12 @@
 #!/bin/sh
 # Installs the build into a temporary prefix, then builds the program of
-# docs/library.md against it, once with pkg-config and once with
-# find_package(dralvex), and checks that each prints the output the page
-# shows. Given the interpreter the Python module was built for, imports the
-# installed module too.
+# docs/library.md against it, once by the page's own pkg-config commands
+# (which find the library at run time through the rpath they write) and
+# once with find_package(dralvex), and checks that each prints the output
+# the page shows. Both builds have a folder of headers named as the
+# library's layers (analysis/analyzer.h, ...) first on the include path,
+# which the installed headers must not reach. Given the interpreter the
+# Python module was built for, imports the installed module too.
 #   library_install_test.sh BUILD_FOLDER SOURCE_FOLDER C++_COMPILER [FLAGS [PYTHON]]
 set -eu
 build=$1
@@ -17,11 +20,24 @@ prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 page="$source/docs/library.md"
-# The first C++ block, the word of the "$ ./gloss" line and the first text block.
-awk '/^```cpp$/ { inside = 1; next } /^```$/ { if (inside) exit } inside' "$page" > "$work/gloss.cpp"
+# The first C++ block, the first shell block (the pkg-config build), the
+# word of the "$ ./gloss" line and the first text block.
+block() { awk -v kind="$1" '$0 == "```" kind { inside = 1; next } /^```$/ { if (inside) exit } inside' "$page"; }
+block cpp > "$work/gloss.cpp"
+block sh > "$work/build.sh"
 word=$(sed -n 's/^\$ \.\/gloss //p' "$page")
-awk '/^```text$/ { inside = 1; next } /^```$/ { if (inside) exit } inside' "$page" > "$work/expected"
-[ -s "$work/gloss.cpp" ] && [ -n "$word" ] && [ -s "$work/expected" ] || { echo "no program in $page"; exit 1; }
+block text > "$work/expected"
+[ -s "$work/gloss.cpp" ] && [ -s "$work/build.sh" ] && [ -n "$word" ] && [ -s "$work/expected" ] ||
+  { echo "no program in $page"; exit 1; }
+grep -q '^prefix=' "$work/build.sh" || { echo "the pkg-config build of $page sets no prefix"; exit 1; }
+
+# Headers of a user's project named as the library's own: any that the
+# installed headers reached would stop the build.
+for header in analysis/analyzer.h analysis/lexicon_walk.h analysis/reading_sink.h analysis/klingon_letters.h \
+  lexicon/lexicon.h lexicon/lexicon_entry.h lexicon/builtin_vocabulary.h lexicon/load_result.h text/word_splitter.h; do
+  mkdir -p "$work/shadow/$(dirname "$header")"
+  echo "#error the installed headers reached a header of the user: $header" > "$work/shadow/$header"
+done
 
 check() {  # how program
   if ! "$2" "$word" > "$work/got"; then echo "$1: the program failed"; exit 1; fi
@@ -33,14 +49,20 @@ check() {  # how program
   echo "$1: built and ran"
 }
 
-pc=$(find "$prefix" -name dralvex.pc)
-[ -n "$pc" ] || { echo "no dralvex.pc installed"; exit 1; }
-libdir=$(dirname "$(dirname "$pc")")
+[ -n "$(find "$prefix" -name dralvex.pc)" ] || { echo "no dralvex.pc installed"; exit 1; }
 command -v pkg-config >/dev/null || { echo "pkg-config is missing: .ci/install-packages test installs it"; exit 1; }
-# shellcheck disable=SC2046,SC2086 # the flags are lists of words
-"$cxx" -std=c++17 $flags "$work/gloss.cpp" $(PKG_CONFIG_PATH="$(dirname "$pc")" pkg-config --cflags --libs dralvex) \
-  -o "$work/gloss-pc"
-LD_LIBRARY_PATH="$libdir" check pkg-config "$work/gloss-pc"
+# The page's commands with the prefix of this install and this build's
+# compiler and flags, run without LD_LIBRARY_PATH.
+(
+  cd "$work"
+  unset LD_LIBRARY_PATH
+  compiler="$cxx $flags -I$work/shadow"
+  sed -e "s|^prefix=.*|prefix='$prefix'|" -e 's|^c++ |$compiler |' build.sh > build-here.sh
+  . ./build-here.sh
+) || { echo "pkg-config: the build of $page failed"; exit 1; }
+env -u LD_LIBRARY_PATH sh -c 'exec "$0" "$@"' "$work/gloss" "$word" > /dev/null ||
+  { echo "pkg-config: the program does not run without LD_LIBRARY_PATH"; exit 1; }
+check pkg-config "$work/gloss"
 
 mkdir "$work/cmake"
 cat > "$work/cmake/CMakeLists.txt" <<'CMAKE'
@@ -51,7 +73,7 @@ add_executable(gloss ../gloss.cpp)
 target_link_libraries(gloss PRIVATE dralvex::dralvex)
 CMAKE
 cmake -S "$work/cmake" -B "$work/cmake/build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+  -DCMAKE_CXX_FLAGS="$flags -I$work/shadow" >/dev/null
 cmake --build "$work/cmake/build" >/dev/null
 check find_package "$work/cmake/build/gloss"
 

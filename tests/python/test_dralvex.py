@@ -89,13 +89,15 @@ def test_a_lexicon_that_cannot_be_loaded_raises(tmp_path):
         dralvex.Analyzer(lexicon=fifo)
 
 
-def test_analyze_text_splits_as_a_text_file_is_split():
-    text = "Sop. QaH\r\nx jI!H\n" + "paq " * 100000
+def test_analyze_text_reads_running_text_as_the_formats_do():
+    text = "Sop. QaH\r\nx jI!H wej,loS \uf8e2\uf8dd\uf8de law\u2019\n" + "paq " * 100000
     words = dralvex.Analyzer().analyze_text(text)
     assert iter(words) is words
-    first = [next(words) for _ in range(3)]
-    assert [word for word, _ in first] == ["Sop", "QaH", "jIH"]  # CR skipped, "!" dropped, one letter no word
-    assert shape(first[2][1]) == [("P", "I, me", False, [("jIH", "stem", "I, me", 0, 3)])]
+    first = [next(words) for _ in range(9)]
+    # Every character but a letter or an apostrophe ends a word; pIqaD and
+    # a typographic apostrophe are read as Latin letters.
+    assert [word for word, _ in first] == ["Sop", "QaH", "x", "jI", "H", "wej", "loS", "Sop", "law'"]
+    assert shape(first[0][1]) == [("V", "  eat ", False, [("Sop", "stem", "eat", 0, 2)])]
     assert sum(1 for _ in words) == 100000
     with pytest.raises(StopIteration):
         next(words)
@@ -105,11 +107,11 @@ def test_bytes_that_are_no_utf8_are_kept(tmp_path):
     lexicon = tmp_path / "odd.lex"
     lexicon.write_bytes(b'"q\xffH", "odd", 1\n')
     analyzer = dralvex.Analyzer(bytes(lexicon))
-    ((word, readings),) = analyzer.analyze_text(b"q\xffH")
-    assert word == "q\udcffH"
+    readings = analyzer.analyze(b"q\xffH")
     assert shape(readings) == [("N", " odd", False, [("q\udcffH", "stem", "odd", 0, 1)])]
+    assert readings[0].word == "q\udcffH"
     # The word given back, as str or as bytes, is the same word.
-    assert analyzer.analyze(word) == analyzer.analyze(b"q\xffH") == readings
+    assert analyzer.analyze(readings[0].word) == readings
     with pytest.raises(TypeError):
         analyzer.analyze(1)
 
@@ -180,6 +182,8 @@ def test_analyze_text_gives_what_the_program_gives(tmp_path):
     for (word, readings), line in zip(words, lines):
         expected = json.loads(line)
         assert word == expected["word"]
-        assert python_shape(readings) == json_shape(expected["readings"]), word
+        # The readings of the walk; -j adds those of the grammar after them.
+        walked = [r for r in expected["readings"] if not r.get("added")]
+        assert python_shape(readings) == json_shape(walked), word
         found += bool(readings)
     assert found > len(words) / 2  # the comparison means something only if most words have readings

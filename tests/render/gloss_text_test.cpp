@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analyzer.h"
 #include "analysis/suggestions.h"
-#include "render/gloss_text.h"
-#include "render/page_text.h"
+#include "render/driver.h"
+#include "render/gloss_renderer.h"
+#include "render/page_renderer.h"
 #include "lexicon/lexicon.h"
 #include "support/memory_file_system.h"
 #include "support/test_support.h"
@@ -17,14 +19,16 @@
 namespace dralvex {
 namespace {
 
-// vISop and Qapla' have readings; every other word has none.
-void show(std::string_view word, ShownWord& shown) {
-  static const std::map<std::string, ShownWord, std::less<>> known = {
-      {"vISop", {KindVerb, {{"vI-Sop", "1SG>3-eat", "I eat him/her/it/them"}, {"vISop", "x", "y"}}}},
-      {"Qapla'", {KindNoun, {{"Qapla'", "success", "success"}}}},
-  };
-  const auto found = known.find(word);
-  shown = found == known.end() ? ShownWord{} : found->second;
+// A lexicon in which vISop and Qapla' have readings, and xyz none.
+const Lexicon& small_lexicon() {
+  static Lexicon lexicon;
+  static const bool filled = [] {
+    lexicon.append("Sop", "eat", Verb);
+    lexicon.append("Qapla'", "success", Noun);
+    return true;
+  }();
+  (void)filled;
+  return lexicon;
 }
 
 std::string piqad(std::string_view latin) {
@@ -33,12 +37,23 @@ std::string piqad(std::string_view latin) {
   return out;
 }
 
+// What `renderer` makes of `text`, fed in pieces of `piece` bytes.
+std::string rendered(Renderer& renderer, std::string_view text, Script script, std::size_t piece = 1000) {
+  Analyzer analyzer(small_lexicon());
+  Suggester suggester(small_lexicon());
+  std::string bytes;
+  Output out(bytes, script);
+  RenderDriver driver(renderer, analyzer, suggester, out, 4096);
+  driver.begin_input("");
+  for (std::size_t at = 0; at < text.size(); at += piece) driver.feed(text.substr(at, piece));
+  driver.end_input();
+  driver.end_run();
+  return bytes;
+}
+
 std::string gloss_of(std::string_view text, Script script, std::size_t piece = 1000) {
-  std::string out;
-  GlossText gloss(out, 80, script, show);
-  for (std::size_t at = 0; at < text.size(); at += piece) gloss.feed(text.substr(at, piece));
-  gloss.end_input();
-  return out;
+  GlossRenderer gloss(80);
+  return rendered(gloss, text, script, piece);
 }
 
 TEST(GlossText, ALinePairForEachLineOfTheText) {
@@ -59,15 +74,8 @@ TEST(GlossText, ALinePairForEachLineOfTheText) {
 }
 
 TEST(PageText, TheTextAsWrittenTheReadingsInTheScript) {
-  Lexicon lexicon;
-  lexicon.append("Qapla'", "success", Noun);
-  Suggester suggester(lexicon);
-  std::string out;
-  PageText page(out, Script::Piqad, show, suggester);
-  page.begin_input("");
-  page.feed(piqad("vISop") + " &<Qapla>");
-  page.end_input();
-  page.finish();
+  PageRenderer page;
+  const std::string out = rendered(page, piqad("vISop") + " &<Qapla>", Script::Piqad);
   EXPECT_NE(out.find("<span class=\"w verb\" tabindex=\"0\">" + piqad("vISop") + "<span class=\"tip\""), std::string::npos);
   EXPECT_NE(out.find("<span class=\"segments\" lang=\"tlh\">" + piqad("vI-Sop") + "</span><span class=\"gloss\">1SG&gt;3-eat"),
             std::string::npos);
@@ -120,14 +128,19 @@ TEST(GlossText, EveryGlossStandsUnderItsWordInTheProjectText) {
     std::vector<std::string> fields;
     std::istringstream columns(line);
     for (std::string field; std::getline(columns, field, '\t');) fields.push_back(field);
-    if (fields.size() != 10 || fields[3] == "PUNCT") continue;
+    // The tokens that are no word: punctuation, digits, other characters.
+    if (fields.size() != 10 || fields[3] == "PUNCT" || (fields[3] == "NUM" && fields[4] == "_") ||
+        (fields[3] == "X" && fields[2] != "_"))
+      continue;
     const std::string misc = fields[9];
     if (fields[3] == "X") {
       expected.push_back({fields[1], "?"});
       continue;
     }
+    // A warned reading's segments stand after "!".
     const std::size_t gloss = misc.find("Gloss=") + 6, segments = misc.find("|Segm=");
-    expected.push_back({misc.substr(segments + 6, misc.find('|', segments + 1) - segments - 6),
+    const std::string warned = misc.find("|Warn=") != std::string::npos ? "!" : "";
+    expected.push_back({warned + misc.substr(segments + 6, misc.find('|', segments + 1) - segments - 6),
                         misc.substr(gloss, segments - gloss)});
   }
   const std::vector<std::string> lines = lines_of(glossed.output);

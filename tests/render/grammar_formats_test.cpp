@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program.h"
 #include "io/file_system.h"
+#include "io/utf8.h"
 #include "support/memory_file_system.h"
 #include "support/test_support.h"
 
@@ -42,16 +44,19 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The output of `args` on `text` (as text.txt), with the project's lexicon.
+// The output of `args` on `text` (as text.txt), with the project's lexicon
+// and word classes.
 std::string output_of(std::vector<std::string> args, const std::string& text) {
   MemoryFileSystem fs;
   fs.files["text.txt"] = text;
   fs.files["./zev.lex"] = file_bytes(testing::full_lexicon_file());
+  fs.files["lexicon-grammar.tsv"] = file_bytes(testing::data_file("lexicon-grammar.tsv"));
   args.push_back("text.txt");
-  const testing::RunResult run = run_command(fs, args);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.errors, "");
-  return run.output;
+  testing::TestProgram t(fs);
+  t.program.installed_grammar = "lexicon-grammar.tsv";
+  EXPECT_EQ(run_program(t.program, args), 0);
+  EXPECT_EQ(t.errors(), "");
+  return t.output();
 }
 
 const std::string& project_text() {
@@ -59,8 +64,11 @@ const std::string& project_text() {
   return text;
 }
 
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+
 struct TsvLine {
-  std::string word, lemma, pos, segments, gloss, readable;
+  std::string word, lemma, pos, segments, gloss, readable, warnings;
 };
 
 struct TsvWord {
@@ -72,7 +80,8 @@ struct TsvWord {
 // The words of -f tsv, every line checked for its form.
 std::vector<TsvWord> parse_tsv(const std::string& output) {
   static const std::set<std::string> POS = {"other",  "noun",        "verb",        "pronoun", "adverb",
-                                            "number", "conjunction", "exclamation", "question"};
+                                            "number", "conjunction", "exclamation", "question",
+                                            "name",   "adjective"};
   std::vector<TsvWord> words;
   bool word_open = false;
   for (const std::string& line : lines_of(output)) {
@@ -98,9 +107,17 @@ std::vector<TsvWord> parse_tsv(const std::string& output) {
       continue;
     }
     word_open = true;
-    EXPECT_EQ(fields.size(), 6u);
-    if (fields.size() != 6) continue;
-    const TsvLine read{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+    EXPECT_EQ(fields.size(), 7u);
+    if (fields.size() != 7) continue;
+    const TsvLine read{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+    // Warning codes: lower-case words joined by "-", each once, joined by ",".
+    std::set<std::string> codes;
+    for (const std::string& code : split(read.warnings, ',')) {
+      if (read.warnings.empty()) break;
+      EXPECT_TRUE(!code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return is_lower(c) || c == '-'; }))
+          << read.warnings;
+      EXPECT_TRUE(codes.insert(code).second) << read.warnings;
+    }
     EXPECT_EQ(POS.count(read.pos), 1u);
     std::string spelled = read.segments;
     spelled.erase(std::remove(spelled.begin(), spelled.end(), '-'), spelled.end());
@@ -135,13 +152,14 @@ TEST(Grammar, TheBestReadingOfEachWord) {
       // Any other prefix keeps its own label and English, -lu' unsaid.
       {"qaleghlu'", "legh", "verb", "qa-legh-lu'", "1SG>2SG-see-INDF", "I see you", 1},
       {"jIyajbe'", "yaj", "verb", "jI-yaj-be'", "1SG-understand-NEG", "I do not understand", 1},
-      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP>3PL-say", "say them!", 2},
+      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP.2>3PL-speak", "speak them!", 2},
       {"SopwI'pu'", "Sop", "noun", "Sop-wI'-pu'", "eat-AGT.NMLZ-PL", "ones who eat", 1},
       // Before the compound, and the compound's two senses of pa' "room"
       // merged into one.
-      {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "bathroom-LOC", "in the bathroom", 4},
+      {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "washroom-LOC", "in the washroom", 4},
       {"qama'pu'wI'", "qama'", "noun", "qama'-pu'-wI'", "prisoner-PL-1SG.POSS", "my prisoners", 2},
-      {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person book", 4},
+      // nuv "person" and "person (humanoid)" give one gloss, so one reading.
+      {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person book", 2},
       {"SoHlaH", "SoH", "pronoun", "SoH-laH", "you-can", "it can be you", 2},
       // The lexicon's cha'maH and cha' with maH are one reading.
       {"cha'maH", "cha'maH", "number", "cha'maH", "20", "twenty", 1},
@@ -208,8 +226,8 @@ TEST(Tsv, RanksAgreeWithJsonAndEveryReadingHasReadableEnglish) {
     const std::vector<TsvLine>& ranked = words[index].readings;
     std::map<int, std::vector<TsvLine>> by_rank;
     for (const nlohmann::json& r : word.at("readings")) {
-      const TsvLine fields{word.at("word"), r.at("lemma"),    r.at("pos"),
-                           r.at("segments"), r.at("gloss"), r.at("readable")};
+      const TsvLine fields{word.at("word"), r.at("lemma"),    r.at("pos"),      r.at("segments"),
+                           r.at("gloss"),   r.at("readable"), r.at("warning").get<bool>() ? "order" : ""};
       by_rank[r.at("rank").get<int>()].push_back(fields);
       EXPECT_EQ(r.at("compound").get<bool>(), r.at("tag") == "C");
       for (const nlohmann::json& m : r.at("morphemes")) EXPECT_TRUE(m.contains("label"));
@@ -235,8 +253,6 @@ TEST(Tsv, RanksAgreeWithJsonAndEveryReadingHasReadableEnglish) {
 }
 
 // Character classes of the checks below, in the C locale's sense.
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(char c) { return is_upper(c) || is_lower(c) || is_digit(c); }
 
@@ -273,9 +289,11 @@ bool feature_shape(const std::string& feature) {
 }
 
 // One item of the last column: "Gloss=" or "Segm=" and a value without
-// blanks, or "SpaceAfter=No".
+// blanks, "Warn=" and codes, or "SpaceAfter=No".
 bool misc_item_shape(const std::string& item) {
   if (item == "SpaceAfter=No") return true;
+  if (item.compare(0, 5, "Warn=") == 0)
+    return item.size() > 5 && std::all_of(item.begin() + 5, item.end(), [](char c) { return is_lower(c) || c == ',' || c == '-'; });
   for (const std::string_view name : {"Gloss=", "Segm="}) {
     if (item.size() > name.size() && item.compare(0, name.size(), name) == 0)
       return std::none_of(item.begin() + static_cast<std::ptrdiff_t>(name.size()), item.end(),
@@ -303,6 +321,22 @@ bool well_formed_features(const std::string& feats) {
   return true;
 }
 
+// Valid UTF-8 with no control character (C0, DEL or C1).
+bool clean_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = utf8_sequence(text.substr(i));
+    if (length == 0 || utf8_code_point(text.substr(i), length) <= 0x9f) return false;
+    i += length;
+  }
+  return true;
+}
+
 struct Sentence {
   std::string text;
   std::vector<std::vector<std::string>> tokens;  // the ten columns of each
@@ -312,7 +346,8 @@ struct Sentence {
 // columns, IDs in order, a known UPOS, features well formed, MISC of
 // Name=Value pairs, an empty line after each sentence.
 std::vector<Sentence> parse_conllu(const std::string& output) {
-  static const std::set<std::string> UPOS = {"NOUN", "VERB", "PRON", "ADV", "NUM", "CCONJ", "INTJ", "X", "PUNCT"};
+  static const std::set<std::string> UPOS = {"NOUN", "PROPN", "VERB", "ADJ",   "PRON", "ADV",
+                                             "NUM",  "CCONJ", "INTJ", "X",     "PUNCT"};
   std::vector<Sentence> sentences;
   enum { Between, Id, Text, Tokens } state = Between;
   for (const std::string& line : lines_of(output)) {
@@ -325,6 +360,7 @@ std::vector<Sentence> parse_conllu(const std::string& output) {
         continue;
       case Id:
         EXPECT_EQ(line.substr(0, 9), "# text = ");
+        EXPECT_TRUE(clean_utf8(line)) << "valid UTF-8 without control characters";
         sentences.back().text = line.substr(9);
         state = Text;
         continue;
@@ -348,7 +384,10 @@ std::vector<Sentence> parse_conllu(const std::string& output) {
     if (columns[9] != "_") {
       for (const std::string& item : split(columns[9], '|')) EXPECT_TRUE(misc_item_shape(item)) << item;
     }
-    for (const std::string& column : columns) EXPECT_FALSE(column.empty());
+    for (const std::string& column : columns) {
+      EXPECT_FALSE(column.empty());
+      EXPECT_TRUE(clean_utf8(column)) << "valid UTF-8 without control characters: " << column;
+    }
     sentences.back().tokens.push_back(columns);
   }
   EXPECT_EQ(state, Between) << "the last sentence ends with its empty line";
@@ -369,7 +408,7 @@ TEST(Conllu, EveryLineOfTheProjectTextPassesAndItsWordsAreThoseOfTsv) {
   for (const Sentence& sentence : sentences) {
     for (const auto& token : sentence.tokens) {
       forms += token[1] + " ";
-      if (token[3] == "PUNCT") {
+      if (token[3] == "PUNCT" || (token[3] == "X" && token[2] != "_")) {
         EXPECT_EQ(token[2], token[1]);
         continue;
       }
@@ -382,19 +421,21 @@ TEST(Conllu, EveryLineOfTheProjectTextPassesAndItsWordsAreThoseOfTsv) {
       }
       EXPECT_EQ(token[2], known->second.lemma);
       const std::string misc = token[9].substr(0, token[9].find("|SpaceAfter"));
-      EXPECT_EQ(misc, "Gloss=" + known->second.gloss + "|Segm=" + known->second.segments) << token[1];
+      const std::string warn = known->second.warnings.empty() ? "" : "|Warn=" + known->second.warnings;
+      EXPECT_EQ(misc, "Gloss=" + known->second.gloss + "|Segm=" + known->second.segments + warn) << token[1];
     }
   }
   // The same tokens, cut from the text apart from the program: each run of
-  // letters and apostrophes, and each mark of . ? ! , ; : on its own.
+  // letters and apostrophes, each run of digits, and every other character
+  // but white space on its own (the text is ASCII).
   std::string expected;
   const std::string& text = project_text();
   const auto in_word = [](char c) { return is_upper(c) || is_lower(c) || c == '\''; };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t from = at;
-    if (skip(text, at, in_word) > 0) {
+    if (skip(text, at, in_word) > 0 || skip(text, at, is_digit) > 0) {
       expected += text.substr(from, at - from) + " ";
-    } else if (std::string_view(".?!,;:").find(text[at++]) != std::string_view::npos) {
+    } else if (!std::isspace(static_cast<unsigned char>(text[at++]))) {
       expected += text.substr(from, 1) + " ";
     }
   }
@@ -420,7 +461,7 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "\n"
             "# sent_id = 2\n"
             "# text = nuqneH?!\n"
-            "1\tnuqneH\tnuqneH\tINTJ\t!\t_\t_\t_\t_\tGloss=what.do.you.want?|Segm=nuqneH|SpaceAfter=No\n"
+            "1\tnuqneH\tnuqneH\tINTJ\t!\t_\t_\t_\t_\tGloss=what.do.you.want|Segm=nuqneH|SpaceAfter=No\n"
             "2\t?\t?\tPUNCT\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
             "3\t!\t!\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "\n"
@@ -428,21 +469,23 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "# text = xyz bISop (jIH) wa'DIch.\n"
             "1\txyz\t_\tX\t_\t_\t_\t_\t_\t_\n"
             "2\tbISop\tSop\tVERB\tV\tNumber=Sing|Person=2\t_\t_\t_\tGloss=2SG-eat|Segm=bI-Sop\n"
-            "3\tjIH\tjIH\tPRON\tP\t_\t_\t_\t_\tGloss=I|Segm=jIH|SpaceAfter=No\n"
-            "4\twa'DIch\twa'DIch\tNUM\t#\t_\t_\t_\t_\tGloss=first|Segm=wa'DIch|SpaceAfter=No\n"
-            "5\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
+            "3\t(\t(\tPUNCT\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
+            "4\tjIH\tjIH\tPRON\tP\t_\t_\t_\t_\tGloss=I|Segm=jIH|SpaceAfter=No\n"
+            "5\t)\t)\tPUNCT\t_\t_\t_\t_\t_\t_\n"
+            "6\twa'DIch\twa'DIch\tNUM\t#\t_\t_\t_\t_\tGloss=first|Segm=wa'DIch|SpaceAfter=No\n"
+            "7\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "\n"
             "# sent_id = 4\n"
             "# text = Sa'\n"
-            "1\tSa'\tSa'\tNOUN\tN\t_\t_\t_\t_\tGloss=general.(rank)|Segm=Sa'\n"
+            "1\tSa'\tSa'\tNOUN\tN\t_\t_\t_\t_\tGloss=general|Segm=Sa'\n"
             "\n"
             "# sent_id = 5\n"
             "# text = SopwI'pu'vaD puchpa'wIjDaq tIjatlh: Qo' pelegh\n"
             "1\tSopwI'pu'vaD\tSop\tNOUN\tN\tCase=Ben|Number=Plur\t_\t_\t_\tGloss=eat-AGT.NMLZ-PL-BEN|Segm=Sop-wI'-pu'-vaD\n"
             "2\tpuchpa'wIjDaq\tpuchpa'\tNOUN\tN\tCase=Loc|Number[psor]=Sing|Person[psor]=1|Poss=Yes\t_\t_\t_\t"
-            "Gloss=bathroom-1SG.POSS-LOC|Segm=puchpa'-wIj-Daq\n"
-            "3\ttIjatlh\tjatlh\tVERB\tV\tMood=Imp|Number[obj]=Plur|Person[obj]=3\t_\t_\t_\t"
-            "Gloss=IMP>3PL-say|Segm=tI-jatlh|SpaceAfter=No\n"
+            "Gloss=washroom-1SG.POSS-LOC|Segm=puchpa'-wIj-Daq\n"
+            "3\ttIjatlh\tjatlh\tVERB\tV\tMood=Imp|Number[obj]=Plur|Person=2|Person[obj]=3\t_\t_\t_\t"
+            "Gloss=IMP.2>3PL-speak|Segm=tI-jatlh|SpaceAfter=No\n"
             "4\t:\t:\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "5\tQo'\tQo'\tINTJ\t!\t_\t_\t_\t_\tGloss=no|Segm=Qo'\n"
             "6\tpelegh\tlegh\tVERB\tV\tMood=Imp|Number=Plur|Person=2\t_\t_\t_\tGloss=IMP.2PL-see|Segm=pe-legh\n"
@@ -451,7 +494,7 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
 
 TEST(Conllu, ASentenceWithoutAnEndIsCutBeforeItsTextPasses64KiB) {
   std::string text;
-  for (int i = 0; i < 30000; ++i) text += "Sop 123 ";  // 240000 bytes, no sentence end
+  for (int i = 0; i < 30000; ++i) text += "Sop 123 ";  // 240000 bytes, no sentence end: 60000 tokens
   const std::vector<Sentence> sentences = parse_conllu(output_of({"-f", "conllu"}, text));
   ASSERT_GT(sentences.size(), 3u);
   std::size_t tokens = 0;
@@ -460,7 +503,7 @@ TEST(Conllu, ASentenceWithoutAnEndIsCutBeforeItsTextPasses64KiB) {
     EXPECT_EQ(s.text.substr(0, 4), "Sop ");
     tokens += s.tokens.size();
   }
-  EXPECT_EQ(tokens, 30000u);
+  EXPECT_EQ(tokens, 60000u);
 }
 
 TEST(Conllu, AWordKeepsItsFirst4096BytesAsInEveryMode) {

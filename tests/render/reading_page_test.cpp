@@ -29,7 +29,7 @@ TEST(ReadingPage, PiecesOfTextBetweenWordsJoin) {
   const std::string long_run(70000, '-');
   for (const std::string& before : {std::string(), long_run}) {
     std::string out;
-    ReadingPage page(out, Script::Latin);
+    ReadingPage page(out);
     page.begin_text("");
     page.between(before + "a\r");
     page.between("\nb\xC3");

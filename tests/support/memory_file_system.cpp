@@ -167,4 +167,27 @@ bool MemoryFileSystem::same_file(const std::string& a, const std::string& b) {
   return a == b;
 }
 
+FileStatus MemoryFileSystem::list_folder(const std::string& path, std::string_view start, std::size_t most,
+                                         std::vector<FolderEntry>& entries) {
+  entries.clear();
+  auto plain = [](std::string_view name) { return name.substr(0, 2) == "./" ? name.substr(2) : name; };
+  std::string folder(plain(path));
+  if (folder == ".") folder.clear();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  bool found = folder.empty();
+  for (const auto& file : files) {
+    const std::string_view name = plain(file.first);
+    if (name.substr(0, folder.size()) != folder) continue;
+    found = true;
+    const std::string_view rest = name.substr(folder.size());
+    const std::size_t slash = rest.find('/');
+    const std::string_view entry = rest.substr(0, slash);
+    if (entry.substr(0, start.size()) != start) continue;
+    const bool seen = std::any_of(entries.begin(), entries.end(), [&](const FolderEntry& e) { return e.name == entry; });
+    if (!seen) entries.push_back({std::string(entry), slash != std::string_view::npos});
+    if (entries.size() > most) break;
+  }
+  return FileStatus{found ? 0 : ENOENT};
+}
+
 }  // namespace dralvex

@@ -66,6 +66,11 @@ class MemoryFileSystem : public FileSystem {
   FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
+  // The folders are those the paths name: "docs/a.md" makes a folder
+  // "docs"; "." (or "") is the one of the names without a folder, with or
+  // without "./".
+  FileStatus list_folder(const std::string& path, std::string_view start, std::size_t most,
+                         std::vector<FolderEntry>& entries) override;
 
  private:
   friend class MemoryAppendFile;

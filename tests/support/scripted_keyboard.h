@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "io/completion.h"
 #include "io/keyboard.h"
 
 namespace dralvex::testing {
@@ -21,12 +22,24 @@ class ScriptedKeyboard : public Keyboard {
                    int columns = 80)
       : lines_(std::move(lines)), keys_(std::move(keys)), rows_(std::move(rows)), columns_(columns) {}
 
-  bool read_line(const std::string& prompt, LineHistory history, std::string& line) override {
+  // A tab in a line is Tab pressed there: with a completion, what
+  // press_tab inserts takes its place, and what it lists is kept in
+  // `listed`; without one it is typed as it is.
+  bool read_line(const std::string& prompt, LineHistory history, Completion* completion,
+                 std::string& line) override {
     prompts.push_back(prompt);
     histories.push_back(history);
     line.clear();
     if (lines_.empty()) return false;
-    line = lines_.front();
+    for (const char c : lines_.front()) {
+      if (c != '\t' || completion == nullptr) {
+        line += c;
+        continue;
+      }
+      TabAction action = press_tab(*completion, line);
+      line += action.insert;
+      listed.push_back(std::move(action.listed));
+    }
     lines_.pop_front();
     return true;
   }
@@ -45,6 +58,7 @@ class ScriptedKeyboard : public Keyboard {
 
   std::vector<std::string> prompts;  // shown by each read_line
   std::vector<LineHistory> histories;
+  std::vector<std::vector<std::string>> listed;  // by each Tab pressed with a completion
 
  private:
   std::deque<std::string> lines_;

@@ -30,6 +30,7 @@ TIMEOUT = 10.0
 
 MENU_PROMPT = b" Press 1-7 <enter> (or <Enter> to quit): "
 WORD_PROMPT = b" Type in word in tlhIngan (or Enter to return): "
+SEARCH_PROMPT = b" Enter word in English (or Enter to return): "
 VIEW_PROMPT = b" File to view (or <Enter> to return): "
 PAUSE = b" Press any key to continue..."
 CHARTS_PROMPT = b"  Type in number <enter>(or <enter>): "
@@ -52,16 +53,16 @@ def launch(status_fd, argv):
     os.write(go_write, b"x")
     os.write(status_fd, b"pid %d\n" % pid)
     while True:
-        _, status = os.waitpid(pid, os.WUNTRACED | os.WCONTINUED)
+        _, status, usage = os.wait4(pid, os.WUNTRACED | os.WCONTINUED)
         if os.WIFSTOPPED(status):
             os.write(status_fd, b"stopped\n")
         elif os.WIFCONTINUED(status):
             os.write(status_fd, b"continued\n")
         elif os.WIFSIGNALED(status):
-            os.write(status_fd, b"signal %d\n" % os.WTERMSIG(status))
+            os.write(status_fd, b"peak %d\nsignal %d\n" % (usage.ru_maxrss, os.WTERMSIG(status)))
             return
         else:
-            os.write(status_fd, b"exit %d\n" % os.WEXITSTATUS(status))
+            os.write(status_fd, b"peak %d\nexit %d\n" % (usage.ru_maxrss, os.WEXITSTATUS(status)))
             return
 
 
@@ -85,6 +86,7 @@ class Session:
         self.status = os.fdopen(status_read, "rb", buffering=0)
         self.screen = b""
         self.seen = 0
+        self.peak_kb = None
         self.pid = int(self.event().split()[1])
 
     def close(self):
@@ -99,11 +101,17 @@ class Session:
         os.close(self.slave)
 
     def event(self):
-        """The launcher's next report: "stopped", "exit N", "signal N"..."""
+        """The launcher's next report: "stopped", "exit N", "signal N"...
+        Before an end it reports the program's peak resident memory in
+        kilobytes, kept as `peak_kb`."""
         ready, _, _ = select.select([self.status], [], [], TIMEOUT)
         if not ready:
             raise AssertionError("the program neither ended nor stopped; screen:\n%r" % self.screen)
-        return self.status.readline().decode().strip()
+        report = self.status.readline().decode().strip()
+        if report.startswith("peak "):
+            self.peak_kb = int(report.split()[1])
+            report = self.status.readline().decode().strip()
+        return report
 
     def read_screen(self, seconds):
         ready, _, _ = select.select([self.master], [], [], seconds)
@@ -247,6 +255,64 @@ class History(TerminalTest):
         session.expect(WORD_PROMPT)
         session.type(UP + b"\r")
         session.expect(b" V: Sop:   eat")
+
+    def history_file(self):
+        return os.path.join(self.state, "dralvex", "history")
+
+    def test_a_huge_history_file_costs_only_its_end_and_a_long_line_is_not_kept(self):
+        # The peak of a run without a history file, for comparison: what
+        # wait4 reports includes the launcher's own before the program.
+        session = self.start_menu(XDG_STATE_HOME=os.path.join(self.folder, "elsewhere"))
+        session.type(b"\r")
+        self.assert_exit(session)
+        without = session.peak_kb
+        os.makedirs(os.path.dirname(self.history_file()), mode=0o700)
+        with open(self.history_file(), "wb") as history:
+            history.truncate(400 << 20)  # 400 MiB of NUL bytes, with no disk behind them
+            history.seek(0, os.SEEK_END)
+            history.write(b"\nt Sop\n")
+        session = self.start_menu()
+        session.type(b"1\r")
+        session.expect(WORD_PROMPT)
+        session.type(UP + b"\r")
+        session.expect(b" V: Sop:   eat")
+        session.expect(WORD_PROMPT)
+        long_line = b"Qapla' " * 1000  # over 4 KiB: recalled neither now nor later
+        session.type(long_line + b"\r")
+        session.expect(WORD_PROMPT)
+        session.type(b"\r\r")
+        self.assert_exit(session)
+        self.assertLess(session.peak_kb - without, 2 * 1000, "the 400 MiB were read")
+        # The file is written anew only once an append finds it past its
+        # bound: now, to its last lines.
+        self.assertLess(os.path.getsize(self.history_file()), 64 * 1024)
+        with open(self.history_file(), "rb") as history:
+            self.assertEqual(history.read(), b"t Sop\nm 1\n")
+
+    def test_two_programs_at_terminals_keep_each_others_lines(self):
+        first, second = self.start_menu(), self.start_menu()
+        first.type(b"1\rSop\r")
+        first.expect(b" V: Sop:   eat")
+        first.expect(WORD_PROMPT)
+        second.type(b"3\r")
+        second.expect(SEARCH_PROMPT)
+        second.type(b"water\r")
+        second.expect(b" N: bIQ: water")
+        second.expect(SEARCH_PROMPT)
+        first.type(b"QaH\r")
+        first.expect(b" V: QaH:   help")
+        first.expect(WORD_PROMPT)
+        for session in (first, second):
+            session.type(b"\r\r")
+            self.assert_exit(session)
+        with open(self.history_file(), "rb") as history:
+            self.assertEqual(history.read(), b"m 1\nt Sop\nm 3\ns water\nt QaH\n")
+        # A third recalls the newest line of each dialog, whoever typed it.
+        third = self.start_menu()
+        third.type(UP + b"\r")
+        third.expect(SEARCH_PROMPT)
+        third.type(UP + b"\r")
+        third.expect(b" N: bIQ: water")
 
     def test_without_a_place_for_it_nothing_is_kept_and_nothing_is_said(self):
         session = self.start_menu(HOME=None, XDG_STATE_HOME=None)
@@ -459,6 +525,49 @@ class Saving(TerminalTest):
         self.assertNotIn(b"(y/n)", session.expect(b" Qapla'!"))
         self.assert_exit(session)
         self.assertTrue(self.saved_entry())
+
+
+class Completion(TerminalTest):
+    def test_tab_completes_the_lexicons_words_at_choice_1_and_in_the_dialog_of_k(self):
+        for args in [(), ("-k", "*NONE*")]:
+            with self.subTest(args=args):
+                session = self.start(args)
+                if not args:
+                    session.expect(MENU_PROMPT)
+                    session.type(b"1\r")
+                session.expect(WORD_PROMPT)
+                # Qapla' and QaplaStep: Tab adds the a both share, then lists
+                # them under the line, which is drawn again, and completes the
+                # sole one left.
+                session.type(b"Qapl\t")
+                session.settle()
+                session.type(b"\t")
+                self.assertIn(b"Qapla'", session.expect(b"QaplaStep"))
+                session.expect(WORD_PROMPT.strip() + b" Qapla")
+                session.type(b"'\t\r")
+                session.expect(b" N: Qapla':  success")
+                session.expect(WORD_PROMPT)
+                session.type(b"\r")
+                if not args:
+                    session.expect(MENU_PROMPT)
+                    session.type(b"\r")
+                self.assert_exit(session)
+
+    def test_tab_completes_file_names_at_the_file_prompts(self):
+        os.mkdir(os.path.join(self.folder, "notes"))
+        self.write_file(os.path.join("notes", "inner.txt"), "the inner text\n")
+        session = self.start_menu()
+        session.type(b"5\r")
+        session.expect(VIEW_PROMPT)
+        session.type(b"no\t")
+        session.settle()
+        session.type(b"\t\r")
+        session.expect(b"the inner text")
+        session.expect(PAUSE)
+        session.type(b"x")
+        session.expect(MENU_PROMPT)
+        session.type(b"\r")
+        self.assert_exit(session)
 
 
 class Prompts(TerminalTest):

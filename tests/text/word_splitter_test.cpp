@@ -79,11 +79,11 @@ TEST(WordSplitter, PiqadReadsAsLatinLetters) {
       {v, {}, {}},                                                     // one letter is no word
   };
   // A long run keeps as many Latin letters as any word, and as written
-  // as many bytes.
+  // the characters of those letters.
   std::string long_run;
   for (int i = 0; i < 5000; ++i) long_run += S;
   cases.push_back({long_run + " Sop", {std::string(MAX_WORD_BYTES, 'S'), "Sop"},
-                   {long_run.substr(0, MAX_WORD_BYTES - MAX_WORD_BYTES % 3) + "\xEF", "Sop"}});
+                   {long_run.substr(0, 3 * MAX_WORD_BYTES), "Sop"}});
   for (const Case& c : cases) {
     for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
       Words words, written;

@@ -1,0 +1,180 @@
+#include "analysis/added_readings.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "analysis/affix_parsers.h"
+#include "analysis/affix_tables.h"
+#include "analysis/english.h"
+#include "analysis/stem_candidates.h"
+#include "analysis/word_walk.h"
+#include "io/text.h"
+#include "lexicon/lexicon.h"
+
+namespace dralvex {
+
+namespace {
+
+// The noun-suffix type that marks a noun's role in the sentence; a verb of
+// quality with one of these stands as an adjective used as a noun.
+constexpr int SYNTACTIC_NOUN_SUFFIX_TYPE = 5;
+constexpr std::string_view EMPHATIC_SUFFIX = "qu'";
+
+bool same_reading(MorphemeList a, MorphemeList b) {
+  if (a.count != b.count) return false;
+  for (std::size_t i = 0; i < a.count; ++i) {
+    const Morpheme& x = a.first[i];
+    const Morpheme& y = b.first[i];
+    if (x.form != y.form || x.role != y.role || x.entry != y.entry) return false;
+  }
+  return true;
+}
+
+Morpheme stem_piece(const Lexicon& lexicon, std::string_view word, int entry, std::size_t position) {
+  const LexiconEntry& e = lexicon[entry];
+  return {word.substr(position, e.word.size()), e.gloss, {}, MorphemeRole::Stem, 0, entry, e.category,
+          lexicon.classes(entry)};
+}
+
+const SuffixEntry* verb_suffix_row(std::string_view form) {
+  const auto row = std::find_if(std::begin(VERB_SUFFIXES), std::end(VERB_SUFFIXES),
+                                [form](const SuffixEntry& r) { return r.suffix == form; });
+  return row == std::end(VERB_SUFFIXES) ? nullptr : row;
+}
+
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+bool ReadingAdder::known(MorphemeList reading) const {
+  for (const FoundReading& f : *found_)
+    if (same_reading(f.morphemes, reading)) return true;
+  std::size_t begin = 0;
+  for (const std::size_t end : added_ends_) {
+    if (same_reading({added_.data() + begin, end - begin}, reading)) return true;
+    begin = end;
+  }
+  return false;
+}
+
+void ReadingAdder::emit(std::int32_t kind, bool out_of_order) {
+  if (known({pieces_.data(), pieces_.size()})) return;
+  added_.insert(added_.end(), pieces_.begin(), pieces_.end());
+  added_ends_.push_back(added_.size());
+  added_kinds_.push_back({kind, out_of_order});
+}
+
+void ReadingAdder::adjectives() {
+  const SuffixEntry* emphatic = verb_suffix_row(EMPHATIC_SUFFIX);
+  for (const int entry : lexicon_->prefix_entries(word_)) {
+    const LexiconEntry& e = (*lexicon_)[entry];
+    if (e.category != Verb || !(lexicon_->classes(entry) & QualityVerb)) continue;
+    std::size_t at = e.word.size();
+    pieces_.clear();
+    pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
+    if (emphatic && starts_with(tail_from(word_, at), emphatic->suffix)) {
+      pieces_.push_back(affix_piece(word_, MorphemeRole::Rover, at, emphatic->suffix.size(), emphatic->gloss));
+      at += emphatic->suffix.size();
+    }
+    const std::string_view rest = tail_from(word_, at);
+    for (const SuffixEntry& row : NOUN_SUFFIXES) {
+      if (row.type != SYNTACTIC_NOUN_SUFFIX_TYPE || rest != row.suffix) continue;
+      pieces_.push_back(affix_piece(word_, MorphemeRole::NounSuffix, at, rest.size(), row.gloss, row.type));
+      emit(NominalizedVerb, false);
+    }
+  }
+}
+
+void ReadingAdder::pronouns_to_be() {
+  for (const int entry : lexicon_->prefix_entries(word_)) {
+    const LexiconEntry& e = (*lexicon_)[entry];
+    if (e.category != Pronoun || e.word.size() == word_.size()) continue;
+    pieces_.clear();
+    pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
+    const SuffixRun verbs = parse_verb_suffixes(word_, e.word.size(), pieces_);
+    if (e.word.size() + verbs.letters == word_.size()) emit(KindPronoun, verbs.out_of_order);
+  }
+}
+
+void ReadingAdder::after_stop(int stop_entry) {
+  const PrefixEntry* prefix = find_verb_prefix(word_);
+  const std::size_t prefix_length = prefix ? prefix->prefix.size() : 0;
+  stem_candidates(*lexicon_, LexiconWalk::Indexed, word_, prefix_length, candidates_);
+  const LexiconGrammar* grammar = lexicon_->grammar();
+  for (const int entry : candidates_) {
+    if (entry <= stop_entry) continue;
+    const LexiconEntry& e = (*lexicon_)[entry];
+    const std::size_t l = e.word.size();
+    const bool at_start = starts_with(word_, e.word);
+    if (at_start && (e.category == Noun || e.category == Pronoun)) {
+      pieces_.clear();
+      pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
+      const SuffixRun nouns = parse_noun_suffixes(word_, l, pieces_);
+      if (l + nouns.letters == word_.size()) emit(e.category, nouns.out_of_order);
+      continue;
+    }
+    if (e.category != Verb) continue;
+    const std::int32_t record = lexicon_->grammar_record(entry);
+    const bool derived =
+        std::any_of(std::begin(DERIVED_VERB_ENDINGS), std::end(DERIVED_VERB_ENDINGS),
+                    [&e](std::string_view end) { return ends_with(e.word, end); }) ||
+        (grammar && record != LexiconGrammar::NO_RECORD &&
+         !grammar->field(static_cast<std::size_t>(record), GrammarField::Components).empty());
+    if (!derived) continue;
+    if (at_start) {
+      pieces_.clear();
+      pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
+      const SuffixRun verbs = parse_verb_suffixes(word_, l, pieces_);
+      if (l + verbs.letters == word_.size()) {
+        emit(KindVerb, verbs.out_of_order);
+      } else if (verbs.nominalized) {
+        const SuffixRun nouns = parse_noun_suffixes(word_, l + verbs.letters, pieces_);
+        if (l + verbs.letters + nouns.letters == word_.size())
+          emit(NominalizedVerb, verbs.out_of_order || nouns.out_of_order);
+      }
+    }
+    if (prefix && prefix_stem_matches(*lexicon_, word_, prefix_length, entry)) {
+      pieces_.clear();
+      pieces_.push_back({word_.substr(0, prefix_length), prefix->subject_gloss, prefix->object_gloss,
+                         MorphemeRole::Prefix, 0, -1, 0});
+      pieces_.push_back(stem_piece(*lexicon_, word_, entry, prefix_length));
+      const SuffixRun verbs = parse_verb_suffixes(word_, prefix_length + l, pieces_);
+      if (prefix_length + l + verbs.letters == word_.size()) emit(e.category, verbs.out_of_order);
+    }
+  }
+}
+
+void ReadingAdder::add(const Lexicon& lexicon, std::string_view word, const std::vector<FoundReading>& found,
+                       ReadingSink& sink) {
+  lexicon_ = &lexicon;
+  word_ = word;
+  found_ = &found;
+  added_.clear();
+  added_ends_.clear();
+  added_kinds_.clear();
+  adjectives();
+  pronouns_to_be();
+  // Only a nominalized verb with noun suffixes stops the walk, and only its
+  // stem's later entries go untried.
+  for (const FoundReading& reading : found) {
+    if (reading.kind != NominalizedVerb) continue;
+    const auto stem = std::find_if(reading.morphemes.begin(), reading.morphemes.end(),
+                                   [](const Morpheme& m) { return m.role == MorphemeRole::Stem; });
+    if (stem != reading.morphemes.end()) after_stop(stem->entry);
+    break;
+  }
+  // Handed on once the search is over: the sink may keep them where the
+  // found readings are.
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < added_ends_.size(); ++i) {
+    const MorphemeList list{added_.data() + begin, added_ends_[i] - begin};
+    begin = added_ends_[i];
+    english_.clear();
+    render_english(added_kinds_[i].kind, word_, list, english_);
+    sink.take(Reading{added_kinds_[i].kind, word_, english_, added_kinds_[i].out_of_order, list});
+  }
+}
+
+}  // namespace dralvex

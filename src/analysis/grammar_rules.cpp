@@ -1,0 +1,122 @@
+#include "analysis/grammar_rules.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "lexicon/lexicon_entry.h"
+#include "lexicon/lexicon_grammar.h"
+
+namespace dralvex {
+
+namespace {
+
+// The suffix that gives a verb an object it had not: with it an
+// intransitive verb takes an object prefix.
+constexpr std::string_view CAUSATIVE_SUFFIX = "moH";
+
+bool is_verb_suffix_role(MorphemeRole role) {
+  return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
+}
+
+template <std::size_t N>
+bool listed(const std::string_view (&rows)[N], std::string_view form) {
+  return std::find(std::begin(rows), std::end(rows), form) != std::end(rows);
+}
+
+class Collector {
+ public:
+  explicit Collector(GrammarWarnings& out) : out_(out) {}
+  void add(const GrammarWarning& warning) {
+    if (std::find(out_.begin(), out_.end(), &warning) != out_.end() || out_.count == MAX_GRAMMAR_WARNINGS) return;
+    out_.items[out_.count++] = &warning;
+  }
+
+ private:
+  GrammarWarnings& out_;
+};
+
+// One stem with its prefix and suffixes: morphemes [begin, end).
+struct Half {
+  std::size_t begin, end;
+  const Morpheme* prefix;
+  const Morpheme* stem;
+};
+
+// The halves of a reading: a new one starts at a prefix, or at a stem that
+// no prefix stands before.
+std::size_t split(const Morpheme* m, std::size_t count, Half (&halves)[2]) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool starts = m[i].role == MorphemeRole::Prefix ||
+                        (m[i].role == MorphemeRole::Stem && (i == 0 || m[i - 1].role != MorphemeRole::Prefix));
+    if (n == 0 || (starts && n < 2)) halves[n++] = {i, i, nullptr, nullptr};
+    Half& h = halves[n - 1];
+    h.end = i + 1;
+    if (m[i].role == MorphemeRole::Prefix) h.prefix = &m[i];
+    if (m[i].role == MorphemeRole::Stem && h.stem == nullptr) h.stem = &m[i];
+  }
+  return n;
+}
+
+void check_types(const Morpheme* m, const Half& h, Collector& out) {
+  // Noun suffixes are types 1 to 5, verb suffixes 1 to 9: a bit for each.
+  unsigned noun_types = 0, verb_types = 0;
+  for (std::size_t i = h.begin; i < h.end; ++i) {
+    const bool noun = m[i].role == MorphemeRole::NounSuffix;
+    if (!noun && (m[i].role == MorphemeRole::Rover || !is_verb_suffix_role(m[i].role))) continue;
+    unsigned& seen = noun ? noun_types : verb_types;
+    const unsigned bit = 1u << static_cast<unsigned>(m[i].type & 31);
+    if (seen & bit) out.add(TYPE_TWICE);
+    seen |= bit;
+  }
+}
+
+void check_verb(const Morpheme* m, const Half& h, Collector& out) {
+  const std::string_view prefix = h.prefix ? h.prefix->form : std::string_view();
+  bool causative = false;
+  for (std::size_t i = h.begin; i < h.end; ++i) {
+    if (!is_verb_suffix_role(m[i].role)) continue;
+    const std::string_view form = m[i].form;
+    causative = causative || form == CAUSATIVE_SUFFIX;
+    for (const PrefixRule& rule : PREFIX_RULES)
+      if (rule.suffix == form && std::find(std::begin(rule.allowed), std::end(rule.allowed), prefix) ==
+                                     std::end(rule.allowed))
+        out.add(*rule.warning);
+    if (m[i].role == MorphemeRole::Rover && listed(STEM_BOUND_SUFFIXES, form) && i > h.begin &&
+        m[i - 1].role != MorphemeRole::Stem)
+      out.add(HA_PLACE);
+    for (const ExclusiveSuffixes& pair : EXCLUSIVE_SUFFIXES) {
+      if (form != pair.first) continue;
+      for (std::size_t j = h.begin; j < h.end; ++j)
+        if (is_verb_suffix_role(m[j].role) && m[j].form == pair.second) out.add(*pair.warning);
+    }
+  }
+  if (h.prefix == nullptr || h.prefix->object_gloss.empty() || listed(OBJECT_OPTIONAL_PREFIXES, prefix) || causative)
+    return;
+  const std::uint32_t classes = h.stem->classes;
+  if ((classes & OBJECTLESS_VERB_CLASSES) && !(classes & (TransitiveVerb | AmbitransitiveVerb)))
+    out.add(OBJECT_INTRANSITIVE);
+}
+
+}  // namespace
+
+Severity GrammarWarnings::severity() const {
+  Severity worst = Severity::None;
+  for (const GrammarWarning* w : *this) worst = std::max(worst, w->severity);
+  return worst;
+}
+
+GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes) {
+  GrammarWarnings warnings;
+  if (kind == NotFound || kind == KindNumber) return warnings;
+  Collector out(warnings);
+  Half halves[2];
+  const std::size_t n = split(morphemes.first, morphemes.count, halves);
+  for (std::size_t i = 0; i < n; ++i) {
+    check_types(morphemes.first, halves[i], out);
+    if (halves[i].stem && halves[i].stem->category == Verb) check_verb(morphemes.first, halves[i], out);
+  }
+  return warnings;
+}
+
+}  // namespace dralvex

@@ -1,0 +1,105 @@
+#include "lexicon/lexicon_grammar.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <limits>
+
+#include "io/file_system.h"
+
+namespace dralvex {
+
+std::uint32_t word_classes(std::string_view pos) {
+  // The first item is "part:subclass" or the part alone.
+  const std::size_t colon = pos.find(':');
+  const std::size_t first_comma = pos.find(',');
+  if (colon == std::string_view::npos || (first_comma != std::string_view::npos && first_comma < colon)) {
+    if (first_comma == std::string_view::npos) return 0;
+    pos.remove_prefix(first_comma + 1);
+  } else {
+    pos.remove_prefix(colon + 1);
+  }
+  std::uint32_t classes = 0;
+  while (true) {
+    const std::size_t comma = pos.find(',');
+    const std::string_view tag = pos.substr(0, comma);
+    for (const WordClassTag& row : WORD_CLASS_TAGS)
+      if (row.tag == tag) classes |= row.word_class;
+    if (comma == std::string_view::npos) return classes;
+    pos.remove_prefix(comma + 1);
+  }
+}
+
+LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
+  // Offsets are 32 bits: a larger file keeps only what they reach.
+  const std::size_t limit = std::min<std::size_t>(bytes_.size(), std::numeric_limits<std::uint32_t>::max() - 1);
+  std::size_t at = 0;
+  while (at < limit) {
+    std::size_t end = bytes_.find('\n', at);
+    if (end == std::string::npos || end > limit) end = limit;
+    std::size_t line_end = end;
+    if (line_end > at && bytes_[line_end - 1] == '\r') --line_end;
+    Record record{};
+    std::size_t field = 0;
+    record.start[0] = static_cast<std::uint32_t>(at);
+    for (std::size_t i = at; i < line_end && field < GRAMMAR_FIELD_COUNT; ++i)
+      if (bytes_[i] == '\t') record.start[++field] = static_cast<std::uint32_t>(i + 1);
+    const bool complete = field == GRAMMAR_FIELD_COUNT - 1;
+    record.start[GRAMMAR_FIELD_COUNT] = static_cast<std::uint32_t>(line_end + 1);
+    at = end + 1;
+    if (!complete) continue;
+    records_.push_back(record);
+    const std::string_view number = field_of(records_.back(), GrammarField::Category);
+    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), records_.back().category);
+    if (number.empty() || parsed.ec != std::errc() || parsed.ptr != number.data() + number.size()) {
+      records_.pop_back();
+      continue;
+    }
+    records_.back().classes = word_classes(field_of(records_.back(), GrammarField::Pos));
+  }
+  by_word_.resize(records_.size());
+  for (std::size_t i = 0; i < by_word_.size(); ++i) by_word_[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(by_word_.begin(), by_word_.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return field(a, GrammarField::Word) < field(b, GrammarField::Word);
+  });
+}
+
+std::string_view LexiconGrammar::field_of(const Record& record, GrammarField field) const {
+  const auto f = static_cast<std::size_t>(field);
+  return std::string_view(bytes_).substr(record.start[f], record.start[f + 1] - 1 - record.start[f]);
+}
+
+std::string_view LexiconGrammar::field(std::size_t record, GrammarField field) const {
+  return field_of(records_[record], field);
+}
+
+std::string_view LexiconGrammar::translation(std::size_t record, std::size_t language) const {
+  if (language >= TRANSLATION_COUNT) return {};
+  return field(record, static_cast<GrammarField>(static_cast<std::size_t>(GrammarField::German) + language));
+}
+
+std::int32_t LexiconGrammar::find(std::string_view word, std::int32_t category, std::string_view gloss) const {
+  const auto first = std::lower_bound(by_word_.begin(), by_word_.end(), word, [this](std::uint32_t r, std::string_view w) {
+    return field(r, GrammarField::Word) < w;
+  });
+  for (auto at = first; at != by_word_.end() && field(*at, GrammarField::Word) == word; ++at)
+    if (records_[*at].category == category && field(*at, GrammarField::Gloss) == gloss)
+      return static_cast<std::int32_t>(*at);
+  return NO_RECORD;
+}
+
+LoadResult load_lexicon_grammar(FileSystem& fs, const std::string& path, std::unique_ptr<LexiconGrammar>& grammar) {
+  LoadResult result;
+  std::string contents;
+  FileIdentity identity;
+  if (const FileStatus read = read_regular_file(fs, path, contents, identity); !read) {
+    result.state = read.error == ENOENT ? LoadResult::State::Absent : LoadResult::State::Unreadable;
+    result.error = read.error;
+    return result;
+  }
+  result.state = LoadResult::State::Read;
+  grammar = std::make_unique<LexiconGrammar>(std::move(contents));
+  return result;
+}
+
+}  // namespace dralvex

@@ -1,0 +1,74 @@
+// Where a renderer writes: bytes appended to a buffer whose every append
+// checks its room and grows it (no size is estimated beforehand), Klingon
+// words in the run's script, and colour sequences that only a coloured run
+// shows. The script and the colours are the run's, chosen by whoever made
+// the output; a renderer only says which texts are Klingon words and
+// where a colour starts and ends.
+#ifndef DRALVEX_RENDER_OUTPUT_H_
+#define DRALVEX_RENDER_OUTPUT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/klingon_letters.h"
+
+namespace dralvex {
+
+// Whoever writes the output's text out: once a word has ended and a block
+// is gathered, and, in a coloured run, before each colour sequence, which it
+// writes its own way.
+class OutputTaker {
+ public:
+  virtual void take_block() = 0;
+  virtual void colour(std::string_view sequence) = 0;
+
+ protected:
+  ~OutputTaker() = default;
+};
+
+class Output {
+ public:
+  // Appends to `text`, Klingon words in `script`; `taker` (none: the text
+  // stays in `text`) writes it out a `block` at a least, and with `coloured`
+  // gets the colours.
+  explicit Output(std::string& text, Script script = Script::Latin, OutputTaker* taker = nullptr,
+                  bool coloured = false, std::size_t block = 65536)
+      : text_(text), script_(script), taker_(taker), coloured_(coloured && taker != nullptr), block_(block) {}
+
+  void text(std::string_view bytes) { text_.append(bytes.data(), bytes.size()); }
+  void text(char c) { text_ += c; }
+  void number(std::uint64_t value);
+  // `latin`, a text of Klingon letters, in the run's script.
+  void klingon(std::string_view latin);
+  // The same as a view, valid until the next call, for a renderer that
+  // escapes it on its own.
+  std::string_view in_script(std::string_view latin);
+
+  // A colour sequence, where the run is coloured; else nothing.
+  void colour(std::string_view sequence) {
+    if (coloured_) taker_->colour(sequence);
+  }
+  bool coloured() const { return coloured_; }
+  // A word has ended: a block gathered may be written out now.
+  void word_ended() {
+    if (taker_ != nullptr && text_.size() >= block_) taker_->take_block();
+  }
+  Script script() const { return script_; }
+
+  // The bytes appended so far and not yet written out.
+  std::string& buffer() { return text_; }
+
+ private:
+  std::string& text_;
+  Script script_;
+  OutputTaker* taker_;
+  bool coloured_;
+  std::size_t block_;
+  std::string spelled_;  // scratch of in_script()
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_RENDER_OUTPUT_H_

@@ -1,0 +1,33 @@
+#include "render/record_renderer.h"
+
+#include "render/result_output.h"
+
+namespace dralvex {
+
+namespace {
+
+// The record's pieces to the output: its colours pass only in a coloured run.
+class ToOutput final : public ColouredText {
+ public:
+  explicit ToOutput(Output& out) : out_(out) {}
+  void text(std::string_view bytes) override { out_.text(bytes); }
+  void klingon(std::string_view latin) override { out_.klingon(latin); }
+  void colour(std::string_view sequence) override { out_.colour(sequence); }
+
+ private:
+  Output& out_;
+};
+
+}  // namespace
+
+void RecordRenderer::word(const WordAnalysis& analysis, Output& out) {
+  ToOutput to(out);
+  if (!analysis.found()) return put_record(analysis.verdict(), to);
+  for (std::size_t i = 0; i < analysis.size(); ++i) put_record(analysis.reading(i), to);
+}
+
+void RecordRenderer::end_run(std::uint64_t words, Output& out) {
+  if (words != 0) out.text('\n');
+}
+
+}  // namespace dralvex

@@ -1,0 +1,29 @@
+// -a and -f records: each reading's record as the results log holds it
+// (result_output.h: the warnings, a line feed, the label, the word, ": " and
+// the English), in analysis order, a word without a reading its NOT FOUND
+// record; one line feed after the last record of the run when there was
+// any. In a coloured run the tag and the word take the colour of the
+// reading's kind and each warning its own. Words are cut as the menus cut
+// them.
+#ifndef DRALVEX_RENDER_RECORD_RENDERER_H_
+#define DRALVEX_RENDER_RECORD_RENDERER_H_
+
+#include "render/renderer.h"
+
+namespace dralvex {
+
+class RecordRenderer final : public Renderer {
+ public:
+  RenderNeeds needs() const override {
+    RenderNeeds needs;
+    needs.words = WordRule::Split;
+    needs.detail = WordAnalysis::Detail::Readings;
+    return needs;
+  }
+  void word(const WordAnalysis& analysis, Output& out) override;
+  void end_run(std::uint64_t words, Output& out) override;
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_RENDER_RECORD_RENDERER_H_

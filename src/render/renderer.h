@@ -1,0 +1,94 @@
+// The one interface every output format implements. A driver (driver.h)
+// reads the input, cuts it into words and marks, analyses each word once,
+// keeps the cache of finished output, asks for suggestions and owns the
+// script and the colours; a renderer only turns what it is handed into its
+// format's bytes:
+//
+//   begin_input(name)   an input begins; `name` is empty when there is one
+//   word(analysis)      a word's bytes that depend on its analysis alone
+//   place(word, bytes)  for a renderer that places words (needs().places):
+//                       puts a word's bytes, made by word() now or before
+//                       and kept, where they belong (a sentence, a row)
+//   mark(mark)          punctuation, blanks or any other text between words
+//   end_input()         an input ends
+//   end_run(words)      after the last input; `words` counts all words
+//
+// What word() writes is kept in the cache and written again for the same
+// word without analysing it, so it must depend on nothing but the word as
+// read (and, for a renderer that shows it, as written): never on its
+// place, a count or the words around it. Whatever depends on those is
+// written by place(), mark() and the rest.
+#ifndef DRALVEX_RENDER_RENDERER_H_
+#define DRALVEX_RENDER_RENDERER_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/word_analysis.h"
+#include "render/output.h"
+
+namespace dralvex {
+
+// How the driver cuts a text into words for a renderer.
+enum class WordRule {
+  // Running text (text/running_text.h): a word is a run of letters and
+  // apostrophes; every other character is a mark.
+  RunningText,
+  // The word splitter's rule for files (text/word_splitter.h): white space
+  // and the full stop end a word, other punctuation joins the letters
+  // around it; no marks are handed on.
+  Split,
+};
+
+// What a renderer needs of the driver.
+struct RenderNeeds {
+  WordRule words = WordRule::RunningText;
+  WordAnalysis::Detail detail = WordAnalysis::Detail::Grammar;
+  bool suggestions = false;    // a word without a reading comes with its suggestions
+  bool shows_written = false;  // word()'s bytes depend on the word as written too
+  bool places = false;         // word()'s bytes are put in place by place()
+};
+
+// A word as place() gets it.
+struct PlacedWord {
+  std::string_view latin;    // as read
+  std::string_view written;  // as the text wrote it
+};
+
+// Text between words, a character or a punctuation mark at a time.
+struct Mark {
+  std::string_view latin;    // as read (pIqaD's comma and full stop as , and .)
+  std::string_view written;  // as the text wrote it
+  bool punctuation;          // . ? ! , ; : , a token of its own; else what stands between tokens
+};
+
+// Appends the codes of `warnings` joined by ",", each code once.
+inline void append_warning_codes(WarningList warnings, std::string& out) {
+  bool first = true;
+  for (const Warning* const* w = warnings.begin(); w != warnings.end(); ++w) {
+    bool seen = false;
+    for (const Warning* const* before = warnings.begin(); before != w; ++before) seen = seen || (*before)->code == (*w)->code;
+    if (seen) continue;
+    if (!first) out += ',';
+    first = false;
+    out += (*w)->code;
+  }
+}
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  virtual RenderNeeds needs() const = 0;
+  virtual void begin_input(std::string_view /*name*/, Output& /*out*/) {}
+  virtual void word(const WordAnalysis& analysis, Output& out) = 0;
+  virtual void place(const PlacedWord& /*word*/, std::string_view /*bytes*/, Output& /*out*/) {}
+  virtual void mark(const Mark& /*mark*/, Output& /*out*/) {}
+  virtual void end_input(Output& /*out*/) {}
+  virtual void end_run(std::uint64_t /*words*/, Output& /*out*/) {}
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_RENDER_RENDERER_H_
