@@ -1,29 +1,36 @@
-// The floor of -a: what no version of it can beat by much. It reads the
-// text in blocks of 64 KiB, splits it with the filter's own rules, looks
-// each word up in a hash table of its finished -a output (a word is
-// analysed once, when first seen, and the table is never emptied) and
-// writes its output in blocks of 64 KiB. It writes what -a writes, which
-// the bench checks.
+// The floor of -a: what no version of it can beat by much. Its table of
+// finished output is made beforehand, outside the timing; the timed run
+// only loads it, reads the text in blocks of 64 KiB, splits it with the
+// filter's own rules, looks each word's finished -a output up and writes
+// its output in blocks of 64 KiB. It writes what -a writes, which the bench
+// checks before it times anything.
 //
-//   floor LEXICON_FILE TEXT_FILE
+//   floor --table LEXICON_FILE TEXT_FILE > TABLE
+//     the finished -a output of each distinct word of the text, analysed
+//     once: (word length, word, output length, output), lengths as 4 bytes
+//   floor TABLE TEXT_FILE
+//     the timed run; a word the table does not hold is an error (status 1)
 //   floor --distinct TEXT_FILE
 //     prints the distinct words of the text, each once, one a line, in the
 //     order they first come: a text in which no word repeats.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "analysis/analyzer.h"
-#include "render/result_output.h"
-#include "text/word_splitter.h"
 #include "io/file_system.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
+#include "render/result_output.h"
+#include "text/word_splitter.h"
 
 namespace {
 
@@ -74,21 +81,84 @@ void split_file(int fd, OnWord on_word) {
   splitter.finish(on_word);
 }
 
+void put_length(Blocks& out, std::size_t length) {
+  const auto n = static_cast<std::uint32_t>(length);
+  out.add(std::string_view(reinterpret_cast<const char*>(&n), sizeof n));
+}
+
+// The table as read: one buffer, and an open hash table of the places of
+// its entries.
+class Table {
+ public:
+  bool load(const char* path) {
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0) return false;
+    char block[BLOCK_SIZE];
+    for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;) bytes_.append(block, static_cast<std::size_t>(n));
+    ::close(fd);
+    std::vector<std::size_t> entries;
+    for (std::size_t at = 0; at + 8 <= bytes_.size();) {
+      entries.push_back(at);
+      at += 4 + length_at(at);
+      at += 4 + length_at(at);
+    }
+    std::size_t size = 16;
+    while (size < 2 * entries.size()) size *= 2;
+    slots_.assign(size, EMPTY);
+    for (const std::size_t at : entries) {
+      std::size_t slot = hash(word_at(at)) & (size - 1);
+      while (slots_[slot] != EMPTY) slot = (slot + 1) & (size - 1);
+      slots_[slot] = at;
+    }
+    return true;
+  }
+
+  // The finished output of `word`; false when the table lacks it.
+  bool find(std::string_view word, std::string_view& output) const {
+    for (std::size_t slot = hash(word) & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+      if (slots_[slot] == EMPTY) return false;
+      if (word_at(slots_[slot]) == word) {
+        const std::size_t out_at = slots_[slot] + 4 + word.size();
+        output = std::string_view(bytes_).substr(out_at + 4, length_at(out_at));
+        return true;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t EMPTY = SIZE_MAX;
+  static std::size_t hash(std::string_view word) { return std::hash<std::string_view>()(word); }
+  std::size_t length_at(std::size_t at) const {
+    std::uint32_t n;
+    std::memcpy(&n, bytes_.data() + at, sizeof n);
+    return n;
+  }
+  std::string_view word_at(std::size_t at) const { return std::string_view(bytes_).substr(at + 4, length_at(at)); }
+
+  std::string bytes_;
+  std::vector<std::size_t> slots_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: floor LEXICON_FILE TEXT_FILE\n       floor --distinct TEXT_FILE\n");
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  const bool make_table = first == "--table";
+  if (argc != (make_table ? 4 : 3)) {
+    std::fprintf(stderr,
+                 "usage: floor --table LEXICON_FILE TEXT_FILE\n       floor TABLE TEXT_FILE\n"
+                 "       floor --distinct TEXT_FILE\n");
     return 2;
   }
-  const bool distinct = std::string_view(argv[1]) == "--distinct";
-  const int text = ::open(argv[2], O_RDONLY);
+  const char* text_path = argv[argc - 1];
+  const int text = ::open(text_path, O_RDONLY);
   if (text < 0) {
-    std::perror(argv[2]);
+    std::perror(text_path);
     return 1;
   }
   Blocks out;
-  if (distinct) {
+  bool complete = true;
+  if (first == "--distinct") {
     std::unordered_set<std::string> seen;
     split_file(text, [&](std::string_view word) {
       if (seen.emplace(word).second) {
@@ -96,29 +166,39 @@ int main(int argc, char** argv) {
         out.add("\n");
       }
     });
-  } else {
+  } else if (make_table) {
     dralvex::PosixFileSystem fs;
     dralvex::Lexicon lexicon;
-    dralvex::LexiconFile(argv[1], argv[1]).load(lexicon, fs);
+    dralvex::LexiconFile(argv[2], argv[2]).load(lexicon, fs);
     dralvex::Analyzer analyzer(lexicon);
     Records records;
-    std::unordered_map<std::string, std::string> finished;
-    std::string key;
+    std::unordered_set<std::string> seen;
+    split_file(text, [&](std::string_view word) {
+      if (!seen.emplace(word).second) return;
+      records.out.clear();
+      analyzer.analyze(word, records);
+      put_length(out, word.size());
+      out.add(word);
+      put_length(out, records.out.size());
+      out.add(records.out);
+    });
+  } else {
+    Table table;
+    if (!table.load(argv[1])) {
+      std::perror(argv[1]);
+      return 1;
+    }
     std::size_t words = 0;
+    std::string_view output;
     split_file(text, [&](std::string_view word) {
       ++words;
-      key.assign(word);
-      auto found = finished.find(key);
-      if (found == finished.end()) {
-        records.out.clear();
-        analyzer.analyze(word, records);
-        found = finished.emplace(key, records.out).first;
-      }
-      out.add(found->second);
+      if (!table.find(word, output)) complete = false;
+      out.add(output);
     });
     if (words != 0) out.add("\n");
   }
   out.flush();
   ::close(text);
-  return out.ok() ? 0 : 1;
+  if (!complete) std::fprintf(stderr, "floor: the table lacks words of %s\n", text_path);
+  return out.ok() && complete ? 0 : 1;
 }

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints, in one run: the in-process cost of a
-# word by lexicon size and walk; the whole runs of -a, -j, -f tsv, -f
-# conllu, menu choice 2 (the batch job) and the floor program over about a
-# million words with a full lexicon, taking turns, each with its words per
-# second and its ratio to -a (tsv and conllu also as a share of the words
-# per second of -j); the batch job beside the plain walk and the time of
-# merely writing its output; -a and -j on a text in which no word repeats;
-# the peak memory of the filter modes on 100 MiB of text, and of -a on 100
-# MiB of words the cache cannot hold. With BASELINE=PROGRAM, -j of
-# that program too, alternating with ours. Where ../shared/data/corpus.txt
-# is present, one more figure: the batch job on that text.
+# word by lexicon size and walk; then, on three texts the bench makes
+# (bench/make_texts.py: a vocabulary of 8,000 distinct words used again and
+# again, about that of a play; distinct made-up word forms; made-up words
+# of random letters without a reading), the whole runs of every format and
+# of the floor program, taking turns, each with its words per second, its
+# ratio to -a and its peak memory, and, where valgrind is installed, the
+# instructions per word of each format; the batch job (menu choice 2)
+# beside the plain walk and the time of merely writing its output; the
+# peak memory on 100 MiB of each text; generation. With BASELINE=PROGRAM,
+# -j of that program too, alternating with ours. Where
+# ../shared/data/corpus.txt is present, one more figure: the batch job on
+# that text.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD:-$top/build-bench}"
 plain_words="${PLAIN_WORDS:-100000}"
 rounds="${ROUNDS:-5}"
+text_words="${WORDS:-1000000}"
+sample_words="${SAMPLE_WORDS:-5000}"
 corpus="$top/../shared/data/corpus.txt"
 
 configure() {
@@ -29,20 +33,10 @@ echo "== In-process cost of a word"
 work=$(mktemp -d "${TMPDIR:-/tmp}/dralvex-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 lexicon="$build/data/full.lex"
-# A text of about a million words: the given one over and over.
-repeat_to_a_million() {  # text output
-  local text_words repeats
-  text_words=$(wc -w < "$1")
-  repeats=$(( (1000000 + text_words - 1) / text_words ))
-  for _ in $(seq "$repeats"); do cat "$1"; done > "$2"
-}
-repeat_to_a_million "$top/data/text.txt" "$work/big.txt"
-words=$(wc -w < "$work/big.txt")
-head -c "$(( $(wc -c < "$work/big.txt") * plain_words / words ))" "$work/big.txt" > "$work/part.txt"
-printf '\n' >> "$work/part.txt"
-part_words=$(wc -w < "$work/part.txt")
-"$build/bench/floor" --distinct "$top/data/text.txt" > "$work/distinct.txt"
-distinct_words=$(wc -l < "$work/distinct.txt")
+# The filter modes run installed, so that they read the dictionary's word
+# classes beside the installed lexicon as a user's program does.
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+installed="$work/prefix/bin/dralvex"
 
 # One batch job: a fresh folder with the full lexicon file as zev.lex, the
 # text analysed through menu choice 2, results appended to results.txt.
@@ -54,12 +48,13 @@ job() {  # program text output -> "wall rss"
   "$build/bench/batch_job" time "$dir" "$work/input" "$3" -- "$1"
 }
 # A filter mode on a text, standard output to /dev/null, or to the file
-# `output` names; `program` names another build to run.
+# `output` names; `program` names another build to run (else the installed
+# one).
 filter() {  # option... text -> "wall rss"
-  "$build/bench/batch_job" time "$work" /dev/null "${output:-/dev/null}" -- "${program:-$build/dralvex}" -l "$lexicon" "$@"
+  "$build/bench/batch_job" time "$work" /dev/null "${output:-/dev/null}" -- "${program:-$installed}" -l "$lexicon" "$@"
 }
-floor() {  # text -> "wall rss"
-  "$build/bench/batch_job" time "$work" /dev/null /dev/null -- "$build/bench/floor" "$lexicon" "$1"
+floor() {  # table text -> "wall rss"
+  "$build/bench/batch_job" time "$work" /dev/null /dev/null -- "$build/bench/floor" "$1" "$2"
 }
 
 # The machine is shared: a figure is the median of several runs.
@@ -69,105 +64,130 @@ median() {  # file of numbers -> the median
 median3() {  # command... -> the line whose first field is the median
   { "$@"; "$@"; "$@"; } | sort -n | sed -n 2p
 }
+largest() {  # file of numbers -> the largest
+  sort -n "$1" | tail -n 1
+}
 
-# The floor must write what -a writes, or its time says nothing.
-"$build/dralvex" -l "$lexicon" -a "$work/big.txt" > "$work/a.out"
-"$build/bench/floor" "$lexicon" "$work/big.txt" > "$work/floor.out"
-if ! cmp -s "$work/a.out" "$work/floor.out"; then
-  echo "bench: the floor program's output differs from -a's" >&2
-  exit 1
+# The texts. Of the random letters only the words without a reading stay.
+python3 "$top/bench/make_texts.py" "$work" "$text_words"
+"$build/dralvex" -l "$lexicon" -a "$work/letters.txt" |
+  sed -n 's/^ X: \(.*\): \*\*\* NOT FOUND \*\*\*$/\1/p' > "$work/none.txt"
+rm "$work/letters.txt"
+texts=(vocabulary distinct none)
+declare -A titles=(
+  [vocabulary]="8,000 distinct words, each again and again"
+  [distinct]="distinct made-up word forms, each once"
+  [none]="made-up words without a reading, nearly all distinct"
+)
+# Every format; records and json are -a and -j again.
+formats=("-a" "-j" "-f tsv" "-f conllu" "-f gloss" "-f html")
+
+for text in "${texts[@]}"; do
+  file="$work/$text.txt"
+  words=$(wc -w < "$file")
+  # The floor's table is made beforehand; its output must be -a's, or its
+  # time says nothing.
+  "$build/bench/floor" --table "$lexicon" "$file" > "$work/$text.table"
+  "$build/dralvex" -l "$lexicon" -a "$file" > "$work/a.out"
+  "$build/bench/floor" "$work/$text.table" "$file" > "$work/floor.out"
+  if ! cmp -s "$work/a.out" "$work/floor.out"; then
+    echo "bench: the floor program's output on $text.txt differs from -a's" >&2
+    exit 1
+  fi
+  rm "$work/a.out" "$work/floor.out"
+  # The runs take turns, round after round, so a change in the machine's
+  # speed reaches them all alike.
+  for i in "${!formats[@]}"; do : > "$work/t.$i"; : > "$work/rss.$i"; done
+  : > "$work/floor.t"; : > "$work/floor.rss"
+  for _ in $(seq "$rounds"); do
+    read -r t rss < <(floor "$work/$text.table" "$file"); echo "$t" >> "$work/floor.t"; echo "$rss" >> "$work/floor.rss"
+    for i in "${!formats[@]}"; do
+      # shellcheck disable=SC2086
+      read -r t rss < <(filter ${formats[$i]} "$file"); echo "$t" >> "$work/t.$i"; echo "$rss" >> "$work/rss.$i"
+    done
+  done
+  a_wall=$(median "$work/t.0")
+  echo
+  echo "== $text: $words words, ${titles[$text]}; lexicon of 5088 entries, output to /dev/null (medians of $rounds rounds, taking turns)"
+  for i in "${!formats[@]}"; do
+    awk -v name="${formats[$i]}" -v w="$words" -v t="$(median "$work/t.$i")" -v a="$a_wall" -v r="$(largest "$work/rss.$i")" 'BEGIN {
+      printf "  %-10s %7.3f s  %10.0f words/s  %6.2f times the time of -a   peak %5.1f MiB\n", name, t, w / t, t / a, r / 1024
+    }'
+  done
+  awk -v w="$words" -v f="$(median "$work/floor.t")" -v a="$a_wall" -v r="$(largest "$work/floor.rss")" 'BEGIN {
+    printf "  %-10s %7.3f s  %10.0f words/s  -a takes %.2f times its time   peak %5.1f MiB\n", "floor", f, w / f, a / f, r / 1024
+  }'
+done
+
+# Instructions per word: a sample of each text against an empty one, so
+# start-up is left out.
+if command -v valgrind > /dev/null; then
+  instructions() {  # option... text -> instructions
+    # shellcheck disable=SC2068
+    valgrind --tool=cachegrind --cache-sim=no --cachegrind-out-file=/dev/null "$build/dralvex" -l "$lexicon" $@ 2>&1 > /dev/null |
+      sed -n 's/.*I *refs: *\([0-9,]*\).*/\1/p' | tr -d ,
+  }
+  : > "$work/empty.txt"
+  echo
+  echo "== Instructions per word (valgrind; the first $sample_words words of each text, less an empty text)"
+  printf "  %-10s" ""
+  for text in "${texts[@]}"; do printf " %12s" "$text"; done
+  echo
+  for format in "${formats[@]}"; do
+    # shellcheck disable=SC2086
+    empty=$(instructions $format "$work/empty.txt")
+    printf "  %-10s" "$format"
+    for text in "${texts[@]}"; do
+      awk -v n="$sample_words" '{ for (i = 1; i <= NF; i++) { print $i; if (++c == n) exit } }' "$work/$text.txt" > "$work/sample.txt"
+      # shellcheck disable=SC2086
+      printf " %12.0f" "$(( ($(instructions $format "$work/sample.txt") - empty) / sample_words ))"
+    done
+    echo
+  done
 fi
 
-# The whole runs take turns, round after round, so a change in the
-# machine's speed reaches them all alike.
-: > "$work/menu.t"; : > "$work/menu.rss"; : > "$work/a.t"; : > "$work/j.t"; : > "$work/tsv.t"; : > "$work/conllu.t"
-: > "$work/floor.t"; : > "$work/afile.t"
-for _ in $(seq "$rounds"); do
-  read -r t rss < <(job "$build/dralvex" "$work/big.txt" /dev/null)
-  echo "$t" >> "$work/menu.t"
-  echo "$rss" >> "$work/menu.rss"
-  read -r t _ < <(filter -a "$work/big.txt"); echo "$t" >> "$work/a.t"
-  read -r t _ < <(filter -j "$work/big.txt"); echo "$t" >> "$work/j.t"
-  read -r t _ < <(filter -f tsv "$work/big.txt"); echo "$t" >> "$work/tsv.t"
-  read -r t _ < <(filter -f conllu "$work/big.txt"); echo "$t" >> "$work/conllu.t"
-  read -r t _ < <(floor "$work/big.txt"); echo "$t" >> "$work/floor.t"
-  read -r t _ < <(output="$work/a.file" filter -a "$work/big.txt"); echo "$t" >> "$work/afile.t"
-done
-wall=$(median "$work/menu.t")
-a_wall=$(median "$work/a.t")
-j_wall=$(median "$work/j.t")
-tsv_wall=$(median "$work/tsv.t")
-conllu_wall=$(median "$work/conllu.t")
-floor_wall=$(median "$work/floor.t")
-afile_wall=$(median "$work/afile.t")
-rss=$(median "$work/menu.rss")
-
-echo
-echo "== Whole runs: $words words, lexicon of 5088 entries, console output to /dev/null (medians of $rounds rounds, taking turns)"
-awk -v w="$words" -v m="$wall" -v a="$a_wall" -v j="$j_wall" -v f="$floor_wall" -v af="$afile_wall" -v r="$rss" \
-    -v tt="$tsv_wall" -v ct="$conllu_wall" 'BEGIN {
-  printf "  -a (result records):        %6.3f s  %10.0f words/s  %5.2f times the time of -a\n", a, w / a, 1
-  printf "  -j (JSON Lines):            %6.3f s  %10.0f words/s  %5.2f times the time of -a\n", j, w / j, j / a
-  printf "  -f tsv:                     %6.3f s  %10.0f words/s  %5.2f times the time of -a, %.2f times the words/s of -j\n", tt, w / tt, tt / a, j / tt
-  printf "  -f conllu:                  %6.3f s  %10.0f words/s  %5.2f times the time of -a, %.2f times the words/s of -j\n", ct, w / ct, ct / a, j / ct
-  printf "  menu choice 2 (batch job):  %6.3f s  %10.0f words/s  %5.2f times the time of -a\n", m, w / m, m / a
-  printf "  floor (bench/floor):        %6.3f s  %10.0f words/s  -a takes %.2f times its time (same output)\n", f, w / f, a / f
-  printf "  -a writing to a file, as menu choice 2 writes its results: %.3f s\n", af
-  printf "  batch job peak memory (maximum resident set): %.1f MiB\n", r / 1024
-}'
-
-echo
-echo "== Batch job: menu choice 2 beside the plain walk and the writing of its output (medians of 3 runs)"
-read -r _ _ < <(job "$build/dralvex" "$work/big.txt" "$work/console.out")
+# The batch job: menu choice 2 on the vocabulary, beside the plain walk and
+# the writing of its output.
+head -c "$(( $(wc -c < "$work/vocabulary.txt") * plain_words / text_words ))" "$work/vocabulary.txt" > "$work/part.txt"
+printf '\n' >> "$work/part.txt"
+part_words=$(wc -w < "$work/part.txt")
+words=$(wc -w < "$work/vocabulary.txt")
+read -r wall rss < <(median3 job "$build/dralvex" "$work/vocabulary.txt" /dev/null)
+read -r a_wall _ < <(median3 filter -a "$work/vocabulary.txt")
+read -r _ _ < <(job "$build/dralvex" "$work/vocabulary.txt" "$work/console.out")
 cp "$work/job/results.txt" "$work/results.txt"
 read -r replay records < <(median3 "$build/bench/batch_job" replay "$work/console.out" "$work/results.txt" "$work")
 read -r plain_wall _ < <(median3 job "$build/bench/dralvex_plain" "$work/part.txt" /dev/null)
-awk -v w="$words" -v t="$wall" -v lim="$replay" -v rec="$records" -v pw="$part_words" -v pt="$plain_wall" 'BEGIN {
+echo
+echo "== Batch job: menu choice 2 on the vocabulary beside the plain walk and the writing of its output (medians of 3 runs)"
+awk -v w="$words" -v t="$wall" -v a="$a_wall" -v r="$rss" -v lim="$replay" -v rec="$records" -v pw="$part_words" -v pt="$plain_wall" 'BEGIN {
+  printf "  menu choice 2: %8.3f s  %10.0f words/s  %.2f times the time of -a, peak %.1f MiB\n", t, w / t, t / a, r / 1024
   printf "  plain walk:    %8.2f s  %10.0f words/s  (over the first %d words)\n", pt, pw / pt, pw
   printf "  writing the output only (%d log records, in blocks of whole records): %.3f s\n", rec, lim
   printf "  speed-up over the plain walk:        %6.1f\n", (w / t) / (pw / pt)
   printf "  job time / output-writing time:      %6.2f\n", t / lim
 }'
 
-# A text in which no word repeats: each distinct word of data/text.txt once.
-: > "$work/da.t"; : > "$work/dj.t"
-for _ in $(seq $(( 2 * rounds + 1 ))); do
-  read -r t _ < <(filter -a "$work/distinct.txt"); echo "$t" >> "$work/da.t"
-  read -r t _ < <(filter -j "$work/distinct.txt"); echo "$t" >> "$work/dj.t"
+# Peak memory on 100 MiB of each text: it must not grow with the input.
+# The words without a reading are searched for suggestions once each in
+# the runs above; here the formats that search do not (--suggest=never),
+# as 100 MiB of such words would take many minutes.
+echo
+echo "== Peak memory on 100 MiB of each text (whole runs)"
+for text in "${texts[@]}"; do
+  for _ in $(seq $(( 100 * 1048576 / $(wc -c < "$work/$text.txt") + 1 ))); do cat "$work/$text.txt"; done > "$work/huge.txt"
+  truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
+  printf "  %-10s" "$text"
+  for format in "${formats[@]}"; do
+    never=()
+    [ "$text" = none ] && never=(--suggest=never)
+    # shellcheck disable=SC2086
+    read -r t rss < <(filter "${never[@]}" $format "$work/huge.txt")
+    printf "  %s %.1f s %.1f MiB;" "$format" "$t" "$(awk -v r="$rss" 'BEGIN { print r / 1024 }')"
+  done
+  echo
 done
-awk -v w="$distinct_words" -v a="$(median "$work/da.t")" -v j="$(median "$work/dj.t")" -v n=$(( 2 * rounds + 1 )) 'BEGIN {
-  printf "\n== The distinct words of data/text.txt, each once (%d words; whole runs, start-up included; medians of %d)\n", w, n
-  printf "  -a: %.4f s   -j: %.4f s\n", a, j
-}'
-
-# Peak memory on 100 MiB of the same text: it must not grow with the input.
-for _ in $(seq $(( 100 * 1048576 / $(wc -c < "$work/big.txt") + 1 ))); do cat "$work/big.txt"; done > "$work/huge.txt"
-truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
-read -r a_huge a_rss < <(filter -a "$work/huge.txt")
-read -r j_huge j_rss < <(filter -j "$work/huge.txt")
-read -r tsv_huge tsv_rss < <(filter -f tsv "$work/huge.txt")
-read -r conllu_huge conllu_rss < <(filter -f conllu "$work/huge.txt")
-# And on 100 MiB of words that the cache cannot hold: 2 MiB of made-up
-# words, repeated, so the cache fills up and starts again all the time.
-awk 'BEGIN {
-  srand(1); letters = "abcDeghHIjlmnopqQrStuvwy'"'"'"; size = 0
-  while (size < 2 * 1048576) {
-    n = 3 + int(rand() * 10); w = ""
-    for (i = 0; i < n; i++) w = w substr(letters, 1 + int(rand() * 25), 1)
-    printf "%s ", w; size += n + 1
-  }
-}' > "$work/made_up.txt"
-for _ in $(seq 50); do cat "$work/made_up.txt"; done > "$work/huge.txt"
-truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
-# -a only: -j and tsv look for suggestions for every unknown word.
-read -r a_full a_full_rss < <(filter -a "$work/huge.txt")
-awk -v ah="$a_huge" -v ar="$a_rss" -v jh="$j_huge" -v jr="$j_rss" \
-    -v af="$a_full" -v afr="$a_full_rss" \
-    -v th="$tsv_huge" -v tr="$tsv_rss" -v ch="$conllu_huge" -v cr="$conllu_rss" 'BEGIN {
-  printf "\n== On 100 MiB of text:   -a %.2f s, peak %.1f MiB;  -j %.2f s, peak %.1f MiB\n", ah, ar / 1024, jh, jr / 1024
-  printf "                         -f tsv %.2f s, peak %.1f MiB;  -f conllu %.2f s, peak %.1f MiB\n", th, tr / 1024, ch, cr / 1024
-  printf "   of made-up words, the cache always full: -a %.2f s, peak %.1f MiB\n", af, afr / 1024
-}'
+rm -f "$work/huge.txt"
 
 # Generation: in process, then -g as a whole run over about a million
 # analyses (the segments of each word's best reading, again and again).
@@ -191,22 +211,23 @@ awk -v n="$analyses" -v t="$(median "$work/g.t")" -v r="$rounds" 'BEGIN {
 # five pairs, and their ratio.
 if [ -n "${BASELINE:-}" ]; then
   pairs=$(for _ in 1 2 3 4 5; do
-    read -r ours _ < <(filter -j "$work/big.txt")
-    read -r theirs _ < <(program="$BASELINE" filter -j "$work/big.txt")
+    read -r ours _ < <(filter -j "$work/vocabulary.txt")
+    read -r theirs _ < <(program="$BASELINE" filter -j "$work/vocabulary.txt")
     echo "$ours $theirs"
   done)
   middle() { sort -n | sed -n 3p; }
   ours=$(awk '{ print $1 }' <<< "$pairs" | middle)
   theirs=$(awk '{ print $2 }' <<< "$pairs" | middle)
   ratio=$(awk '{ print $1 / $2 }' <<< "$pairs" | middle)
-  awk -v w="$words" -v o="$ours" -v b="$theirs" -v r="$ratio" 'BEGIN {
+  awk -v w="$(wc -w < "$work/vocabulary.txt")" -v o="$ours" -v b="$theirs" -v r="$ratio" 'BEGIN {
     printf "  -j of BASELINE:       %6.2f s  %10.0f words/s;  ours %.2f s: %.2f times its time (median of 5 pairs)\n",
       b, w / b, o, r
   }'
 fi
 
 if [ -f "$corpus" ]; then
-  repeat_to_a_million "$corpus" "$work/corpus.txt"
+  corpus_words=$(wc -w < "$corpus")
+  for _ in $(seq $(( (1000000 + corpus_words - 1) / corpus_words ))); do cat "$corpus"; done > "$work/corpus.txt"
   corpus_words=$(wc -w < "$work/corpus.txt")
   read -r corpus_wall _ < <(median3 job "$build/dralvex" "$work/corpus.txt" /dev/null)
   awk -v w="$corpus_words" -v t="$corpus_wall" 'BEGIN {

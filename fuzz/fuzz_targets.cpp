@@ -87,11 +87,13 @@ class ConfinedFileSystem : public FileSystem {
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override {
     return files_.lock_for_replacing(confine(path));
   }
-  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
-    return files_.replace_atomically(confine(path), bytes);
+  using FileSystem::create_atomically;
+  using FileSystem::replace_atomically;
+  ReplaceResult replace_atomically(const std::string& path, const ContentWriter& write) override {
+    return files_.replace_atomically(confine(path), write);
   }
-  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override {
-    return files_.create_atomically(confine(path), bytes);
+  ReplaceResult create_atomically(const std::string& path, const ContentWriter& write) override {
+    return files_.create_atomically(confine(path), write);
   }
   FileStatus move_new(const std::string& from, const std::string& to) override {
     return files_.move_new(confine(from), confine(to));
@@ -193,6 +195,7 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
     void word(std::string_view latin, std::string_view) { words.push_back(analyzer.analyze(latin)); }
     void mark(std::string_view, std::string_view) {}
     void other(std::string_view, std::string_view) {}
+    void cut(std::string_view) {}
   } collect{analyzer, words};
   RunningText reader;
   reader.feed(text, collect);
@@ -263,6 +266,7 @@ std::size_t words_of(std::string_view text, WordRule rule) {
     void word(std::string_view, std::string_view) { ++count; }
     void mark(std::string_view, std::string_view) {}
     void other(std::string_view, std::string_view) {}
+    void cut(std::string_view) {}
   } counter{count};
   RunningText reader;
   reader.feed(text, counter);

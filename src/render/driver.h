@@ -36,6 +36,10 @@ class RenderDriver {
   RenderDriver(const RenderDriver&) = delete;
   RenderDriver& operator=(const RenderDriver&) = delete;
 
+  // The language of the stems' glosses (WordGrammar::set_language); set
+  // before the first word, as the cache keeps what each word gave.
+  void set_language(const Lexicon& lexicon, int language) { analysis_.set_language(lexicon, language); }
+
   // An input; `name` names it where there are several, else is empty.
   void begin_input(std::string_view name);
   // The next bytes of the input, of any size.
@@ -53,6 +57,7 @@ class RenderDriver {
   void other(std::string_view latin, std::string_view written) {
     if (needs_.marks) renderer_.mark({latin, written, false}, out_);
   }
+  void cut(std::string_view written) { renderer_.cut(written, out_); }
 
  private:
   // The word as read; for a renderer that shows the word as written, where

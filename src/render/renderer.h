@@ -86,6 +86,9 @@ class Renderer {
   virtual void word(const WordAnalysis& analysis, Output& out) = 0;
   virtual void place(const PlacedWord& /*word*/, std::string_view /*bytes*/, Output& /*out*/) {}
   virtual void mark(const Mark& /*mark*/, Output& /*out*/) {}
+  // The letters of a word's run past its limit, as written (the word came
+  // before them, cut): most formats show only the word.
+  virtual void cut(std::string_view /*written*/, Output& /*out*/) {}
   virtual void end_input(Output& /*out*/) {}
   virtual void end_run(std::uint64_t /*words*/, Output& /*out*/) {}
 };
