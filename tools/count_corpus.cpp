@@ -2,7 +2,10 @@
 // the only reading of a word of the corpus, and writes the table as C++
 // (corpus_counts.h). A word is a run of Latin letters and apostrophes; a
 // word whose readings name more than one lemma or part of speech, or none,
-// counts for nothing.
+// counts for nothing. A lemma seen once is left out, as good as unseen: one
+// sighting in a small corpus is as likely chance as use, and the words of
+// grammar (pronouns, question words), whose bare forms are ambiguous, are
+// never seen alone to outweigh it.
 //
 //   count_corpus LEXICON WORD-CLASSES CORPUS OUTPUT
 //
@@ -42,6 +45,8 @@ std::string literal(std::string_view text) {
 
 using Counts = std::map<std::pair<std::string, std::string>, unsigned>;
 
+constexpr unsigned MIN_COUNT = 2;
+
 void count_word(Analyzer& analyzer, WordGrammar& grammar, std::string_view word, Counts& counts) {
   grammar.clear();
   analyzer.analyze(word, grammar);
@@ -57,8 +62,11 @@ void count_word(Analyzer& analyzer, WordGrammar& grammar, std::string_view word,
 
 std::string table_source(const Counts& counts) {
   unsigned words = 0;
+  std::size_t size = 0;
   std::string rows;
   for (const auto& [key, count] : counts) {
+    if (count < MIN_COUNT) continue;
+    ++size;
     rows += "    {\"" + literal(key.first) + "\", \"" + literal(key.second) + "\", " + std::to_string(count) + "},\n";
     words += count;
   }
@@ -69,7 +77,7 @@ std::string table_source(const Counts& counts) {
          rows +
          "};\n\n}  // namespace\n\n"
          "CorpusCounts corpus_counts() { return {ROWS, " +
-         std::to_string(counts.size()) + ", " + std::to_string(words) + "}; }\n\n}  // namespace dralvex\n";
+         std::to_string(size) + ", " + std::to_string(words) + "}; }\n\n}  // namespace dralvex\n";
 }
 
 }  // namespace

@@ -104,17 +104,20 @@ Written leipzig(std::string_view gloss, Writer& w) {
 constexpr std::string_view QUALITY_COPULA = "be ";
 
 // The label of a stem or of a number part: its value where its English
-// names a number, else its first sense (or the one STEM_SENSES names); as
-// an adjective, without "be".
-Written content_label(const Morpheme& m, bool adjective, Writer& w) {
+// names a number, else the first sense of `definition` (its gloss in the
+// language of the glosses; in English the sense STEM_SENSES names, where it
+// names one); as an adjective, without "be".
+Written content_label(const Morpheme& m, std::string_view definition, bool adjective, Writer& w) {
   std::uint64_t value;
   const bool numeric = m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier ||
                        (m.role == MorphemeRole::Stem && m.category == Number);
   if (numeric && number_value(m.gloss, value)) return put_number(value, w);
-  std::string_view gloss = m.gloss;
+  std::string_view gloss = definition;
   if (adjective && gloss.substr(0, QUALITY_COPULA.size()) == QUALITY_COPULA) gloss.remove_prefix(QUALITY_COPULA.size());
   for (const StemSense& row : STEM_SENSES)
-    if (m.role == MorphemeRole::Stem && row.word == m.form && row.category == m.category) gloss = row.sense;
+    if (m.role == MorphemeRole::Stem && definition.data() == m.gloss.data() && row.word == m.form &&
+        row.category == m.category)
+      gloss = row.sense;
   return leipzig(gloss, w);
 }
 
@@ -315,7 +318,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   for (std::size_t i = 0; i < count; ++i) {
     Written label;
     if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
-      label = content_label(m[i], g.part == AdjectivePos, w);
+      label = content_label(m[i], definition(m[i]), g.part == AdjectivePos, w);
     } else {
       for (std::size_t h = 0; h < half_count; ++h) {
         if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = {halves[h].indefinite_label};
@@ -405,6 +408,19 @@ double severity_weight(Severity severity) {
 }
 
 }  // namespace
+
+void WordGrammar::set_language(const Lexicon& lexicon, int language) {
+  glossary_ = language == ENGLISH ? nullptr : &lexicon;
+  language_ = language;
+}
+
+std::string_view WordGrammar::definition(const Morpheme& m) const {
+  if (glossary_ == nullptr || m.role != MorphemeRole::Stem || m.entry < 0 || m.entry >= glossary_->size()) return m.gloss;
+  // Only a stem of that lexicon has its entry's translation: the morpheme
+  // views the entry's own gloss.
+  if ((*glossary_)[m.entry].gloss.data() != m.gloss.data()) return m.gloss;
+  return glossary_->definition(m.entry, language_);
+}
 
 void WordGrammar::finish(const Lexicon* lexicon) {
   if (detail_ == Detail::Readings) {

@@ -43,6 +43,7 @@
 #include "analysis/grammar_rules.h"
 #include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
+#include "lexicon/lexicon_grammar.h"
 #include "analysis/result_kinds.h"
 
 namespace dralvex {
@@ -165,6 +166,11 @@ class WordGrammar : public ReadingSink {
   enum class Detail { Readings, Grammar };
   explicit WordGrammar(Detail detail = Detail::Grammar) : detail_(detail) {}
 
+  // The language of the stems' labels from now on: ENGLISH (the lexicon's
+  // glosses, as at first) or an index of TRANSLATION_LANGUAGES, whose
+  // definitions `lexicon` gives (an entry without one keeps its English).
+  // The readable English stays English.
+  void set_language(const Lexicon& lexicon, int language);
   // Forgets the previous word.
   void clear();
   // Keeps a reading with its grammar and warnings; a NotFound verdict adds
@@ -198,6 +204,8 @@ class WordGrammar : public ReadingSink {
 
  private:
   void keep(const Reading& reading, bool added);
+  // The gloss of morpheme `m` in the language of the labels.
+  std::string_view definition(const Morpheme& m) const;
   void keep_grammar(const Reading& reading, bool added, std::size_t first, std::string& text);
 
   struct Entry {
@@ -237,6 +245,8 @@ class WordGrammar : public ReadingSink {
   CorpusCounts counts_ = corpus_counts();
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken
+  const Lexicon* glossary_ = nullptr;  // of the translations; null for English
+  int language_ = ENGLISH;
 };
 
 }  // namespace dralvex

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lexicon/load_result.h"
@@ -94,6 +95,14 @@ inline constexpr std::size_t TRANSLATION_COUNT = std::size(TRANSLATION_LANGUAGES
 static_assert(static_cast<std::size_t>(GrammarField::German) + TRANSLATION_COUNT ==
               static_cast<std::size_t>(GrammarField::Notes));
 
+// A language of the glosses: an index of TRANSLATION_LANGUAGES, or English,
+// the language of the lexicon's own glosses.
+inline constexpr int ENGLISH = -1;
+inline constexpr std::string_view ENGLISH_NAME = "en";
+// The language named `name` ("en", "de", ... "zh-HK", "fa") in `language`;
+// false for a name that is none of them.
+bool find_language(std::string_view name, int& language);
+
 class LexiconGrammar {
  public:
   static constexpr std::int32_t NO_RECORD = -1;
@@ -125,7 +134,11 @@ class LexiconGrammar {
 
   std::string bytes_;
   std::vector<Record> records_;
-  std::vector<std::uint32_t> by_word_;  // record numbers sorted by word, then file order
+  static constexpr std::uint32_t NO_NEXT = static_cast<std::uint32_t>(-1);
+  // The first record of each word, and for each record the next of its
+  // word (NO_NEXT after the last), in file order.
+  std::unordered_map<std::string_view, std::uint32_t> first_of_word_;
+  std::vector<std::uint32_t> next_of_word_;
 };
 
 // Reads the data file at `path` into `grammar` (left as it was unless the

@@ -166,6 +166,19 @@ void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i) {
   out.put(",\"rank\":");
   out.put_number(g.rank);
   if (g.added) out.put(",\"added\":true");
+  // The rules of the affixes it breaks; the ordering warning is "warning".
+  if (!g.warnings.empty()) {
+    out.put(",\"warnings\":[");
+    for (const GrammarWarning* w : g.warnings) {
+      if (w != *g.warnings.begin()) out.put(",");
+      out.put("{\"code\":");
+      out.put_string(w->code);
+      out.put(",\"text\":");
+      out.put_string(w->text);
+      out.put("}");
+    }
+    out.put("]");
+  }
   out.put("}");
 }
 

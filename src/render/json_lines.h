@@ -28,6 +28,7 @@ class JsonRenderer final : public Renderer {
   RenderNeeds needs() const override {
     RenderNeeds needs;
     needs.suggestions = true;
+    needs.marks = false;
     needs.shows_written = true;
     return needs;
   }

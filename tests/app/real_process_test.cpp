@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -100,23 +101,25 @@ class Child {
     if (in_ >= 0) close(in_);
     in_ = -1;
   }
-  // Waits for the end; returns the wait status and sets the peak resident
-  // memory in kilobytes.
+  // Waits for the end; returns the wait status and, for a MeasuredPeak
+  // child, sets the program's peak resident memory in kilobytes (-1 when
+  // the launcher reported none).
   int wait(long* peak_kilobytes = nullptr) {
     int status = 0;
-    struct rusage usage {};
-    wait4(pid_, &status, 0, &usage);
+    waitpid(pid_, &status, 0);
     pid_ = -1;
     if (peak_kilobytes == nullptr) return status;
-    *peak_kilobytes = usage.ru_maxrss;
-    if (report_ >= 0) {
-      // The launcher's report of the program's peak: the launcher's own
-      // counts the test process.
-      std::string text;
-      char buffer[64];
-      for (ssize_t n; (n = read(report_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-      *peak_kilobytes = text.empty() ? -1 : std::atol(text.c_str());
+    *peak_kilobytes = -1;
+    if (report_ < 0) {
+      ADD_FAILURE() << "the peak of a child not started as MeasuredPeak counts the test process's";
+      return status;
     }
+    // The launcher's report of the program's peak: the launcher's own
+    // counts the test process.
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(report_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    if (!text.empty()) *peak_kilobytes = std::atol(text.c_str());
     return status;
   }
 
@@ -280,6 +283,106 @@ TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
     RecordProperty(format, std::to_string(peak) + " kB");
     EXPECT_LT(peak, PEAK_BOUND_KB) << format << ": peak in kB";
+  }
+}
+
+// Writes lines made by `line` (numbered from 0) to `name` until it holds
+// `bytes` or more, a block at a time, so that the test's own memory, which a fork shares, stays
+// small.
+void write_lines(const std::string& name, std::size_t bytes, const std::function<std::string(std::size_t)>& line) {
+  std::ofstream file(name, std::ios::binary);
+  std::string block;
+  for (std::size_t written = 0, i = 0; written < bytes; ++i) {
+    block += line(i);
+    if (block.size() >= 65536) {
+      file << block;
+      written += block.size();
+      block.clear();
+    }
+  }
+  file << block;
+}
+
+// Whether the file `longer` starts with every byte of `shorter`.
+bool starts_with_file(const std::string& longer, const std::string& shorter) {
+  std::ifstream a(longer, std::ios::binary), b(shorter, std::ios::binary);
+  char x[65536], y[65536];
+  for (;;) {
+    b.read(y, sizeof y);
+    const std::streamsize n = b.gcount();
+    if (n == 0) return true;
+    a.read(x, n);
+    if (a.gcount() != n || std::string_view(x, n) != std::string_view(y, n)) return false;
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(DRALVEX_TESTS_UNDER_ASAN)
+constexpr long LEXICON_PEAK_BOUND_KB = 96 * 1000;
+#else
+constexpr long LEXICON_PEAK_BOUND_KB = 32 * 1000;
+#endif
+
+// An 80 MB lexicon file, of entries far past the lexicon's room for entries,
+// or for text: no mode keeps the file's bytes, a save copies them from the
+// file a block at a time, and the saved file is the old one, byte for
+// byte, with the added word after it.
+TEST(RealProcess, PeakMemoryStaysBoundedWithAnEightyMegabyteLexicon) {
+  TemporaryFolder folder;
+  const struct {
+    const char* name;
+    std::function<std::string(std::size_t)> line;
+    std::string added;  // what menu choice 6 adds: nothing once the lexicon is full
+  } lexicons[] = {
+      {"short entries", [](std::size_t i) { return "\"word" + std::to_string(i) + "\", \"a gloss\", 1\n"; }, ""},
+      {"long glosses",
+       [](std::size_t i) { return "\"word" + std::to_string(i) + "\", \"" + std::string(16000, 'g') + "\", 1\n"; },
+       "\"puq\", \" child\", 1\n"},
+      {"notes and a few entries",
+       [](std::size_t i) {
+         return i % 1000 == 0 ? "\"word" + std::to_string(i) + "\", \"a gloss\", 1\r\n"
+                              : "# a note that is no entry, " + std::to_string(i) + "\r\n";
+       },
+       "\"puq\", \" child\", 1\r\n"},
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string keyboard;
+  } modes[] = {
+      {"-a -l", {"-a", "-l", "big.lex"}, "Sop\n"},
+      {"-a", {"-a"}, "Sop\n"},
+      {"-j", {"-j"}, "Sop\n"},
+      {"-k", {"-k", "Sop"}, ""},
+      {"menu choice 7", {}, "7\n\n"},
+      {"menu choices 6 and 7", {}, "6\n1 puq child\n7\n\n"},
+  };
+  for (const auto& lexicon : lexicons) {
+    write_lines("big.lex", 80 * 1000 * 1000, lexicon.line);
+    for (const auto& mode : modes) {
+      ASSERT_TRUE(std::filesystem::copy_file("big.lex", "zev.lex", std::filesystem::copy_options::overwrite_existing));
+      Child child(MeasuredPeak{}, mode.args);
+      ASSERT_TRUE(child.started());
+      ASSERT_TRUE(child.write_text(mode.keyboard));
+      child.close_input();
+      long peak = 0;
+      const int status = child.wait(&peak);
+      const std::string name = std::string(lexicon.name) + ", " + mode.name;
+      RecordProperty(name, std::to_string(peak) + " kB");
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << ": " << status;
+      EXPECT_LT(peak, LEXICON_PEAK_BOUND_KB) << name << ": peak in kB";
+      const std::string added = mode.keyboard.find("puq") != std::string::npos ? lexicon.added : "";
+      const auto tail = static_cast<off_t>(added.size());
+      EXPECT_EQ(size_of("zev.lex"), size_of("big.lex") + tail) << name;
+      EXPECT_TRUE(starts_with_file("zev.lex", "big.lex")) << name;
+      if (!added.empty()) {
+        std::ifstream saved("zev.lex", std::ios::binary);
+        saved.seekg(-tail, std::ios::end);
+        std::string last(static_cast<std::size_t>(tail), '\0');
+        saved.read(&last[0], tail);
+        EXPECT_EQ(last, added) << name;
+      }
+      remove("temp.lex");
+    }
   }
 }
 
