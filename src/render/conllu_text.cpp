@@ -274,9 +274,7 @@ void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
 void ConlluRenderer::place(const PlacedWord& word, std::string_view columns, Output& out) {
   out_ = &out;
   flush_other();
-  form_.clear();
-  form_ += out.in_script(word.latin);
-  add_token(form_, {}, {}, false);
+  add_token(out.in_script(word.latin), {}, {}, false);
   lines_ += columns;
   misc_empty_ = columns.empty() || columns.back() == '\t';
 }

@@ -48,6 +48,7 @@ struct RenderNeeds {
   bool suggestions = false;    // a word without a reading comes with its suggestions
   bool shows_written = false;  // word()'s bytes depend on the word as written too
   bool places = false;         // word()'s bytes are put in place by place()
+  bool marks = true;           // mark() is called for what stands between words
 };
 
 // A word as place() gets it.

@@ -97,10 +97,13 @@ TEST_F(WordClasses, ReadingsWarningsAndRanksOfTheWordsOfTheGrammar) {
       {"jIHbej", "jIH-bej", "I-certainly", "pronoun", "PRON", "", false, 1},
       {"ghaHtaH", "ghaH-taH", "he-CONT", "pronoun", "PRON", "", false, 1},
       // The noun's reading after the walk stopped at a nominalized verb.
-      {"qa'wI'vaD", "qa'-wI'-vaD", "replace-AGT.NMLZ-BEN", "noun", "NOUN", "", false, 1},
-      {"qa'wI'vaD", "qa'-wI'-vaD", "spirit-1SG.POSS-BEN", "noun", "NOUN", "", true, 2},
-      {"ta'wI'vaD", "ta'-wI'-vaD", "accomplish-AGT.NMLZ-BEN", "noun", "NOUN", "", false, 1},
-      {"ta'wI'vaD", "ta'-wI'-vaD", "deed-1SG.POSS-BEN", "noun", "NOUN", "", true, 2},
+      // -wI' after a noun of a being is "my" (and -vaD "for" it), after a
+      // verb the agent.
+      {"qa'wI'vaD", "qa'-wI'-vaD", "spirit-1SG.POSS-BEN", "noun", "NOUN", "", true, 1},
+      {"qa'wI'vaD", "qa'-wI'-vaD", "replace-AGT.NMLZ-BEN", "noun", "NOUN", "", false, 2},
+      {"ta'wI'vaD", "ta'-wI'-vaD", "emperor-1SG.POSS-BEN", "noun", "NOUN", "", true, 1},
+      {"ta'wI'vaD", "ta'-wI'-vaD", "accomplish-AGT.NMLZ-BEN", "noun", "NOUN", "", false, 2},
+      {"ta'wI'vaD", "ta'-wI'-vaD", "deed-1SG.POSS-BEN", "noun", "NOUN", "", true, 3},
       // Entries that end in -Ha', -wI' as stems with further suffixes.
       {"muSHa'ghachDaj", "muSHa'-ghach-Daj", "love-NMLZ-3SG.POSS", "noun", "NOUN", "", true, 1},
       {"muSHa'ghachDaj", "muS-Ha'-ghach-Daj", "hate-undo-NMLZ-3SG.POSS", "noun", "NOUN", "", false, 2},
