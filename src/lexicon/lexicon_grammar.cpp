@@ -44,13 +44,17 @@ LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
     std::size_t field = 0;
     record.start[0] = static_cast<std::uint32_t>(at);
     const char* const base = bytes_.data();
-    for (const char* tab = base + at; field < GRAMMAR_FIELD_COUNT;) {
+    const char* tab = base + at;
+    for (; field < INDEXED_FIELDS; ++field) {
       tab = static_cast<const char*>(std::memchr(tab, '\t', static_cast<std::size_t>(base + line_end - tab)));
       if (tab == nullptr) break;
-      record.start[++field] = static_cast<std::uint32_t>(++tab - base);
+      record.start[field + 1] = static_cast<std::uint32_t>(++tab - base);
     }
-    const bool complete = field == GRAMMAR_FIELD_COUNT - 1;
-    record.start[GRAMMAR_FIELD_COUNT] = static_cast<std::uint32_t>(line_end + 1);
+    record.end = static_cast<std::uint32_t>(line_end);
+    // The rest holds a tab before each field after the first translation.
+    const bool complete =
+        field == INDEXED_FIELDS &&
+        static_cast<std::size_t>(std::count(tab, base + line_end, '\t')) == GRAMMAR_FIELD_COUNT - INDEXED_FIELDS - 1;
     at = end + 1;
     if (!complete) continue;
     records_.push_back(record);
@@ -76,7 +80,12 @@ LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
 
 std::string_view LexiconGrammar::field_of(const Record& record, GrammarField field) const {
   const auto f = static_cast<std::size_t>(field);
-  return std::string_view(bytes_).substr(record.start[f], record.start[f + 1] - 1 - record.start[f]);
+  const std::string_view bytes(bytes_);
+  if (f < INDEXED_FIELDS) return bytes.substr(record.start[f], record.start[f + 1] - 1 - record.start[f]);
+  std::size_t from = record.start[INDEXED_FIELDS];
+  for (std::size_t skip = INDEXED_FIELDS; skip < f; ++skip) from = bytes.find('\t', from) + 1;
+  const std::size_t to = std::min<std::size_t>(bytes.find('\t', from), record.end);
+  return bytes.substr(from, to - from);
 }
 
 std::string_view LexiconGrammar::field(std::size_t record, GrammarField field) const {
