@@ -20,6 +20,24 @@ namespace {
 constexpr int SYNTACTIC_NOUN_SUFFIX_TYPE = 5;
 constexpr std::string_view EMPHATIC_SUFFIX = "qu'";
 
+// The rows of the noun suffixes of that type.
+constexpr std::size_t count_syntactic() {
+  std::size_t n = 0;
+  for (const SuffixEntry& row : NOUN_SUFFIXES) n += row.type == SYNTACTIC_NOUN_SUFFIX_TYPE;
+  return n;
+}
+struct SyntacticRows {
+  std::size_t rows[count_syntactic()] = {};
+};
+constexpr SyntacticRows syntactic_rows() {
+  SyntacticRows found;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < std::size(NOUN_SUFFIXES); ++i)
+    if (NOUN_SUFFIXES[i].type == SYNTACTIC_NOUN_SUFFIX_TYPE) found.rows[n++] = i;
+  return found;
+}
+constexpr SyntacticRows SYNTACTIC_SUFFIX_ROWS = syntactic_rows();
+
 bool same_reading(MorphemeList a, MorphemeList b) {
   if (a.count != b.count) return false;
   for (std::size_t i = 0; i < a.count; ++i) {
@@ -71,8 +89,9 @@ void ReadingAdder::adjectives() {
   // Only a word that ends in a type-5 suffix can be one: the stem is the
   // rest, with -qu' before the suffix or not.
   const SuffixEntry* emphatic = verb_suffix_row(EMPHATIC_SUFFIX);
-  for (const SuffixEntry& row : NOUN_SUFFIXES) {
-    if (row.type != SYNTACTIC_NOUN_SUFFIX_TYPE || !ends_with(word_, row.suffix)) continue;
+  for (const std::size_t r : SYNTACTIC_SUFFIX_ROWS.rows) {
+    const SuffixEntry& row = NOUN_SUFFIXES[r];
+    if (!ends_with(word_, row.suffix)) continue;
     const std::size_t suffix_at = word_.size() - row.suffix.size();
     for (const bool with_emphatic : {false, true}) {
       std::size_t stem_end = suffix_at;

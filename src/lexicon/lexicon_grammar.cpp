@@ -51,12 +51,8 @@ LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
       record.start[field + 1] = static_cast<std::uint32_t>(++tab - base);
     }
     record.end = static_cast<std::uint32_t>(line_end);
-    // The rest holds a tab before each field after the first translation.
-    const bool complete =
-        field == INDEXED_FIELDS &&
-        static_cast<std::size_t>(std::count(tab, base + line_end, '\t')) == GRAMMAR_FIELD_COUNT - INDEXED_FIELDS - 1;
     at = end + 1;
-    if (!complete) continue;
+    if (field < INDEXED_FIELDS) continue;
     records_.push_back(record);
     const std::string_view number = field_of(records_.back(), GrammarField::Category);
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), records_.back().category);
@@ -82,10 +78,15 @@ std::string_view LexiconGrammar::field_of(const Record& record, GrammarField fie
   const auto f = static_cast<std::size_t>(field);
   const std::string_view bytes(bytes_);
   if (f < INDEXED_FIELDS) return bytes.substr(record.start[f], record.start[f + 1] - 1 - record.start[f]);
-  std::size_t from = record.start[INDEXED_FIELDS];
-  for (std::size_t skip = INDEXED_FIELDS; skip < f; ++skip) from = bytes.find('\t', from) + 1;
-  const std::size_t to = std::min<std::size_t>(bytes.find('\t', from), record.end);
-  return bytes.substr(from, to - from);
+  // A line cut short has its missing fields empty.
+  const std::string_view rest = bytes.substr(record.start[INDEXED_FIELDS], record.end - record.start[INDEXED_FIELDS]);
+  std::size_t from = 0;
+  for (std::size_t skip = INDEXED_FIELDS; skip < f; ++skip) {
+    const std::size_t tab = rest.find('\t', from);
+    if (tab == std::string_view::npos) return {};
+    from = tab + 1;
+  }
+  return rest.substr(from, rest.find('\t', from) - from);
 }
 
 std::string_view LexiconGrammar::field(std::size_t record, GrammarField field) const {

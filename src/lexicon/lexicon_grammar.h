@@ -107,8 +107,9 @@ class LexiconGrammar {
  public:
   static constexpr std::int32_t NO_RECORD = -1;
 
-  // Takes the file's bytes. A line without every field, or whose category
-  // is no number (the header), is no record; LF and CR LF end lines.
+  // Takes the file's bytes. A line without the fields up to the
+  // components, or whose category is no number (the header), is no record;
+  // fields missing after them are empty. LF and CR LF end lines.
   explicit LexiconGrammar(std::string bytes);
 
   std::size_t size() const { return records_.size(); }
