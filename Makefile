@@ -18,14 +18,17 @@ all: build
 configure = cmake -S "$(TOP)" -B "$(1)" $(2) >/dev/null 2>&1 \
   || { "$(TOP)/.ci/install-packages" $(3) && cmake -S "$(TOP)" -B "$(1)" $(2) >/dev/null; }
 RELEASE = -DCMAKE_BUILD_TYPE=Release
+# WERROR=ON makes every compiler warning an error (.ci/run sets it).
+WERROR ?= OFF
+export DRALVEX_WERROR := $(WERROR)
 
 build:
-	@$(call configure,$(BUILD),$(RELEASE) -DDRALVEX_TESTS=ON,test)
+	@$(call configure,$(BUILD),$(RELEASE) -DDRALVEX_TESTS=ON -DDRALVEX_WERROR=$(WERROR),test)
 	cmake --build "$(BUILD)" -j $(JOBS)
 
 # The program alone needs only CMake and a C++17 compiler.
 program:
-	@$(call configure,$(BUILD),$(RELEASE) -DDRALVEX_TESTS=OFF,build)
+	@$(call configure,$(BUILD),$(RELEASE) -DDRALVEX_TESTS=OFF -DDRALVEX_WERROR=$(WERROR),build)
 	@cmake --build "$(BUILD)" --target dralvex -j $(JOBS)
 
 # Runs the program in run/, made on first use with the real lexicon as its
@@ -48,7 +51,7 @@ bench:
 # module cannot be loaded into the interpreter.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 test-sanitize:
-	@$(call configure,$(TOP)/build-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DDRALVEX_PYTHON=OFF,test)
+	@$(call configure,$(TOP)/build-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DDRALVEX_PYTHON=OFF -DDRALVEX_WERROR=$(WERROR),test)
 	cmake --build "$(TOP)/build-sanitize" -j $(JOBS)
 	cd "$(TOP)/build-sanitize" && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   auto take = [&](std::string_view word) {
     grammar.clear();
     analyzer.analyze(word, grammar);
-    grammar.finish();
+    grammar.finish(&lexicon);
     if (grammar.ranked().empty()) return;
     const std::size_t best = grammar.ranked().front();
     segments.emplace_back(grammar.grammar(best).segments);

@@ -33,6 +33,10 @@ echo "== In-process cost of a word"
 work=$(mktemp -d "${TMPDIR:-/tmp}/dralvex-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 lexicon="$build/data/full.lex"
+# The filter modes run installed, so that they read the dictionary's word
+# classes beside the installed lexicon as a user's program does.
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+installed="$work/prefix/bin/dralvex"
 
 # One batch job: a fresh folder with the full lexicon file as zev.lex, the
 # text analysed through menu choice 2, results appended to results.txt.
@@ -44,9 +48,10 @@ job() {  # program text output -> "wall rss"
   "$build/bench/batch_job" time "$dir" "$work/input" "$3" -- "$1"
 }
 # A filter mode on a text, standard output to /dev/null, or to the file
-# `output` names; `program` names another build to run.
+# `output` names; `program` names another build to run (else the installed
+# one).
 filter() {  # option... text -> "wall rss"
-  "$build/bench/batch_job" time "$work" /dev/null "${output:-/dev/null}" -- "${program:-$build/dralvex}" -l "$lexicon" "$@"
+  "$build/bench/batch_job" time "$work" /dev/null "${output:-/dev/null}" -- "${program:-$installed}" -l "$lexicon" "$@"
 }
 floor() {  # table text -> "wall rss"
   "$build/bench/batch_job" time "$work" /dev/null /dev/null -- "$build/bench/floor" "$1" "$2"

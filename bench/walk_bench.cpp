@@ -52,12 +52,10 @@ std::vector<std::string> text_words() {
 // full lexicon file (whose lines fill it exactly).
 std::unique_ptr<Lexicon> make_lexicon(int file_lines) {
   auto lexicon = std::make_unique<Lexicon>();
-  std::istringstream lines(read_data(DRALVEX_FULL_LEXICON));
-  std::string line;
-  for (int i = 0; i < file_lines && std::getline(lines, line); ++i) {
-    ParsedLine parsed;
-    if (parse_lexicon_line(line, parsed)) lexicon->append(parsed.word, parsed.gloss, parsed.category);
-  }
+  const std::string file = read_data(DRALVEX_FULL_LEXICON);
+  std::size_t end = 0;
+  for (int i = 0; i < file_lines && end != std::string::npos; ++i) end = file.find('\n', end + (i > 0 ? 1 : 0));
+  append_lexicon_entries(std::string_view(file).substr(0, end), *lexicon);
   return lexicon;
 }
 

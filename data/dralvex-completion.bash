@@ -14,11 +14,11 @@ _dralvex() {
   # The lines between the markers are those of the program's command table
   # (completion_lists() in src/app/command_line.cpp); a test checks them.
   # >>> command table
-  local options=$'--color=\n-l\n--pIqaD\n--suggest='
-  local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-g\n--paradigm\n-h\n--help\n--version'
+  local options=$'--color=\n-l\n--pIqaD\n--lang\n--suggest='
+  local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-g\n--paradigm\n-d\n-h\n--help\n--version'
   local file_modes=$'-a\n-j\n-f\n-g'
-  local next_value=$'-f\n-l'
-  local -A values=([-f]=$'tsv\nconllu\ngloss\nhtml\nrecords\njson' [--color]=$'auto\nalways\nnever' [--suggest]=$'auto\nnever')
+  local next_value=$'-f\n-l\n--lang'
+  local -A values=([-f]=$'tsv\nconllu\ngloss\nhtml\nrecords\njson' [--color]=$'auto\nalways\nnever' [--lang]=$'en\nde\nfr\nsv\nru\npt\nfi\nzh-HK\nfa' [--suggest]=$'auto\nnever')
   # <<< command table
   COMPREPLY=()
   # Bash makes "=" a word of its own: "--color=al" is --color, =, al.

@@ -2,6 +2,7 @@
 # Runs each fuzz target for the given seconds (default 300), starting from
 # its seed corpus and the kept regression inputs. New inputs go to a
 # scratch corpus under the build folder; a crash leaves its input there too.
+# DRALVEX_WERROR=ON (make fuzz WERROR=ON) makes warnings errors.
 set -euo pipefail
 seconds="${1:-300}"
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,11 +10,12 @@ build="${BUILD:-$top/build-fuzz}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 
 cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$flags" -DDRALVEX_FUZZ=ON -DDRALVEX_TESTS=OFF -DDRALVEX_PYTHON=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS="$flags" -DDRALVEX_FUZZ=ON -DDRALVEX_TESTS=OFF -DDRALVEX_PYTHON=OFF \
+  -DDRALVEX_WERROR="${DRALVEX_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 status=0
-for target in analyzer lexicon_file menu_session json_lines; do
+for target in analyzer lexicon_file menu_session json_lines render_formats; do
   corpus="$build/corpus-$target"
   mkdir -p "$corpus" "$build/crashes-$target"
   echo "== $target: $seconds s"

@@ -8,6 +8,7 @@
 #include "analysis/number_tables.h"
 #include "analysis/reading_labels.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/lexicon_grammar.h"
 
 namespace dralvex {
 
@@ -64,7 +65,33 @@ void for_each_affix_labelled(std::string_view label, Take take) {
     if (row.label == label) take(row.element, false);
 }
 
+// Suffixes of one label that the dictionary's word classes choose between:
+// -pu' and the possessives in -' for beings capable of language, -Du' for
+// parts of the body; the others stand with any noun.
+struct ClassSuffix {
+  std::string_view suffix;
+  std::uint32_t classes;
+};
+constexpr ClassSuffix CLASS_SUFFIXES[] = {
+    {"Du'", BodyPart}, {"pu'", Being}, {"lI'", Being}, {"ma'", Being}, {"ra'", Being}, {"wI'", Being},
+};
+
+// 0 for a suffix of one of `classes`, 1 for one of any noun, 2 for one of
+// other classes.
+int class_fit(std::string_view form, std::uint32_t classes) {
+  for (const ClassSuffix& row : CLASS_SUFFIXES)
+    if (row.suffix == form) return (row.classes & classes) != 0 ? 0 : 2;
+  return 1;
+}
+
 }  // namespace
+
+std::uint32_t Generator::stem_classes(std::string_view stem) const {
+  std::uint32_t classes = 0;
+  for (const int entry : lexicon_.prefix_entries(stem))
+    if (lexicon_[entry].word == stem) classes |= lexicon_.classes(entry);
+  return classes;
+}
 
 Generator::Generator(const Lexicon& lexicon, LexiconWalk walk) : lexicon_(lexicon), analyzer_(lexicon, walk) {
   // After a number's stem: tens, a multiplier, or both.
@@ -92,7 +119,7 @@ bool Generator::consider(std::string_view word, Fits fits) {
   ++tries_;
   grammar_.clear();
   analyzer_.analyze(word, grammar_);
-  grammar_.finish();
+  grammar_.finish(&lexicon_);
   // Every reading, those merged into a better one too, best first.
   order_.resize(grammar_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -101,13 +128,16 @@ bool Generator::consider(std::string_view word, Fits fits) {
   for (const std::size_t i : order_) {
     if (!fits(i)) continue;
     const Reading reading = grammar_.reading(i);
-    if (result_.formed && reading.warning) return false;  // a warned word is kept already
+    const ReadingGrammar& g = grammar_.grammar(i);
+    const bool warned = reading.warning || g.warnings.count != 0;
+    if (result_.formed && warned) return false;  // a warned word is kept already
     result_.formed = true;
     result_.word.assign(word);
     result_.warnings.clear();
     if (reading.warning) result_.warnings.push_back(ORDER_WARNING);
-    result_.readable.assign(grammar_.grammar(i).readable);
-    return result_.warnings.empty();
+    for (const GrammarWarning* warning : g.warnings) result_.warnings.push_back(warning->code);
+    result_.readable.assign(g.readable);
+    return !warned;
   }
   return false;
 }
@@ -135,9 +165,15 @@ bool Generator::add_slot(std::string_view label, std::size_t half) {
   if (choices_.size() == first) return false;
   // A label names a prefix or what follows the stem, never both.
   const bool before_stem = choices_[first].before_stem;
-  choices_.erase(std::remove_if(choices_.begin() + static_cast<std::ptrdiff_t>(first), choices_.end(),
-                                [&](const Choice& c) { return c.before_stem != before_stem; }),
+  const auto from = choices_.begin() + static_cast<std::ptrdiff_t>(first);
+  choices_.erase(std::remove_if(from, choices_.end(), [&](const Choice& c) { return c.before_stem != before_stem; }),
                  choices_.end());
+  // The suffix that the stem's word classes call for first, then those for
+  // any noun, then those for other classes.
+  const std::uint32_t classes = stem_classes(stems_[half]);
+  std::stable_sort(from, choices_.end(), [classes](const Choice& a, const Choice& b) {
+    return class_fit(a.form, classes) < class_fit(b.form, classes);
+  });
   slots_.push_back({label, first, choices_.size() - first, half, before_stem});
   return true;
 }

@@ -16,13 +16,17 @@
 // only when one of its readings is the analysis asked for (the same
 // segments; or the same lemma and labels), so every word generated analyses
 // back to that analysis. Where a label belongs to several affixes (PL: -Du',
-// -mey, -pu'), each is tried in table order and the first whose reading
-// fits is taken; a reading with a warning is taken only when no word fits
-// without one, and its warnings come with the word.
+// -mey, -pu'), the one the stem's word classes call for is tried first
+// (-pu' for a being capable of language, -Du' for a part of the body, else
+// -mey), then the others in table order, and the first whose reading fits
+// is taken; a reading with a warning is taken only when no word fits
+// without one, and its warnings come with the word (the ordering warning
+// as ORDER_WARNING, the grammar's by their codes).
 #ifndef DRALVEX_ANALYSIS_GENERATOR_H_
 #define DRALVEX_ANALYSIS_GENERATOR_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +99,8 @@ class Generator {
   // Builds each word that the slots' choices make, until one fits.
   void try_choices();
   bool fits_labels(std::size_t reading);
+  // The word classes of the entries whose word is `stem`.
+  std::uint32_t stem_classes(std::string_view stem) const;
   ParadigmForm form_of(int entry, std::string_view affix, MorphemeRole role, int type);
   // Analyses `word` and keeps its best reading that `fits` in result_,
   // unless result_ holds a word already and this reading has a warning;

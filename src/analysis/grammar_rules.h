@@ -89,6 +89,7 @@ struct GrammarWarnings {
 
   const GrammarWarning* const* begin() const { return items; }
   const GrammarWarning* const* end() const { return items + count; }
+  bool empty() const { return count == 0; }
   Severity severity() const;
 };
 

@@ -1,38 +1,89 @@
 #include "analysis/leipzig_gloss.h"
 
+#include <array>
 #include <cstddef>
 
 namespace dralvex {
 
 namespace {
 
-constexpr std::string_view OPENING = "([{";
-constexpr std::string_view CLOSING = ")]}";
-constexpr std::string_view GAPS = " \t\n\v\f\r-?!,;/:\".";
+// What a mark of a gloss does to it. The translations use the marks of
+// their own scripts beside the ASCII ones.
+enum class MarkKind { Sense, Gap, Opening, Closing };
 
-bool is_gap(char c) { return GAPS.find(c) != std::string_view::npos; }
-bool is_bracket(char c) {
-  return OPENING.find(c) != std::string_view::npos || CLOSING.find(c) != std::string_view::npos;
+struct GlossMark {
+  std::string_view bytes;
+  MarkKind kind;
+};
+
+constexpr GlossMark MARKS[] = {
+    {",", MarkKind::Sense},       {";", MarkKind::Sense},
+    {"\xE3\x80\x81", MarkKind::Sense},  // 、 ideographic comma
+    {"\xEF\xBC\x8C", MarkKind::Sense},  // ， fullwidth comma
+    {"\xEF\xBC\x9B", MarkKind::Sense},  // ； fullwidth semicolon
+    {"\xD8\x8C", MarkKind::Sense},      // ، Arabic comma
+    {"\xD8\x9B", MarkKind::Sense},      // ؛ Arabic semicolon
+    {"(", MarkKind::Opening},     {"[", MarkKind::Opening},  {"{", MarkKind::Opening},
+    {"\xEF\xBC\x88", MarkKind::Opening},  // （
+    {")", MarkKind::Closing},     {"]", MarkKind::Closing},  {"}", MarkKind::Closing},
+    {"\xEF\xBC\x89", MarkKind::Closing},  // ）
+    {" ", MarkKind::Gap},  {"\t", MarkKind::Gap}, {"\n", MarkKind::Gap}, {"\v", MarkKind::Gap},
+    {"\f", MarkKind::Gap}, {"\r", MarkKind::Gap}, {"-", MarkKind::Gap},  {"?", MarkKind::Gap},
+    {"!", MarkKind::Gap},  {"/", MarkKind::Gap},  {":", MarkKind::Gap},  {"\"", MarkKind::Gap},
+    {".", MarkKind::Gap},
+    {"\xE3\x80\x8A", MarkKind::Gap},  // 《 and 》, which set off a name
+    {"\xE3\x80\x8B", MarkKind::Gap},
+    {"\xE3\x80\x82", MarkKind::Gap},  // 。
+    {"\xEF\xBC\x9F", MarkKind::Gap},  // ？
+    {"\xEF\xBC\x81", MarkKind::Gap},  // ！
+};
+
+// The bytes a mark may begin with: every other byte is part of a word, so
+// most bytes are told at once.
+constexpr std::array<bool, 256> mark_starts() {
+  std::array<bool, 256> starts{};
+  for (const GlossMark& mark : MARKS) starts[static_cast<unsigned char>(mark.bytes[0])] = true;
+  return starts;
+}
+constexpr std::array<bool, 256> MARK_STARTS = mark_starts();
+
+// The mark at the start of `text` (not empty), or null.
+const GlossMark* mark_at(std::string_view text) {
+  if (!MARK_STARTS[static_cast<unsigned char>(text[0])]) return nullptr;
+  for (const GlossMark& mark : MARKS)
+    if (text.substr(0, mark.bytes.size()) == mark.bytes) return &mark;
+  return nullptr;
 }
 
 // Where the bracket opened at `open` closes (nesting counted), or npos.
 std::size_t closing_of(std::string_view text, std::size_t open) {
   int depth = 0;
   for (std::size_t i = open; i < text.size(); ++i) {
-    if (OPENING.find(text[i]) != std::string_view::npos) ++depth;
-    if (CLOSING.find(text[i]) != std::string_view::npos && --depth == 0) return i;
+    const GlossMark* mark = mark_at(text.substr(i));
+    if (mark == nullptr) continue;
+    if (mark->kind == MarkKind::Opening) ++depth;
+    if (mark->kind == MarkKind::Closing && --depth == 0) return i + mark->bytes.size() - 1;
+    i += mark->bytes.size() - 1;
   }
   return std::string_view::npos;
 }
 
-// The first sense: up to the first comma or semicolon outside brackets.
+// The first sense: up to the first separator of senses outside brackets,
+// or a question or exclamation mark that more words follow ("how many? how
+// much?").
 std::string_view first_sense(std::string_view gloss) {
   int depth = 0;
   for (std::size_t i = 0; i < gloss.size(); ++i) {
+    const GlossMark* mark = mark_at(gloss.substr(i));
+    if (mark == nullptr) continue;
+    if (mark->kind == MarkKind::Opening) ++depth;
+    if (mark->kind == MarkKind::Closing && depth > 0) --depth;
+    if (depth == 0 && mark->kind == MarkKind::Sense) return gloss.substr(0, i);
     const char c = gloss[i];
-    if (OPENING.find(c) != std::string_view::npos) ++depth;
-    if (CLOSING.find(c) != std::string_view::npos && depth > 0) --depth;
-    if (depth == 0 && (c == ',' || c == ';')) return gloss.substr(0, i);
+    if (depth == 0 && (c == '?' || c == '!') && i + 1 < gloss.size() && gloss[i + 1] == ' ' &&
+        gloss.find_first_not_of(' ', i + 1) != std::string_view::npos)
+      return gloss.substr(0, i);
+    i += mark->bytes.size() - 1;
   }
   return gloss;
 }
@@ -42,21 +93,22 @@ std::string_view first_sense(std::string_view gloss) {
 char* write_words(std::string_view text, bool skip_brackets, char* out) {
   bool gap = false, any = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (skip_brackets && OPENING.find(c) != std::string_view::npos) {
+    const GlossMark* mark = mark_at(text.substr(i));
+    if (skip_brackets && mark != nullptr && mark->kind == MarkKind::Opening) {
       const std::size_t close = closing_of(text, i);
-      if (close != std::string_view::npos) i = close;
+      i = close != std::string_view::npos ? close : i + mark->bytes.size() - 1;
       gap = true;
       continue;
     }
-    if (is_gap(c) || is_bracket(c)) {
+    if (mark != nullptr) {  // every other mark stands between words
+      i += mark->bytes.size() - 1;
       gap = true;
       continue;
     }
     if (gap && any) *out++ = '.';
     gap = false;
     any = true;
-    *out++ = c;
+    *out++ = text[i];
   }
   return any ? out : nullptr;
 }
@@ -79,8 +131,11 @@ void append_leipzig_gloss(std::string_view gloss, std::string& out) {
 bool is_leipzig_gloss(std::string_view gloss) {
   if (gloss.empty() || gloss.front() == '.' || gloss.back() == '.') return false;
   for (std::size_t i = 0; i < gloss.size(); ++i) {
-    const char c = gloss[i];
-    if (c == '.' ? gloss[i + 1] == '.' : is_gap(c) || is_bracket(c)) return false;
+    if (gloss[i] == '.') {
+      if (gloss[i + 1] == '.') return false;
+      continue;
+    }
+    if (mark_at(gloss.substr(i)) != nullptr) return false;
   }
   return true;
 }

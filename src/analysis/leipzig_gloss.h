@@ -1,6 +1,6 @@
 // A dictionary gloss as one element of a gloss line, in the manner of the
 // Leipzig Glossing Rules: its first sense (up to the first comma or
-// semicolon outside brackets), without what stands in brackets (notes such
+// semicolon outside brackets, or a ? or ! that more words follow), without what stands in brackets (notes such
 // as "(joins sentences)"), the marks ? ! , ; / : " and full stops taken as
 // gaps, every run of gaps, blanks and hyphens made one ".", none at either
 // end, and no bracket left: "and (joins sentences)" "and", "who?" "who",

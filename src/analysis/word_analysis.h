@@ -34,6 +34,10 @@ class WordAnalysis {
   WordAnalysis(const WordAnalysis&) = delete;
   WordAnalysis& operator=(const WordAnalysis&) = delete;
 
+  // The language of the stems' labels and gloss lines from now on
+  // (WordGrammar::set_language).
+  void set_language(const Lexicon& lexicon, int language) { grammar_.set_language(lexicon, language); }
+
   // Analyses `word`, as read (Latin letters, ' for every apostrophe), with
   // `analyzer`; `written` is the same word as the text wrote it. Both must
   // stay put until the next call. Forgets the suggestions.

@@ -104,7 +104,7 @@ void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, 
                                               : read_answers(console, category, word, definition);
   if (!answered) return;
 
-  if (lexicon.full()) {
+  if (!lexicon.has_room(1, word.size() + definition.size())) {
     console.write("\n The dictionary is full: nothing added.\n");
     return;
   }

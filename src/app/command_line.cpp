@@ -159,6 +159,14 @@ bool store_suggest(CommandLine& line, std::string_view value) {
   return false;
 }
 
+std::vector<ValueName> language_values() {
+  std::vector<ValueName> values{{ENGLISH_NAME, {}}};
+  for (const std::string_view name : TRANSLATION_LANGUAGES) values.push_back({name, {}});
+  return values;
+}
+
+bool store_language(CommandLine& line, std::string_view value) { return find_language(value, line.language); }
+
 bool store_lexicon(CommandLine& line, std::string_view value) {
   line.lexicon = value;
   return true;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/lexicon_grammar.h"
 #include "terminal/terminal.h"
 
 namespace dralvex {
@@ -26,12 +27,14 @@ enum class Command {
   Format,             // -f FORMAT [FILE...]
   Generate,           // -g [FILE...]
   Paradigm,           // --paradigm WORD...
+  Dictionary,         // -d WORD...
   Help,               // -h, --help
   Version,            // --version
   UseLexicon,         // -l FILE, an option
   Colour,             // --color=WHEN, an option
   WritePiqad,         // --pIqaD, an option
   Suggest,            // --suggest=WHEN, an option
+  Language,           // --lang LANG, an option
 };
 
 struct CommandRow;
@@ -45,6 +48,7 @@ struct CommandLine {
   ColourChoice colour = ColourChoice::Auto;
   bool piqad = false;   // --pIqaD: the Klingon words of the output in pIqaD
   bool suggest = true;  // --suggest=never: false, no search for suggestions
+  int language = ENGLISH;  // --lang LANG: the language of the stem glosses
   std::vector<std::string> operands;  // the arguments after the mode and its options
   Error error = Error::None;
   std::string offending;               // UnknownOption: the argument that is no mode
@@ -97,12 +101,14 @@ struct CommandRow {
 std::vector<ValueName> format_values();
 std::vector<ValueName> colour_values();
 std::vector<ValueName> suggest_values();
+std::vector<ValueName> language_values();  // en and TRANSLATION_LANGUAGES
 
 // The rows' stores.
 bool store_format(CommandLine& line, std::string_view value);
 bool store_colour(CommandLine& line, std::string_view value);  // auto, always or never
 bool store_lexicon(CommandLine& line, std::string_view value);
 bool store_piqad(CommandLine& line, std::string_view value);
+bool store_language(CommandLine& line, std::string_view value);  // en, de, fr, sv, ru, pt, fi, zh-HK or fa
 bool store_suggest(CommandLine& line, std::string_view value);  // auto or never
 
 // In the order of the help text.
@@ -120,6 +126,8 @@ inline constexpr CommandRow COMMANDS[] = {
     {{"-g", ""}, "[FILE...]", Command::Generate, RowKind::FileMode, "the word of each analysis line: vI-Sop-pu', Sop PFV"},
     {{"--paradigm", ""}, "WORD...", Command::Paradigm, RowKind::Mode, "a table of each WORD's forms, by prefix or suffix",
      Takes::Operands, nullptr, "a word"},
+    {{"-d", ""}, "WORD...", Command::Dictionary, RowKind::Mode, "the dictionary's entries of each WORD, or of its stems",
+     Takes::Operands, nullptr, "a word"},
     {{"-h", "--help"}, "", Command::Help, RowKind::Mode, "print this help"},
     {{"--version", ""}, "", Command::Version, RowKind::Mode, "print the version"},
     {{"--color", ""}, "=WHEN", Command::Colour, RowKind::Option, "colour result lines: auto (at a terminal), always, never",
@@ -128,6 +136,8 @@ inline constexpr CommandRow COMMANDS[] = {
      Takes::NextArgument, store_lexicon, "a file name"},
     {{"--pIqaD", ""}, "", Command::WritePiqad, RowKind::Option, "write the Klingon words of every output in pIqaD",
      Takes::Nothing, store_piqad},
+    {{"--lang", ""}, "LANG", Command::Language, RowKind::Option, "stem glosses in LANG:", Takes::NextArgument,
+     store_language, "a language", language_values, true},
     {{"--suggest", ""}, "=WHEN", Command::Suggest, RowKind::Option,
      "suggest spellings for unknown words: auto, never", Takes::JoinedValue,
      store_suggest, "auto or never", suggest_values},

@@ -94,6 +94,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
   const std::unique_ptr<Renderer> renderer = make_renderer(p, format);
   Analyzer analyzer(p.lexicon, p.walk);
   RenderDriver feed(*renderer, analyzer, p.suggester, output, p.output_cache_bytes);
+  feed.set_language(p.lexicon, p.language);
   auto& out = blocks;
   ProgressLine progress(console, p.show_progress, p.terminal_width, p.progress_clock);
   auto report = [&](const std::string& message) {

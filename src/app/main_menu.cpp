@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/english_search.h"
 #include "app/filter_modes.h"
+#include "app/dictionary_mode.h"
 #include "app/generation_modes.h"
 #include "app/lexicon_saving.h"
 #include "app/program.h"
@@ -129,6 +130,7 @@ int run_mode(Program& p, const CommandLine& command) {
   p.console.set_colour(colour_wanted(command.colour, p.console.at_terminal(), std::getenv("NO_COLOR"), std::getenv("TERM")));
   if (command.piqad) p.script = Script::Piqad;
   p.suggester.set_searching(command.suggest);
+  p.language = command.language;
   switch (command.mode) {
     case Command::Help:
       p.console.write(help_text());
@@ -151,15 +153,22 @@ int run_mode(Program& p, const CommandLine& command) {
     }
     case Command::Generate:
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      load_word_classes(p);
       return run_generation(p, command.operands);
     case Command::Paradigm:
       if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      load_word_classes(p);
       return run_paradigm(p, command.operands);
+    case Command::Dictionary:
+      if (!start_lexicon(p, command.lexicon, LexiconNeed::Filter)) return EXIT_TROUBLE;
+      load_word_classes(p);
+      return run_dictionary(p, command.operands);
     case Command::Menu:
     case Command::UseLexicon:  // never modes: the options alone leave the menu
     case Command::Colour:
     case Command::WritePiqad:
     case Command::Suggest:
+    case Command::Language:
       start_lexicon(p, command.lexicon, LexiconNeed::Menu);
       if (command.error == CommandLine::Error::UnknownOption) {
         // The output stays what it always was: the title, no mode run.

@@ -50,6 +50,7 @@ struct Program {
   LexiconWalk walk = LexiconWalk::Indexed;
   Suggester suggester{lexicon};
   Script script = Script::Latin;  // of the Klingon words written: --pIqaD makes it pIqaD
+  int language = ENGLISH;         // of the stem glosses: --lang LANG makes it a translation
   bool show_progress = false;     // the filter modes draw a progress line on standard error
   bool output_is_terminal = false;  // standard output is a terminal: word help is shown there
   int terminal_width = 0;      // of standard error's terminal, in columns; 0 when not known

@@ -1,5 +1,6 @@
 #include "io/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -101,13 +102,13 @@ int create_temporary(const std::string& target, InterruptCleanup& interrupted, s
   return fd;
 }
 
-// Writes `bytes` to the new file `fd`, makes them durable, sets `written`
+// Writes the bytes `write` makes to the new file `fd`, makes them durable, sets `written`
 // to what the file is then and closes it, unless `status` is a failure
 // already. The first failure is the one returned; `fd` is always closed.
 // A rename or a link keeps the inode and the modification time, so
 // `written` is the identity of the file under its final name.
-FileStatus finish_new_file(int fd, std::string_view bytes, struct stat& written, FileStatus status) {
-  if (status) status = write_all(fd, bytes);
+FileStatus finish_new_file(int fd, const ContentWriter& write, struct stat& written, FileStatus status) {
+  if (status) status = write([fd](std::string_view piece) { return write_all(fd, piece); });
   if (status && ::fsync(fd) != 0) status = last_error();
   if (status && ::fstat(fd, &written) != 0) status = last_error();
   if (::close(fd) != 0 && status) status = last_error();
@@ -205,6 +206,7 @@ FileStatus write_all(int fd, std::string_view bytes) {
 std::string error_text(int error) {
   if (error == NOT_REGULAR_FILE) return "not a regular file";
   if (error == INPUT_IS_OUTPUT) return "input file is output file";
+  if (error == SOURCE_CHANGED) return "file changed while it was copied";
   return std::strerror(error);
 }
 
@@ -224,6 +226,9 @@ FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::strin
   contents.clear();
   auto opened = fs.open_regular_file(path, identity);
   if (!opened.file) return FileStatus{opened.error};
+  // Room for the size stated at opening, so a large file is read in place.
+  constexpr std::int64_t RESERVE_LIMIT = std::int64_t{64} << 20;
+  if (identity.size > 0) contents.reserve(static_cast<std::size_t>(std::min(identity.size, RESERVE_LIMIT)));
   const FileStatus read = read_to_end(*opened.file, contents);
   if (!read) {
     contents.clear();
@@ -315,7 +320,7 @@ OpenResult<FileLock> PosixFileSystem::lock_for_replacing(const std::string& path
   return {std::make_unique<PosixFileLock>(fd), 0};
 }
 
-ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
+ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, const ContentWriter& write) {
   // A symbolic link is kept: its target is the file replaced.
   const std::string target = link_target(path);
   struct stat info;
@@ -331,7 +336,7 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
   FileStatus status;
   if (existed && ::fchmod(fd, info.st_mode & 07777) != 0) status = last_error();
   struct stat written {};
-  status = finish_new_file(fd, bytes, written, status);
+  status = finish_new_file(fd, write, written, status);
   if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = last_error();
   if (status) interrupted.register_step("");  // the name is the lexicon's now
   if (!status) {
@@ -341,13 +346,13 @@ ReplaceResult PosixFileSystem::replace_atomically(const std::string& path, std::
   return {identity_of(written), 0};
 }
 
-ReplaceResult PosixFileSystem::create_atomically(const std::string& path, std::string_view bytes) {
+ReplaceResult PosixFileSystem::create_atomically(const std::string& path, const ContentWriter& write) {
   InterruptCleanup interrupted;
   std::string temporary;
   const int fd = create_temporary(path, interrupted, temporary);
   if (fd < 0) return {{}, errno};
   struct stat written {};
-  FileStatus status = finish_new_file(fd, bytes, written, {});
+  FileStatus status = finish_new_file(fd, write, written, {});
   // link() never replaces nor follows what has the name already, a link
   // included, so the file appears whole or not at all. Once it has, the
   // temporary name is a second name of it, which may go at any time.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,13 @@ inline constexpr int NOT_REGULAR_FILE = -1;
 // InputFile::is_standard_output), not read for that reason.
 inline constexpr int INPUT_IS_OUTPUT = -2;
 
+// The error of a copy whose source no longer holds the bytes it held when
+// it was first read: the copy is not used.
+inline constexpr int SOURCE_CHANGED = -3;
+
 // The text that explains an error value, for messages: strerror()'s,
-// "not a regular file" or "input file is output file".
+// "not a regular file", "input file is output file" or "file changed
+// while it was copied".
 std::string error_text(int error);
 
 // Which file a name stood for, and which version of it: a file written or
@@ -107,6 +113,13 @@ class FileLock {
   virtual ~FileLock() = default;
 };
 
+// The bytes of a new file made as they are written: a ContentWriter hands
+// them to `put` a piece at a time and returns the first failure, put's or
+// its own (a source that could not be read, or SOURCE_CHANGED); a failure
+// leaves no new file.
+using PutBytes = std::function<FileStatus(std::string_view piece)>;
+using ContentWriter = std::function<FileStatus(const PutBytes& put)>;
+
 // A name in a folder, and whether it names a folder (links followed).
 struct FolderEntry {
   std::string name;
@@ -138,7 +151,8 @@ class FileSystem {
   // it. A check of the file's identity made under the lock still holds
   // at the rename of a replacement made under it.
   virtual OpenResult<FileLock> lock_for_replacing(const std::string& path) = 0;
-  // Writes `bytes` to a new file of a unique name beside `path` (beside the
+  // Writes what `write` makes (or `bytes`) to a new file of a unique name
+  // beside `path` (beside the
   // target of a link, a dangling one too: the link stays), created
   // exclusively, and renames it over `path`. A signal that ends the program
   // meanwhile removes the temporary file.
@@ -146,13 +160,20 @@ class FileSystem {
   // EISDIR, anything else with NOT_REGULAR_FILE. The new file has the old
   // one's permissions; a first one gets those of any new file. On any
   // failure the old file stays whole and the temporary file is removed.
-  virtual ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) = 0;
-  // Creates `path` holding `bytes`, whole or not at all: they are written to
+  virtual ReplaceResult replace_atomically(const std::string& path, const ContentWriter& write) = 0;
+  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) {
+    return replace_atomically(path, whole(bytes));
+  }
+  // Creates `path` holding what `write` makes (or `bytes`), whole or not at
+  // all: it is written to
   // a new file of a unique name beside `path`, which then gets the name
   // `path` only if nothing has it. Fails with EEXIST when anything has that
   // name, a symbolic link included (dangling or not): no existing file is
   // replaced, and no link is followed. On any failure no file is left.
-  virtual ReplaceResult create_atomically(const std::string& path, std::string_view bytes) = 0;
+  virtual ReplaceResult create_atomically(const std::string& path, const ContentWriter& write) = 0;
+  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) {
+    return create_atomically(path, whole(bytes));
+  }
   // Renames the file `from` to `to`, which must not exist (EEXIST when
   // anything has that name, a dangling link included), in one step: the
   // file has one name or the other, never both and never neither. Fails
@@ -170,6 +191,11 @@ class FileSystem {
   // than it takes. Fails when the folder cannot be read.
   virtual FileStatus list_folder(const std::string& path, std::string_view start, std::size_t most,
                                  std::vector<FolderEntry>& entries) = 0;
+
+ private:
+  static ContentWriter whole(std::string_view bytes) {
+    return [bytes](const PutBytes& put) { return put(bytes); };
+  }
 };
 
 // Reads a whole file into `contents` (left empty when it cannot be opened).
@@ -195,8 +221,10 @@ class PosixFileSystem : public FileSystem {
   OpenResult<AppendFile> open_for_appending(const std::string& path) override;
   OpenResult<AppendFile> create_new(const std::string& path) override;
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
-  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
-  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override;
+  using FileSystem::create_atomically;
+  using FileSystem::replace_atomically;
+  ReplaceResult replace_atomically(const std::string& path, const ContentWriter& write) override;
+  ReplaceResult create_atomically(const std::string& path, const ContentWriter& write) override;
   FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;

@@ -50,25 +50,48 @@ class TextCursor {
   std::size_t at_ = 0;
 };
 
+// The same number given a byte at a time, for a text that comes in pieces:
+// take() says whether the byte is part of the number (an optional sign,
+// then digits), and the first byte that is not ends it.
+class DecimalReader {
+ public:
+  bool take(int c) {
+    if (!started_ && (c == '+' || c == '-')) {
+      started_ = true;
+      negative_ = c == '-';
+      return true;
+    }
+    started_ = true;
+    if (!is_digit(c)) return false;
+    any_digit_ = true;
+    if (magnitude_ <= LIMIT) magnitude_ = magnitude_ * 10 + (c - '0');  // past the limit it only has to stay there
+    return true;
+  }
+  // False when no digit followed the sign or the number does not fit 32 bits.
+  bool value(std::int32_t& value) const {
+    const std::int64_t signed_value = negative_ ? -magnitude_ : magnitude_;
+    if (!any_digit_ || signed_value > LIMIT - 1 || signed_value < -LIMIT) return false;
+    value = static_cast<std::int32_t>(signed_value);
+    return true;
+  }
+
+ private:
+  static constexpr std::int64_t LIMIT = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  bool started_ = false;
+  bool negative_ = false;
+  bool any_digit_ = false;
+  std::int64_t magnitude_ = 0;
+};
+
 // Reads an optional sign and decimal digits from `source` (anything with
 // peek() and get() that give a byte or -1 at the end), leaving the byte after
 // them unread. False when no digit follows the sign or the number does not
 // fit 32 bits; every digit is read either way.
 template <typename Source>
 bool read_decimal(Source& source, std::int32_t& value) {
-  constexpr std::int64_t LIMIT = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  bool negative = false;
-  if (source.peek() == '+' || source.peek() == '-') negative = source.get() == '-';
-  if (!is_digit(source.peek())) return false;
-  std::int64_t magnitude = 0;
-  while (is_digit(source.peek())) {
-    const int digit = source.get() - '0';
-    if (magnitude <= LIMIT) magnitude = magnitude * 10 + digit;  // past the limit it only has to stay there
-  }
-  const std::int64_t signed_value = negative ? -magnitude : magnitude;
-  if (signed_value > LIMIT - 1 || signed_value < -LIMIT) return false;
-  value = static_cast<std::int32_t>(signed_value);
-  return true;
+  DecimalReader number;
+  while (number.take(source.peek())) source.get();
+  return number.value(value);
 }
 
 }  // namespace dralvex

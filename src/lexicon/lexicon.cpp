@@ -13,7 +13,8 @@ Lexicon::Lexicon() : nodes_(1) {
 }
 
 bool Lexicon::append(std::string_view word, std::string_view gloss, std::int32_t category) {
-  if (full()) return false;
+  if (!has_room(1, word.size() + gloss.size())) return false;
+  text_bytes_ += word.size() + gloss.size();
   const std::string_view stored_word = texts_.emplace_back(word);
   const std::string_view stored_gloss = texts_.emplace_back(gloss);
   add_row(stored_word, stored_gloss, category);
@@ -137,6 +138,16 @@ Lexicon::EntryList Lexicon::prefix_entries(std::string_view text) const {
   }
   const WordNode& reached = nodes_[node];
   return {through_.data() + reached.first, reached.count};
+}
+
+std::string_view Lexicon::definition(int index, int language) const {
+  const std::int32_t record = grammar_record(index);
+  if (language != ENGLISH && record != LexiconGrammar::NO_RECORD) {
+    const std::string_view translation =
+        grammar_->translation(static_cast<std::size_t>(record), static_cast<std::size_t>(language));
+    if (!translation.empty()) return translation;
+  }
+  return (*this)[index].gloss;
 }
 
 }  // namespace dralvex

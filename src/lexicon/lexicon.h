@@ -19,6 +19,10 @@ namespace dralvex {
 
 // The built-in words and 5000 more.
 constexpr int LEXICON_CAPACITY = BUILTIN_WORD_COUNT + 5000;
+// The most bytes the words and glosses of the entries appended may hold in
+// all (a hundred times what a real lexicon needs), so that no lexicon file
+// makes memory grow without bound.
+constexpr std::size_t LEXICON_TEXT_CAPACITY = std::size_t{4} << 20;
 
 // The table: the built-in words from construction on, then the entries
 // appended. Entries are only appended; an entry's index is its identity.
@@ -32,9 +36,15 @@ class Lexicon {
 
   int size() const { return static_cast<int>(entries_.size()); }
   bool full() const { return size() >= LEXICON_CAPACITY; }
+  // Whether `count` more entries whose words and glosses hold `text_bytes`
+  // in all would fit, in entries and in text.
+  bool has_room(int count, std::size_t text_bytes) const {
+    return count <= LEXICON_CAPACITY - size() && text_bytes <= LEXICON_TEXT_CAPACITY - text_bytes_;
+  }
   const LexiconEntry& operator[](int index) const { return entries_[static_cast<std::size_t>(index)]; }
 
-  // Appends a copy of the texts; false (and nothing stored) when full.
+  // Appends a copy of the texts; false (and nothing stored) when they do
+  // not fit (see has_room).
   bool append(std::string_view word, std::string_view gloss, std::int32_t category);
 
   // Entry indexes in increasing order: a view into the index, valid until
@@ -60,6 +70,10 @@ class Lexicon {
     const auto i = static_cast<std::size_t>(index);
     return i < record_of_entry_.size() ? record_of_entry_[i] : LexiconGrammar::NO_RECORD;
   }
+  // The definition of entry `index` in `language` (ENGLISH or an index of
+  // TRANSLATION_LANGUAGES): the dictionary's translation where its record
+  // has one, else the entry's own gloss.
+  std::string_view definition(int index, int language) const;
   // The WordClass bits of entry `index`; 0 for an entry without a record.
   std::uint32_t classes(int index) const {
     const auto i = static_cast<std::size_t>(index);
@@ -114,6 +128,7 @@ class Lexicon {
 
   std::vector<LexiconEntry> entries_;
   std::deque<std::string> texts_;  // a deque never moves its strings
+  std::size_t text_bytes_ = 0;     // in texts_
   std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
   std::vector<int> through_;       // the nodes' lists, one after another
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte

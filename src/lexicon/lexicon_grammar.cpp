@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "io/file_system.h"
@@ -42,8 +43,12 @@ LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
     Record record{};
     std::size_t field = 0;
     record.start[0] = static_cast<std::uint32_t>(at);
-    for (std::size_t i = at; i < line_end && field < GRAMMAR_FIELD_COUNT; ++i)
-      if (bytes_[i] == '\t') record.start[++field] = static_cast<std::uint32_t>(i + 1);
+    const char* const base = bytes_.data();
+    for (const char* tab = base + at; field < GRAMMAR_FIELD_COUNT;) {
+      tab = static_cast<const char*>(std::memchr(tab, '\t', static_cast<std::size_t>(base + line_end - tab)));
+      if (tab == nullptr) break;
+      record.start[++field] = static_cast<std::uint32_t>(++tab - base);
+    }
     const bool complete = field == GRAMMAR_FIELD_COUNT - 1;
     record.start[GRAMMAR_FIELD_COUNT] = static_cast<std::uint32_t>(line_end + 1);
     at = end + 1;
@@ -57,11 +62,16 @@ LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
     }
     records_.back().classes = word_classes(field_of(records_.back(), GrammarField::Pos));
   }
-  by_word_.resize(records_.size());
-  for (std::size_t i = 0; i < by_word_.size(); ++i) by_word_[i] = static_cast<std::uint32_t>(i);
-  std::stable_sort(by_word_.begin(), by_word_.end(), [this](std::uint32_t a, std::uint32_t b) {
-    return field(a, GrammarField::Word) < field(b, GrammarField::Word);
-  });
+  // Records of one word are chained in file order, from the first.
+  first_of_word_.reserve(records_.size());
+  next_of_word_.assign(records_.size(), NO_NEXT);
+  for (std::size_t i = records_.size(); i-- > 0;) {
+    const auto [at, fresh] = first_of_word_.emplace(field(i, GrammarField::Word), static_cast<std::uint32_t>(i));
+    if (!fresh) {
+      next_of_word_[i] = at->second;
+      at->second = static_cast<std::uint32_t>(i);
+    }
+  }
 }
 
 std::string_view LexiconGrammar::field_of(const Record& record, GrammarField field) const {
@@ -73,18 +83,29 @@ std::string_view LexiconGrammar::field(std::size_t record, GrammarField field) c
   return field_of(records_[record], field);
 }
 
+bool find_language(std::string_view name, int& language) {
+  if (name == ENGLISH_NAME) {
+    language = ENGLISH;
+    return true;
+  }
+  for (std::size_t i = 0; i < TRANSLATION_COUNT; ++i)
+    if (TRANSLATION_LANGUAGES[i] == name) {
+      language = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
 std::string_view LexiconGrammar::translation(std::size_t record, std::size_t language) const {
   if (language >= TRANSLATION_COUNT) return {};
   return field(record, static_cast<GrammarField>(static_cast<std::size_t>(GrammarField::German) + language));
 }
 
 std::int32_t LexiconGrammar::find(std::string_view word, std::int32_t category, std::string_view gloss) const {
-  const auto first = std::lower_bound(by_word_.begin(), by_word_.end(), word, [this](std::uint32_t r, std::string_view w) {
-    return field(r, GrammarField::Word) < w;
-  });
-  for (auto at = first; at != by_word_.end() && field(*at, GrammarField::Word) == word; ++at)
-    if (records_[*at].category == category && field(*at, GrammarField::Gloss) == gloss)
-      return static_cast<std::int32_t>(*at);
+  const auto first = first_of_word_.find(word);
+  if (first == first_of_word_.end()) return NO_RECORD;
+  for (std::uint32_t at = first->second; at != NO_NEXT; at = next_of_word_[at])
+    if (records_[at].category == category && field(at, GrammarField::Gloss) == gloss) return static_cast<std::int32_t>(at);
   return NO_RECORD;
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lexicon/load_result.h"
@@ -47,6 +48,7 @@ enum WordClass : std::uint32_t {
   NumberClass = 1u << 10,        // n:num
   Place = 1u << 11,              // n:place
   Derived = 1u << 12,            // deriv: made of other entries
+  CommonWord = 1u << 13,         // klcp1: among the words a learner meets first
 };
 
 struct WordClassTag {
@@ -59,6 +61,7 @@ inline constexpr WordClassTag WORD_CLASS_TAGS[] = {
     {"is", QualityVerb},     {"ambi", AmbitransitiveVerb}, {"name", ProperName}, {"being", Being},
     {"body", BodyPart},      {"inhpl", InherentPlural}, {"inhps", InherentSingular}, {"pro", PronounClass},
     {"num", NumberClass},    {"place", Place},        {"deriv", Derived},
+    {"klcp1", CommonWord},
 };
 
 // The classes a verb takes no object in.
@@ -92,6 +95,14 @@ inline constexpr std::size_t TRANSLATION_COUNT = std::size(TRANSLATION_LANGUAGES
 static_assert(static_cast<std::size_t>(GrammarField::German) + TRANSLATION_COUNT ==
               static_cast<std::size_t>(GrammarField::Notes));
 
+// A language of the glosses: an index of TRANSLATION_LANGUAGES, or English,
+// the language of the lexicon's own glosses.
+inline constexpr int ENGLISH = -1;
+inline constexpr std::string_view ENGLISH_NAME = "en";
+// The language named `name` ("en", "de", ... "zh-HK", "fa") in `language`;
+// false for a name that is none of them.
+bool find_language(std::string_view name, int& language);
+
 class LexiconGrammar {
  public:
   static constexpr std::int32_t NO_RECORD = -1;
@@ -123,7 +134,11 @@ class LexiconGrammar {
 
   std::string bytes_;
   std::vector<Record> records_;
-  std::vector<std::uint32_t> by_word_;  // record numbers sorted by word, then file order
+  static constexpr std::uint32_t NO_NEXT = static_cast<std::uint32_t>(-1);
+  // The first record of each word, and for each record the next of its
+  // word (NO_NEXT after the last), in file order.
+  std::unordered_map<std::string_view, std::uint32_t> first_of_word_;
+  std::vector<std::uint32_t> next_of_word_;
 };
 
 // Reads the data file at `path` into `grammar` (left as it was unless the

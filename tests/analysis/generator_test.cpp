@@ -12,7 +12,9 @@
 #include "analysis/analyzer.h"
 #include "analysis/reading_labels.h"
 #include "analysis/word_grammar.h"
+#include "io/file_system.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/lexicon_grammar.h"
 #include "lexicon/load_result.h"
 #include "support/test_support.h"
 #include "text/word_splitter.h"
@@ -22,9 +24,14 @@ namespace {
 
 class GeneratorTest : public ::testing::Test {
  protected:
+  // The lexicon file with the dictionary's word classes.
   static void SetUpTestSuite() {
     lexicon_ = new Lexicon;
     ASSERT_TRUE(load_lexicon_file(*lexicon_, testing::data_file("lexicon.lex")));
+    PosixFileSystem fs;
+    std::unique_ptr<LexiconGrammar> grammar;
+    ASSERT_TRUE(load_lexicon_grammar(fs, testing::data_file("lexicon-grammar.tsv"), grammar));
+    lexicon_->attach_grammar(std::move(grammar));
   }
   static void TearDownTestSuite() { delete lexicon_; }
 
@@ -53,14 +60,20 @@ TEST_F(GeneratorTest, FormsTheWordOfEachAnalysisOrNone) {
       {"Sop INDF>3SG INDF", "Soplu'"},
       {"Sop INDF>1SG INDF", "vISoplu'"},        // with -lu' the prefix names the object
       {"Haq AGT.NMLZ", "HaqwI'"},
-      {"Haq 1SG.POSS", "HaqwI'"},
-      {"puq 2SG.POSS", "puqlI'"},               // the first of the table's rows that fits
+      {"Haq 1SG.POSS", "HaqwIj"},              // surgery: no being
+      {"puq 2SG.POSS", "puqlI'"},               // the word classes choose: a being capable of language
+      {"paq 2SG.POSS", "paqlIj"},
+      {"puq PL", "puqpu'"},
+      {"qam PL", "qamDu'"},                     // a part of the body
+      {"paq PL", "paqmey"},                     // any other noun
+      {"bI-Sop-lu'", "bISoplu'", {"lu-prefix"}},  // the grammar's warning comes with the word
+      {"Sop 2SG INDF", "bISoplu'", {"lu-prefix"}},
       {"wej 30", "wejmaH"},
       {"wej 300", "wejvatlh"},
       {"wej ORD", "wejDIch"},
       {"wej-DIch", "wejDIch"},
       {"puq-wIj-Hom", "puqwIjHom", {ORDER_WARNING}},  // formed, with the warning its reading has
-      {"puq PL 1SG.POSS", "puqDu'wI'"},
+      {"puq PL 1SG.POSS", "puqpu'wI'"},
       {"'ISjaH+DoyIchlan LOC +", "'ISjaHDaqDoyIchlan"},  // "+" marks where the second stem stands
       {"'Ib+lupDuj", "'IblupDuj"},
       {"Sop + PFV", ""},         // "+" in a word of one stem
@@ -102,7 +115,7 @@ std::set<std::string> sample_words() {
 bool has_reading(Analyzer& analyzer, const std::string& word, const ReadingGrammar& wanted, bool same_segments) {
   WordGrammar grammar;
   analyzer.analyze(word, grammar);
-  grammar.finish();
+  grammar.finish(&analyzer.lexicon());
   for (std::size_t i = 0; i < grammar.size(); ++i) {
     const ReadingGrammar& g = grammar.grammar(i);
     if (g.lemma == wanted.lemma && g.category == wanted.category && g.gloss == wanted.gloss &&
@@ -119,7 +132,7 @@ TEST_F(GeneratorTest, EveryBestReadingOfTheSampleTextAnalysesBackFromItsWord) {
   for (const std::string& word : sample_words()) {
     WordGrammar grammar;
     analyzer.analyze(word, grammar);
-    grammar.finish();
+    grammar.finish(lexicon_);
     if (grammar.ranked().empty()) continue;
     const std::size_t best = grammar.ranked().front();
     const ReadingGrammar& wanted = grammar.grammar(best);
@@ -157,7 +170,7 @@ TEST_F(GeneratorTest, AVerbsParadigmHasEveryPrefixAndANounsEverySuffixByType) {
   for (const ParadigmForm& form : sop[0].forms) {
     WordGrammar grammar;
     analyzer.analyze(form.generated.word, grammar);
-    grammar.finish();
+    grammar.finish(lexicon_);
     ASSERT_FALSE(grammar.ranked().empty());
     EXPECT_EQ(form.generated.readable, grammar.grammar(grammar.ranked().front()).readable);
   }

@@ -1,4 +1,4 @@
-// The label tables of the README, the manual page and docs/formats.md
+// The label tables of docs/reference.md, the manual page and docs/formats.md
 // against the affix rows, the closing rows and the abbreviations: each list
 // holds exactly the items that the rows make, so a row added or a label
 // changed shows here until the documents say the same.
@@ -127,21 +127,21 @@ std::string indefinite_object(std::string_view label) {
   return english ? std::string(english->object) : "?";
 }
 
-TEST(LabelDocuments, TheReadmeListsTheLabelsOfTheRows) {
-  const std::string readme = read_document("README.md");
-  EXPECT_EQ(listed_items(section(readme, "Prefixes (a verb without one: 3):", "With -lu':")), prefix_labels("- "));
+TEST(LabelDocuments, TheReferenceListsTheLabelsOfTheRows) {
+  const std::string reference = read_document("docs/reference.md");
+  EXPECT_EQ(listed_items(section(reference, "Prefixes (a verb without one: 3):", "With -lu':")), prefix_labels("- "));
   std::multiset<std::string> indefinite{pair("none", " ", NO_PREFIX_INDEFINITE_LABEL)};
   for (const PrefixEntry& row : VERB_PREFIXES)
     if (!row.indefinite_label.empty()) indefinite.insert(pair(row.prefix, "- ", row.indefinite_label));
   constexpr std::string_view with_lu = "With -lu': ";
-  const std::size_t line = readme.find(with_lu);
+  const std::size_t line = reference.find(with_lu);
   ASSERT_NE(line, std::string::npos);
   const std::size_t items = line + with_lu.size();
-  EXPECT_EQ(listed_items(readme.substr(items, readme.find('\n', items) - items)), indefinite);
-  EXPECT_EQ(listed_items(section(readme, "Noun suffixes:", "Verb suffixes:")), suffix_labels(NOUN_SUFFIXES));
-  EXPECT_EQ(listed_items(section(readme, "Verb suffixes:", "Numbers and times:")), suffix_labels(VERB_SUFFIXES));
-  EXPECT_EQ(listed_items(section(readme, "Numbers and times:", "```")), closing_labels());
-  EXPECT_NE(readme.find("Prefixes (a verb without one: " + std::string(NO_PREFIX_LABEL) + "):"), std::string::npos);
+  EXPECT_EQ(listed_items(reference.substr(items, reference.find('\n', items) - items)), indefinite);
+  EXPECT_EQ(listed_items(section(reference, "Noun suffixes:", "Verb suffixes:")), suffix_labels(NOUN_SUFFIXES));
+  EXPECT_EQ(listed_items(section(reference, "Verb suffixes:", "Numbers and times:")), suffix_labels(VERB_SUFFIXES));
+  EXPECT_EQ(listed_items(section(reference, "Numbers and times:", "```")), closing_labels());
+  EXPECT_NE(reference.find("Prefixes (a verb without one: " + std::string(NO_PREFIX_LABEL) + "):"), std::string::npos);
 }
 
 TEST(LabelDocuments, TheManualPageListsTheLabelsOfTheRows) {

@@ -76,11 +76,12 @@ TEST(SayFarewell, WritesQapla) {
 class ScriptedSaves : public MemoryFileSystem {
  public:
   explicit ScriptedSaves(std::string outcomes) : outcomes_(std::move(outcomes)) {}
-  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override {
+  using MemoryFileSystem::replace_atomically;
+  ReplaceResult replace_atomically(const std::string& path, const ContentWriter& write) override {
     const char outcome = saves_ < outcomes_.size() ? outcomes_[saves_] : 'o';
     if (path == "./zev.lex") ++saves_;
     if (path == "./zev.lex" && outcome == 'x') return {{}, ENOSPC};
-    return MemoryFileSystem::replace_atomically(path, bytes);
+    return MemoryFileSystem::replace_atomically(path, write);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,12 +15,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/test_support.h"
+
+extern char** environ;
 
 namespace dralvex {
 namespace {
@@ -29,37 +33,32 @@ using testing::TemporaryFolder;
 // A descriptor that the program finds closed.
 constexpr int CLOSED = -2;
 
+// Child's choice of a program whose peak memory wait() reports.
+struct MeasuredPeak {};
+
 // The program started in the current folder on the given descriptors (-1:
 // a pipe the test writes to for standard input; /dev/null for the others;
-// or CLOSED), with the default handling of every signal.
+// or CLOSED), with the default handling of every signal. It is started with
+// posix_spawn, which copies nothing of the test process.
 class Child {
  public:
   Child(const std::vector<std::string>& args, int out = -1, int errors = -1, int in = -1) {
-    int to_child[2] = {-1, -1};
-    // Every descriptor of the test is closed on exec: the program holds no
-    // write end of its own input, nor of another program's.
-    if (in < 0 && pipe2(to_child, O_CLOEXEC) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
-      dup2(in >= 0 ? in : to_child[0], 0);
-      dup2(out >= 0 ? out : null, 1);
-      if (out == CLOSED) close(1);
-      dup2(errors >= 0 ? errors : null, 2);
-      for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
-      std::vector<char*> argv{const_cast<char*>(DRALVEX_PROGRAM)};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(DRALVEX_PROGRAM, argv.data());
-      _exit(127);
-    }
-    if (in < 0) {
-      close(to_child[0]);
-      in_ = to_child[1];
-    }
+    start({DRALVEX_PROGRAM}, args, out, errors, in, -1);
+  }
+  // The program started by peak_of, which starts fresh: the peak that
+  // wait() reports is the program's own, however large the test process
+  // has grown (a child's peak counts that of the process it came from).
+  // pid() is then the launcher's.
+  Child(MeasuredPeak, const std::vector<std::string>& args) {
+    int report[2] = {-1, -1};
+    if (pipe2(report, O_CLOEXEC) != 0) return;
+    start({DRALVEX_PEAK_OF, std::to_string(REPORT_FD), DRALVEX_PROGRAM}, args, -1, -1, -1, report[1]);
+    close(report[1]);
+    report_ = report[0];
   }
   ~Child() {
     close_input();
+    if (report_ >= 0) close(report_);
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
@@ -102,20 +101,79 @@ class Child {
     if (in_ >= 0) close(in_);
     in_ = -1;
   }
-  // Waits for the end; returns the wait status and sets the peak resident
-  // memory in kilobytes.
+  // Waits for the end; returns the wait status and, for a MeasuredPeak
+  // child, sets the program's peak resident memory in kilobytes (-1 when
+  // the launcher reported none).
   int wait(long* peak_kilobytes = nullptr) {
     int status = 0;
-    struct rusage usage {};
-    wait4(pid_, &status, 0, &usage);
+    waitpid(pid_, &status, 0);
     pid_ = -1;
-    if (peak_kilobytes != nullptr) *peak_kilobytes = usage.ru_maxrss;
+    if (peak_kilobytes == nullptr) return status;
+    *peak_kilobytes = -1;
+    if (report_ < 0) {
+      ADD_FAILURE() << "the peak of a child not started as MeasuredPeak counts the test process's";
+      return status;
+    }
+    // The launcher's report of the program's peak: the launcher's own
+    // counts the test process.
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(report_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    if (!text.empty()) *peak_kilobytes = std::atol(text.c_str());
     return status;
   }
 
  private:
+  // The descriptor on which peak_of writes the program's peak.
+  static constexpr int REPORT_FD = 3;
+
+  // Starts `command` (the program, or the launcher and its arguments) with
+  // `args` after it; `report`, when not -1, becomes REPORT_FD.
+  void start(const std::vector<std::string>& command, const std::vector<std::string>& args, int out, int errors,
+             int in, int report) {
+    int to_child[2] = {-1, -1};
+    // Every descriptor of the test is closed on exec: the program holds no
+    // write end of its own input, nor of another program's.
+    if (in < 0 && pipe2(to_child, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const int sources[] = {in >= 0 ? in : to_child[0], out, errors};
+    for (int fd = 0; fd < 3; ++fd) {
+      if (sources[fd] == CLOSED) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+      } else if (sources[fd] < 0) {
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+      } else {
+        posix_spawn_file_actions_adddup2(&actions, sources[fd], fd);
+      }
+    }
+    if (report >= 0) posix_spawn_file_actions_adddup2(&actions, report, REPORT_FD);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&defaults, s);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) == 0) pid_ = pid;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (in < 0) {
+      close(to_child[0]);
+      in_ = to_child[1];
+    }
+  }
+
   pid_t pid_ = -1;
   int in_ = -1;
+  int report_ = -1;
 };
 
 // The names in the current folder that start with `prefix`.
@@ -179,12 +237,11 @@ TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
     const std::size_t sizes[2] = {16 * MIB, 64 * MIB};
     for (int i = 0; i < 2; ++i) {
       if (mode.from_file) {
-        // Written a chunk at a time: the test's own memory, which a fork
-        // shares, stays small too.
+        // Written a chunk at a time, as the test's memory need not grow.
         std::ofstream file("line.txt", std::ios::binary);
         for (std::size_t n = 0; n < sizes[i]; n += chunk.size()) file << chunk;
       }
-      Child child(mode.args);
+      Child child(MeasuredPeak{}, mode.args);
       ASSERT_TRUE(child.started());
       ASSERT_TRUE(child.write_text(mode.before));
       for (std::size_t n = 0; !mode.from_file && n < sizes[i]; n += chunk.size())
@@ -211,7 +268,7 @@ TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
   for (const char* format : {"-j", "tsv", "html"}) {
     std::vector<std::string> args{"-j"};
     if (std::string(format) != "-j") args = {"-f", format};
-    Child child(args);
+    Child child(MeasuredPeak{}, args);
     ASSERT_TRUE(child.started());
     std::string block;
     for (std::size_t word = 0; word * 4000 < 20 * MIB; ++word) {
@@ -230,6 +287,106 @@ TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
     RecordProperty(format, std::to_string(peak) + " kB");
     EXPECT_LT(peak, FULL_CACHE_PEAK_BOUND_KB) << format << ": peak in kB";
+  }
+}
+
+// Writes lines made by `line` (numbered from 0) to `name` until it holds
+// `bytes` or more, a block at a time, so that the test's own memory, which a fork shares, stays
+// small.
+void write_lines(const std::string& name, std::size_t bytes, const std::function<std::string(std::size_t)>& line) {
+  std::ofstream file(name, std::ios::binary);
+  std::string block;
+  for (std::size_t written = 0, i = 0; written < bytes; ++i) {
+    block += line(i);
+    if (block.size() >= 65536) {
+      file << block;
+      written += block.size();
+      block.clear();
+    }
+  }
+  file << block;
+}
+
+// Whether the file `longer` starts with every byte of `shorter`.
+bool starts_with_file(const std::string& longer, const std::string& shorter) {
+  std::ifstream a(longer, std::ios::binary), b(shorter, std::ios::binary);
+  char x[65536], y[65536];
+  for (;;) {
+    b.read(y, sizeof y);
+    const std::streamsize n = b.gcount();
+    if (n == 0) return true;
+    a.read(x, n);
+    if (a.gcount() != n || std::string_view(x, n) != std::string_view(y, n)) return false;
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(DRALVEX_TESTS_UNDER_ASAN)
+constexpr long LEXICON_PEAK_BOUND_KB = 96 * 1000;
+#else
+constexpr long LEXICON_PEAK_BOUND_KB = 32 * 1000;
+#endif
+
+// An 80 MB lexicon file, of entries far past the lexicon's room for entries,
+// or for text: no mode keeps the file's bytes, a save copies them from the
+// file a block at a time, and the saved file is the old one, byte for
+// byte, with the added word after it.
+TEST(RealProcess, PeakMemoryStaysBoundedWithAnEightyMegabyteLexicon) {
+  TemporaryFolder folder;
+  const struct {
+    const char* name;
+    std::function<std::string(std::size_t)> line;
+    std::string added;  // what menu choice 6 adds: nothing once the lexicon is full
+  } lexicons[] = {
+      {"short entries", [](std::size_t i) { return "\"word" + std::to_string(i) + "\", \"a gloss\", 1\n"; }, ""},
+      {"long glosses",
+       [](std::size_t i) { return "\"word" + std::to_string(i) + "\", \"" + std::string(16000, 'g') + "\", 1\n"; },
+       "\"puq\", \" child\", 1\n"},
+      {"notes and a few entries",
+       [](std::size_t i) {
+         return i % 1000 == 0 ? "\"word" + std::to_string(i) + "\", \"a gloss\", 1\r\n"
+                              : "# a note that is no entry, " + std::to_string(i) + "\r\n";
+       },
+       "\"puq\", \" child\", 1\r\n"},
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string keyboard;
+  } modes[] = {
+      {"-a -l", {"-a", "-l", "big.lex"}, "Sop\n"},
+      {"-a", {"-a"}, "Sop\n"},
+      {"-j", {"-j"}, "Sop\n"},
+      {"-k", {"-k", "Sop"}, ""},
+      {"menu choice 7", {}, "7\n\n"},
+      {"menu choices 6 and 7", {}, "6\n1 puq child\n7\n\n"},
+  };
+  for (const auto& lexicon : lexicons) {
+    write_lines("big.lex", 80 * 1000 * 1000, lexicon.line);
+    for (const auto& mode : modes) {
+      ASSERT_TRUE(std::filesystem::copy_file("big.lex", "zev.lex", std::filesystem::copy_options::overwrite_existing));
+      Child child(MeasuredPeak{}, mode.args);
+      ASSERT_TRUE(child.started());
+      ASSERT_TRUE(child.write_text(mode.keyboard));
+      child.close_input();
+      long peak = 0;
+      const int status = child.wait(&peak);
+      const std::string name = std::string(lexicon.name) + ", " + mode.name;
+      RecordProperty(name, std::to_string(peak) + " kB");
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << ": " << status;
+      EXPECT_LT(peak, LEXICON_PEAK_BOUND_KB) << name << ": peak in kB";
+      const std::string added = mode.keyboard.find("puq") != std::string::npos ? lexicon.added : "";
+      const auto tail = static_cast<off_t>(added.size());
+      EXPECT_EQ(size_of("zev.lex"), size_of("big.lex") + tail) << name;
+      EXPECT_TRUE(starts_with_file("zev.lex", "big.lex")) << name;
+      if (!added.empty()) {
+        std::ifstream saved("zev.lex", std::ios::binary);
+        saved.seekg(-tail, std::ios::end);
+        std::string last(static_cast<std::size_t>(tail), '\0');
+        saved.read(&last[0], tail);
+        EXPECT_EQ(last, added) << name;
+      }
+      remove("temp.lex");
+    }
   }
 }
 

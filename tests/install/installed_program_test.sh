@@ -49,3 +49,14 @@ printf '7\n\n' | "$prefix/bin/dralvex" >out 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "the menu exited with $status after a refused save"
 grep -qF " zev.lex changed on disk since it was read, so it was not replaced." out || fail "no refusal: $(cat out)"
 [ -L zev.lex ] && [ ! -e "$tmp/planted" ] || fail "the planted link was followed"
+
+# The dictionary's word classes are installed beside the lexicon and read by
+# the formats of the grammar, with any lexicon: tInDaq is the verb of
+# quality tIn "be big" as an adjective, a reading no walk of the records gives.
+data=$(dirname "$lexicon")/lexicon-grammar.tsv
+cmp -s "$prefix/share/dralvex/lexicon-grammar.tsv" "$data" || fail "the word classes are not installed beside the lexicon"
+printf 'tInDaq\n' | "$prefix/bin/dralvex" -l "$lexicon" -f tsv >out 2>err || fail "-f tsv exited with $?"
+[ "$(head -n 1 out)" = "$(printf 'tInDaq\ttIn\tadjective\ttIn-Daq\tbig-LOC\tin the big one\t')" ] || fail "-f tsv: $(cat out)"
+[ ! -s err ] || fail "-f tsv: standard error: $(cat err)"
+printf 'tInDaq\n' | "$prefix/bin/dralvex" -l "$lexicon" -a >out 2>err || fail "-a exited with $?"
+[ "$(cat out)" = "$(printf '\n X: tInDaq: *** NOT FOUND ***\n')" ] || fail "-a: $(cat out)"

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "lexicon/lexicon.h"
 #include "support/memory_file_system.h"
 #include "support/screen_texts.h"
 #include "support/test_support.h"
@@ -51,6 +52,18 @@ TEST(AddWordSnapshot, AFailedSnapshotKeepsTheOldOneAndTheWord) {
     EXPECT_TRUE(fs.replaced.empty()) << c.name;
     for (const std::string& removed : fs.removed) EXPECT_EQ(removed.rfind("./temp.lex.", 0), 0u) << c.name;
   }
+}
+
+// A word whose texts would pass the lexicon's room for text is not added,
+// as when the lexicon is full of entries; a shorter one still is.
+TEST(AddWordSnapshot, AWordPastTheRoomForTextIsNotAdded) {
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = "\"big\", \"" + std::string(LEXICON_TEXT_CAPACITY - 10, 'g') + "\", 1\n";
+  const std::string output = run_session(fs, {}, "6\n1 puq child\n6\n1 puq so\n\n");
+  const std::string add = MENU + screen("ADD_MENU") + ADD_WORD;
+  EXPECT_NE(output.find(add + "\n The dictionary is full: nothing added.\n" + add + "added!\n"), std::string::npos)
+      << output.substr(0, 2000);
+  EXPECT_EQ(fs.files["./temp.lex"].substr(fs.files["./zev.lex"].size()), "\"puq\", \" so\", 1\n");
 }
 
 }  // namespace

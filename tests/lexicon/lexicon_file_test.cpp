@@ -1,10 +1,12 @@
 #include "lexicon/lexicon_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -22,6 +24,7 @@
 namespace dralvex {
 namespace {
 
+using namespace std::string_literals;
 using testing::TemporaryFolder;
 using testing::TestProgram;
 using Operation = MemoryFileSystem::Operation;
@@ -286,7 +289,8 @@ TEST(LexiconFile, AFailedSaveLeavesTheOldFileWhole) {
   sizing.files["./zev.lex"] = OLD_FILE;
   Started sized(sizing);
   fill_with_words(sized.program.lexicon, 100);
-  const std::size_t size = sized.program.lexicon_file.format(sized.program.lexicon).size();
+  ASSERT_EQ(sized.save(), "");
+  const std::size_t size = sizing.files["./zev.lex"].size();
   constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
   const struct {
     const char* name;
@@ -389,7 +393,7 @@ TEST(LexiconFile, AReadOnlySourceIsSavedToANewFileOnly) {
   LexiconFile file = LexiconFile::read_only(source, "./zev.lex", "zev.lex");
   file.load(t.program.lexicon, fs);
   t.program.lexicon.append("puq", " child", 1);
-  const std::string saved = file.format(t.program.lexicon);
+  const std::string saved = OLD_FILE + "\"puq\", \" child\", 1\n";
 
   fs.files["./zev.lex"] = "someone's\n";
   save_lexicon_file(file, t.program.lexicon, fs, t.program.console);
@@ -472,6 +476,90 @@ TEST(LexiconFile, FileThatFillsTheLexicon) {
     EXPECT_EQ(reloaded.save(), "") << c.name;
     EXPECT_EQ(fs.files["./zev.lex"], c.file) << c.name << ", saved again";
   }
+}
+
+// A file is read a block of 64 KiB at a time: wherever a block ends inside
+// the lines, a quote, a NUL or a CR LF included, the same entries load and
+// a save writes the same bytes.
+TEST(LexiconFile, EveryBlockEndInsideTheLinesGivesTheSameEntries) {
+  constexpr std::size_t BLOCK = 65536;
+  const std::string lines = MIXED_FILE + "\n\"nul\0in the word\", \"x\", 1\n\"cat\", \"nul after\", 12\0 3\n"s +
+                            "\"cr\", \"alone\", 4\r\"next\", \"line\", 5\r\n";
+  std::vector<Expected> expected = MIXED_ENTRIES;
+  expected.push_back({"cat", "nul after", 12});
+  expected.push_back({"cr", "alone", 4});
+  expected.push_back({"next", "line", 5});
+  for (std::size_t at = 0; at <= lines.size(); ++at) {
+    // Inside the long gloss, one place in 512 is as good as any.
+    if (at > 0 && at < lines.size() && lines[at - 1] == 'g' && lines[at] == 'g' && at % 512 != 0) continue;
+    SCOPED_TRACE("a block ends " + std::to_string(at) + " bytes into the lines");
+    const std::string file = std::string(BLOCK - at - 1, '#') + "\n" + lines;
+    MemoryFileSystem fs;
+    fs.files["./zev.lex"] = file;
+    Started t(fs);
+    expect_entries(t.program.lexicon, expected);
+    t.program.lexicon.append("puq", " child", 1);
+    ASSERT_EQ(t.save(), "");
+    EXPECT_TRUE(fs.files["./zev.lex"] == file + "\"puq\", \" child\", 1\r\n");
+  }
+}
+
+// The same file with other bytes of the same length, its modification time
+// set back: its identity is unchanged, and only the hash of the bytes tells.
+// The save is refused and so is the snapshot, which could only copy the
+// other bytes.
+TEST(LexiconFile, OtherBytesUnderTheSameIdentityAreNotSaved) {
+  TemporaryFolder folder;
+  folder.write("zev.lex", OLD_FILE);
+  struct stat before {};
+  ASSERT_EQ(stat("zev.lex", &before), 0);
+  PosixFileSystem fs;
+  Started t(fs);
+  t.program.lexicon.append("puq", " child", 1);
+  std::string other = OLD_FILE;
+  other[1] = 'O';
+  {
+    std::fstream in_place("zev.lex", std::ios::in | std::ios::out | std::ios::binary);
+    in_place.write(other.data(), static_cast<std::streamsize>(other.size()));
+  }
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, "zev.lex", times, 0), 0);
+  FileIdentity now;
+  ASSERT_TRUE(fs.identify("zev.lex", now));
+  ASSERT_EQ(now.modified_seconds, before.st_mtim.tv_sec);
+  ASSERT_EQ(now.modified_nanoseconds, before.st_mtim.tv_nsec);
+
+  EXPECT_EQ(t.save(), "\n zev.lex changed on disk since it was read, so it was not replaced.");
+  EXPECT_EQ(folder.read("zev.lex"), other);
+  t.out.str("");
+  save_snapshot(t.program.lexicon_file, t.program.lexicon, fs, t.program.console);
+  EXPECT_EQ(t.output(), "\n Cannot save temp.lex: file changed while it was copied");
+  std::vector<std::string> names;  // no temporary file left either
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"zev.lex"});
+}
+
+// Past the lexicon's room for text, the file's entries are as past its
+// room for entries: the lexicon is full, and the file is saved whole.
+TEST(LexiconFile, EntriesPastTheRoomForTextFillTheLexicon) {
+  const std::string gloss(64 * 1024, 'g');
+  std::string file = "\"first\", \"short\", 1\n";
+  for (int i = 0; file.size() < LEXICON_TEXT_CAPACITY + 4 * gloss.size(); ++i)
+    file += "\"w" + std::to_string(i) + "\", \"" + gloss + "\", 2\n";
+  file += "\"last\", \"short\", 1\n";
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = file;
+  Started t(fs);
+  const int entries = t.program.lexicon.size();
+  EXPECT_EQ(t.output(), "Vocabulary initialized at " + std::to_string(entries) +
+                            " entries\n The dictionary is full: the rest of zev.lex was not loaded.\n");
+  EXPECT_EQ(t.program.lexicon[88].word, "first");
+  EXPECT_EQ(t.program.lexicon[entries - 1].gloss, gloss);
+  EXPECT_FALSE(t.program.lexicon.has_room(1, gloss.size() + 3));
+  EXPECT_GT(entries, 88 + 60);
+  EXPECT_EQ(t.save(), "");
+  EXPECT_TRUE(fs.files["./zev.lex"] == file);
 }
 
 // The real lexicon padded to fill the lexicon exactly; one line more brings

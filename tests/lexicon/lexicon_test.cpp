@@ -107,6 +107,23 @@ TEST(Lexicon, AppendStopsAtCapacity) {
   EXPECT_EQ(lexicon[5087].word, "w5087");
 }
 
+// The texts of the entries appended have a room of their own: an entry
+// that would pass it is refused whole, a smaller one still fits.
+TEST(Lexicon, AppendStopsAtTheRoomForText) {
+  Lexicon lexicon;
+  const std::string gloss(LEXICON_TEXT_CAPACITY - 10, 'g');
+  ASSERT_TRUE(lexicon.append("first", gloss, 1));  // 5 bytes of room left
+  EXPECT_TRUE(lexicon.has_room(1, 5));
+  EXPECT_FALSE(lexicon.has_room(1, 6));
+  EXPECT_FALSE(lexicon.has_room(LEXICON_CAPACITY, 0));
+  EXPECT_FALSE(lexicon.append("puq", "son", 1));
+  EXPECT_EQ(lexicon.size(), 89);
+  EXPECT_TRUE(lexicon.append("puq", "so", 1));
+  EXPECT_FALSE(lexicon.append("", "x", 1));
+  EXPECT_TRUE(lexicon.append("", "", 1));
+  EXPECT_EQ(lexicon[89].gloss, "so");
+}
+
 // The index against a walk over every entry, while words are added that
 // split edges, end inside them, end where other words pass on, repeat, or
 // are empty: each text gets exactly the entries whose word begins it, in

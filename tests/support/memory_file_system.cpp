@@ -116,19 +116,25 @@ OpenResult<FileLock> MemoryFileSystem::lock_for_replacing(const std::string& pat
   return {std::make_unique<FileLock>(), 0};
 }
 
-ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, std::string_view bytes) {
+ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, const ContentWriter& write) {
   if (const int error = fault(Operation::Replace, path)) return {{}, error};
   std::string temporary;
   do {
     temporary = path + ".tmp" + std::to_string(++temporaries_);
   } while (files.count(temporary) != 0);
-  const std::size_t fits = std::min(bytes.size(), room_);
-  files[temporary] = std::string(bytes.substr(0, fits));
-  room_ -= fits;
-  const int error = fits < bytes.size() ? ENOSPC : fault(Operation::Rename, path);
+  files[temporary];
+  std::size_t taken = 0;  // of the room
+  int error = write([&](std::string_view piece) {
+                const std::size_t fits = std::min(piece.size(), room_);
+                files[temporary].append(piece.substr(0, fits));
+                room_ -= fits;
+                taken += fits;
+                return FileStatus{fits < piece.size() ? ENOSPC : 0};
+              }).error;
+  if (error == 0) error = fault(Operation::Rename, path);
   if (error != 0) {
     files.erase(temporary);
-    room_ += fits;
+    room_ += taken;
     removed.push_back(temporary);
     return {{}, error};
   }
@@ -139,10 +145,10 @@ ReplaceResult MemoryFileSystem::replace_atomically(const std::string& path, std:
   return {identity_of(path, target), 0};
 }
 
-ReplaceResult MemoryFileSystem::create_atomically(const std::string& path, std::string_view bytes) {
+ReplaceResult MemoryFileSystem::create_atomically(const std::string& path, const ContentWriter& write) {
   if (const int error = fault(Operation::CreateNew, path)) return {{}, error};
   if (files.count(path) != 0) return {{}, EEXIST};
-  return replace_atomically(path, bytes);
+  return replace_atomically(path, write);
 }
 
 FileStatus MemoryFileSystem::move_new(const std::string& from, const std::string& to) {

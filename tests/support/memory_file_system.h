@@ -61,8 +61,10 @@ class MemoryFileSystem : public FileSystem {
   OpenResult<AppendFile> create_new(const std::string& path) override;
   // A lock that excludes nothing: one program runs here.
   OpenResult<FileLock> lock_for_replacing(const std::string& path) override;
-  ReplaceResult replace_atomically(const std::string& path, std::string_view bytes) override;
-  ReplaceResult create_atomically(const std::string& path, std::string_view bytes) override;
+  using FileSystem::create_atomically;
+  using FileSystem::replace_atomically;
+  ReplaceResult replace_atomically(const std::string& path, const ContentWriter& write) override;
+  ReplaceResult create_atomically(const std::string& path, const ContentWriter& write) override;
   FileStatus move_new(const std::string& from, const std::string& to) override;
   FileStatus remove_file(const std::string& path) override;
   bool same_file(const std::string& a, const std::string& b) override;
