@@ -136,6 +136,7 @@ class TextWords {
     }
     void mark(std::string_view, std::string_view) {}
     void other(std::string_view, std::string_view) {}
+    void cut(std::string_view) {}
   };
 
   py::object analyzer_;

@@ -60,6 +60,7 @@ class ConlluRenderer final : public Renderer {
   std::string text_;        // of the sentence
   std::string lines_;       // of the sentence's tokens; the last lacks its end
   std::string other_;       // the bytes of a token that is no word, not yet ended
+  std::string clean_;       // other_ made valid UTF-8, being cut into tokens
   std::string form_;        // scratch
   std::size_t tokens_ = 0;  // in the sentence
   bool other_digits_ = false;  // other_ holds digits

@@ -72,12 +72,13 @@ inline ReadCharacter read_character(std::string_view bytes) {
 // bytes of a UTF-8 character that the limit cut are taken back.
 class WordBuffer {
  public:
-  // Adds a character read as `latin`, written as `written`.
-  void add(std::string_view latin, std::string_view written) {
+  // Adds a character read as `latin`, written as `written`; false when it
+  // did not fit and was left out.
+  bool add(std::string_view latin, std::string_view written) {
     if (full_ || latin.size() > MAX_WORD_BYTES - latin_.size()) {
       // A character of its own follows: the bytes before it are whole.
       full_ = tail_checked_ = true;
-      return;
+      return false;
     }
     if (!differs_ && written != latin) {
       written_ = latin_;
@@ -85,19 +86,25 @@ class WordBuffer {
     }
     latin_.append(latin.data(), latin.size());
     if (differs_) written_.append(written.data(), written.size());
+    return true;
   }
 
   // Adds bytes read as they are written. A UTF-8 character may be split
-  // between two calls.
-  void add_bytes(std::string_view bytes) {
-    if (bytes.empty()) return;
-    if (full_) return drop_cut_tail(bytes[0]);
+  // between two calls. Returns how many of them fitted: the rest, from the
+  // first that did not, was left out.
+  std::size_t add_bytes(std::string_view bytes) {
+    if (bytes.empty()) return 0;
+    if (full_) {
+      drop_cut_tail(bytes[0]);
+      return 0;
+    }
     const std::size_t taken = std::min(bytes.size(), MAX_WORD_BYTES - latin_.size());
     latin_.append(bytes.data(), taken);
     if (differs_) written_.append(bytes.data(), taken);
-    if (latin_.size() < MAX_WORD_BYTES) return;
+    if (latin_.size() < MAX_WORD_BYTES) return taken;
     full_ = true;
     if (taken < bytes.size()) drop_cut_tail(bytes[taken]);
+    return taken;
   }
 
   std::string_view latin() const { return latin_; }

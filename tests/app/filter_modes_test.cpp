@@ -220,7 +220,7 @@ TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
             "{\"word\":\"Qapla'\",\"readings\":[],\"suggestions\":[]}\n"
             "{\"word\":\"ghIq\",\"readings\":[{\"tag\":\"\",\"english\":\"\",\"warning\":false,\"morphemes\":"
             "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9,\"label\":\"then\"}],\"lemma\":\"ghIq\",\"pos\":\"other\",\"compound\":false,"
-        "\"segments\":\"ghIq\",\"gloss\":\"then\",\"readable\":\"\",\"rank\":1}]}\n");
+        "\"segments\":\"ghIq\",\"gloss\":\"then\",\"readable\":\"\",\"score\":-8.487,\"rank\":1}]}\n");
 }
 
 TEST(Filters, StartUpNoticesGoToStandardErrorAndNoCountLineIsPrinted) {
@@ -275,7 +275,7 @@ TEST(Filters, EachAnswerIsWrittenBeforeTheNextRead) {
   EXPECT_EQ(run_program(program, {"-j", "-"}), 0);
   const std::string sop = "{\"word\":\"Sop\",\"readings\":[{\"tag\":\"V\",\"english\":\"  eat \",\"warning\":false,"
                           "\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2,\"label\":\"eat\"}],\"lemma\":\"Sop\",\"pos\":\"verb\",\"compound\":false,"
-        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"rank\":1}]}\n";
+        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"score\":-5.308,\"rank\":1}]}\n";
   EXPECT_EQ(input.written_at_read, (std::vector<std::string>{"", sop, sop, out.str()}));
   EXPECT_NE(out.str(), sop);
 }

@@ -105,10 +105,10 @@ TEST(PipeAnswer, EachLineIsAnsweredBeforeTheNextIsWritten) {
       {"-j",
        "{\"word\":\"Sop\",\"readings\":[{\"tag\":\"V\",\"english\":\"  eat \",\"warning\":false,\"morphemes\":"
        "[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2,\"label\":\"eat\"}],\"lemma\":\"Sop\",\"pos\":\"verb\",\"compound\":false,"
-        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"rank\":1}]}\n",
+        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"score\":-5.308,\"rank\":1}]}\n",
        "{\"word\":\"paq\",\"readings\":[{\"tag\":\"N\",\"english\":\" book\",\"warning\":false,\"morphemes\":"
        "[{\"form\":\"paq\",\"role\":\"stem\",\"gloss\":\"book\",\"category\":1,\"label\":\"book\"}],\"lemma\":\"paq\",\"pos\":\"noun\",\"compound\":false,"
-        "\"segments\":\"paq\",\"gloss\":\"book\",\"readable\":\"book\",\"rank\":1}]}\n"},
+        "\"segments\":\"paq\",\"gloss\":\"book\",\"readable\":\"book\",\"score\":-8.487,\"rank\":1}]}\n"},
   };
   testing::TemporaryFolder folder;  // no zev.lex: the built-in words
   for (const auto& c : cases) {

@@ -101,23 +101,25 @@ class Child {
     if (in_ >= 0) close(in_);
     in_ = -1;
   }
-  // Waits for the end; returns the wait status and sets the peak resident
-  // memory in kilobytes.
+  // Waits for the end; returns the wait status and, for a MeasuredPeak
+  // child, sets the program's peak resident memory in kilobytes (-1 when
+  // the launcher reported none).
   int wait(long* peak_kilobytes = nullptr) {
     int status = 0;
-    struct rusage usage {};
-    wait4(pid_, &status, 0, &usage);
+    waitpid(pid_, &status, 0);
     pid_ = -1;
     if (peak_kilobytes == nullptr) return status;
-    *peak_kilobytes = usage.ru_maxrss;
-    if (report_ >= 0) {
-      // The launcher's report of the program's peak: the launcher's own
-      // counts the test process.
-      std::string text;
-      char buffer[64];
-      for (ssize_t n; (n = read(report_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-      *peak_kilobytes = text.empty() ? -1 : std::atol(text.c_str());
+    *peak_kilobytes = -1;
+    if (report_ < 0) {
+      ADD_FAILURE() << "the peak of a child not started as MeasuredPeak counts the test process's";
+      return status;
     }
+    // The launcher's report of the program's peak: the launcher's own
+    // counts the test process.
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(report_, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    if (!text.empty()) *peak_kilobytes = std::atol(text.c_str());
     return status;
   }
 
@@ -358,7 +360,7 @@ TEST(RealProcess, PeakMemoryStaysBoundedWithAnEightyMegabyteLexicon) {
     write_lines("big.lex", 80 * 1000 * 1000, lexicon.line);
     for (const auto& mode : modes) {
       ASSERT_TRUE(std::filesystem::copy_file("big.lex", "zev.lex", std::filesystem::copy_options::overwrite_existing));
-      Child child(mode.args);
+      Child child(MeasuredPeak{}, mode.args);
       ASSERT_TRUE(child.started());
       ASSERT_TRUE(child.write_text(mode.keyboard));
       child.close_input();

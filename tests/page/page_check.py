@@ -6,7 +6,8 @@ given (what HTML cannot hold as U+FFFD, line ends as line feeds).
 
     page_check.py PROGRAM LEXICON TEXT
 
-runs PROGRAM -f html on TEXT and on a hostile text, and checks both pages.
+runs PROGRAM -f html on TEXT, on a hostile text and on a run of letters
+longer than a word may be, and checks the pages.
 """
 import base64
 import hashlib
@@ -173,16 +174,24 @@ HOSTILE = (b"<script>alert(1)</script> Qapla' \"onmouseover=alert(1) x=\" 'y' &a
            b"\r<img src=x onerror=alert(1)> \xef\xa3\x9d\xef\xa3\xa9 tlhIngan\n")
 
 
+# A run of letters longer than a word may be: the page shows all of it, the
+# word element its first MAX_WORD_BYTES letters.
+MAX_WORD_BYTES = 4096
+LONG_RUN = b"Sop " + b"q" * 5000 + b" QaH, " + b"Q" * (3 * 65536) + b"\n"
+
+
 def main():
     program, lexicon, text = sys.argv[1:4]
     with open(text, "rb") as f:
-        texts = {"the text": f.read(), "a hostile text": HOSTILE}
+        texts = {"the text": f.read(), "a hostile text": HOSTILE, "a long run of letters": LONG_RUN}
     for name, data in texts.items():
         page = check_page(page_of(program, lexicon, data))
         shown = "".join(page.text)
         if shown != as_page_text(data):
             raise PageError("%s: the page shows another text" % name)
-        if page.words != running_text_words(as_page_text(data).encode("utf-8")):
+        # The texts' words past the limit are ASCII: cut by characters as by bytes.
+        words = [word[:MAX_WORD_BYTES] for word in running_text_words(as_page_text(data).encode("utf-8"))]
+        if page.words != words:
             raise PageError("%s: %d word elements for %d words" % (name, len(page.words),
                                                                    len(running_text_words(data))))
         print("%s: valid, %d words, the text kept" % (name, len(page.words)))
