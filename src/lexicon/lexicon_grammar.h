@@ -48,6 +48,7 @@ enum WordClass : std::uint32_t {
   NumberClass = 1u << 10,        // n:num
   Place = 1u << 11,              // n:place
   Derived = 1u << 12,            // deriv: made of other entries
+  CommonWord = 1u << 13,         // klcp1: among the words a learner meets first
 };
 
 struct WordClassTag {
@@ -60,6 +61,7 @@ inline constexpr WordClassTag WORD_CLASS_TAGS[] = {
     {"is", QualityVerb},     {"ambi", AmbitransitiveVerb}, {"name", ProperName}, {"being", Being},
     {"body", BodyPart},      {"inhpl", InherentPlural}, {"inhps", InherentSingular}, {"pro", PronounClass},
     {"num", NumberClass},    {"place", Place},        {"deriv", Derived},
+    {"klcp1", CommonWord},
 };
 
 // The classes a verb takes no object in.

@@ -48,6 +48,7 @@ struct RenderNeeds {
   bool suggestions = false;    // a word without a reading comes with its suggestions
   bool shows_written = false;  // word()'s bytes depend on the word as written too
   bool places = false;         // word()'s bytes are put in place by place()
+  bool marks = true;           // mark() is called for what stands between words
 };
 
 // A word as place() gets it.
@@ -90,6 +91,9 @@ class Renderer {
   virtual void cut(std::string_view /*written*/, Output& /*out*/) {}
   virtual void end_input(Output& /*out*/) {}
   virtual void end_run(std::uint64_t /*words*/, Output& /*out*/) {}
+  // After end_run(): what standard error should tell of the run (without
+  // "dralvex: " and the line end); empty for nothing.
+  virtual std::string notice() const { return {}; }
 };
 
 }  // namespace dralvex

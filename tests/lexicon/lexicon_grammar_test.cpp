@@ -29,17 +29,17 @@ TEST(LexiconGrammar, ThePartOfSpeechGivesTheClasses) {
     const char* pos;
     std::uint32_t classes;
   } cases[] = {
-      {"v:t_c,klcp1", TransitiveVerb},
+      {"v:t_c,klcp1", TransitiveVerb | CommonWord},
       {"v:is", QualityVerb},
       {"v:2,i_c", IntransitiveVerb},
       {"v:ambi", AmbitransitiveVerb},
-      {"n:being,deriv,klcp1,weap", Being | Derived},
+      {"n:being,deriv,klcp1,weap", Being | Derived | CommonWord},
       {"n:name,fic", ProperName},
-      {"n:1,pro,klcp1", PronounClass},
+      {"n:1,pro,klcp1", PronounClass | CommonWord},
       {"n:inhpl", InherentPlural},
       {"n", 0},
       {"", 0},
-      {"ques:klcp1", 0},
+      {"ques:klcp1", CommonWord},
       {"n,name", ProperName},  // a subclass after the bare part of speech
       {"v:ist", 0},            // a tag counts only whole
   };
