@@ -99,9 +99,10 @@ std::string_view first_sense(std::string_view gloss) {
   return gloss;
 }
 
-// Writes the words of `text` joined by "."; with `skip_brackets` what a pair
-// of brackets holds is left out. Null when no word was written.
-char* write_words(std::string_view text, bool skip_brackets, char* out) {
+// Appends the words of `text` joined by "."; with `skip_brackets` what a
+// pair of brackets holds is left out. False, with nothing appended, when
+// there was no word.
+bool append_words(std::string_view text, bool skip_brackets, std::string& out) {
   bool gap = false, any = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const GlossMark* mark = mark_at(text.substr(i));
@@ -116,27 +117,19 @@ char* write_words(std::string_view text, bool skip_brackets, char* out) {
       gap = true;
       continue;
     }
-    if (gap && any) *out++ = '.';
+    if (gap && any) out += '.';
     gap = false;
     any = true;
-    *out++ = text[i];
+    out += text[i];
   }
-  return any ? out : nullptr;
+  return any;
 }
 
 }  // namespace
 
-char* write_leipzig_gloss(std::string_view gloss, char* out) {
-  const std::string_view sense = first_sense(gloss);
-  if (char* end = write_words(sense, true, out)) return end;
-  char* end = write_words(sense, false, out);
-  return end ? end : out;
-}
-
 void append_leipzig_gloss(std::string_view gloss, std::string& out) {
-  const std::size_t start = out.size();
-  out.resize(start + gloss.size());
-  out.resize(static_cast<std::size_t>(write_leipzig_gloss(gloss, &out[0] + start) - out.data()));
+  const std::string_view sense = first_sense(gloss);
+  if (!append_words(sense, true, out)) append_words(sense, false, out);
 }
 
 bool is_leipzig_gloss(std::string_view gloss) {
