@@ -12,7 +12,30 @@ set_target_properties(dralvex_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_include_directories(dralvex_objects PUBLIC
   ${PROJECT_BINARY_DIR}/layers/io ${PROJECT_BINARY_DIR}/layers/lexicon ${PROJECT_BINARY_DIR}/layers/analysis)
 
-add_library(dralvex_shared SHARED $<TARGET_OBJECTS:dralvex_objects>)
+# The table of corpus counts: the tool that counts is these objects with an
+# empty table, run over the shipped lexicon, word classes and corpus. The
+# table is compiled once more too, for the shared library and the module.
+add_executable(count_corpus tools/count_corpus.cpp tools/no_corpus_counts.cpp $<TARGET_OBJECTS:dralvex_objects>)
+target_include_directories(count_corpus PRIVATE
+  ${PROJECT_BINARY_DIR}/layers/io ${PROJECT_BINARY_DIR}/layers/lexicon ${PROJECT_BINARY_DIR}/layers/analysis)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated)
+add_custom_command(OUTPUT ${DRALVEX_CORPUS_COUNTS}
+  COMMAND count_corpus ${PROJECT_SOURCE_DIR}/data/lexicon.lex ${PROJECT_SOURCE_DIR}/data/lexicon-grammar.tsv
+    ${PROJECT_SOURCE_DIR}/data/corpus.txt ${DRALVEX_CORPUS_COUNTS}
+  DEPENDS count_corpus ${PROJECT_SOURCE_DIR}/data/lexicon.lex ${PROJECT_SOURCE_DIR}/data/lexicon-grammar.tsv
+    ${PROJECT_SOURCE_DIR}/data/corpus.txt
+  COMMENT "Counting the corpus"
+  VERBATIM)
+# One target runs it, so the libraries that compile the table never run it
+# twice at once.
+add_custom_target(corpus_counts DEPENDS ${DRALVEX_CORPUS_COUNTS})
+add_dependencies(dralvex_analysis corpus_counts)
+add_library(dralvex_corpus_objects OBJECT ${DRALVEX_CORPUS_COUNTS})
+set_target_properties(dralvex_corpus_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_include_directories(dralvex_corpus_objects PRIVATE ${PROJECT_BINARY_DIR}/layers/analysis)
+add_dependencies(dralvex_corpus_objects corpus_counts)
+
+add_library(dralvex_shared SHARED $<TARGET_OBJECTS:dralvex_objects> $<TARGET_OBJECTS:dralvex_corpus_objects>)
 set_target_properties(dralvex_shared PROPERTIES
   OUTPUT_NAME dralvex
   EXPORT_NAME dralvex
@@ -27,15 +50,22 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/added_readings.h
   analysis/affix_tables.h
   analysis/analyzer.h
+  analysis/corpus_counts.h
   analysis/english_tables.h
+  analysis/generator.h
   analysis/grammar_rules.h
   analysis/klingon_letters.h
   analysis/lexicon_walk.h
   analysis/readable_english.h
+  analysis/reading_labels.h
   analysis/reading_sink.h
   analysis/result_kinds.h
+  analysis/spelling_walk.h
+  analysis/suggestion_memory.h
+  analysis/suggestions.h
   analysis/word_analysis.h
   analysis/word_grammar.h
+  io/file_system.h
   io/utf8.h
   lexicon/builtin_vocabulary.h
   lexicon/lexicon.h

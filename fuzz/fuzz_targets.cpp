@@ -18,7 +18,16 @@
 #include "analysis/suggestions.h"
 #include "app/program.h"
 #include "app/translation.h"
+#include "io/utf8.h"
+#include "render/conllu_text.h"
+#include "render/driver.h"
+#include "render/gloss_renderer.h"
+#include "render/json_lines.h"
+#include "render/page_renderer.h"
+#include "render/record_renderer.h"
+#include "render/tsv_lines.h"
 #include "text/running_text.h"
+#include "text/word_splitter.h"
 #include "io/text.h"
 #include "lexicon/lexicon_file.h"
 #include "support/collecting_sink.h"
@@ -186,6 +195,7 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
     void word(std::string_view latin, std::string_view) { words.push_back(analyzer.analyze(latin)); }
     void mark(std::string_view, std::string_view) {}
     void other(std::string_view, std::string_view) {}
+    void cut(std::string_view) {}
   } collect{analyzer, words};
   RunningText reader;
   reader.feed(text, collect);
@@ -237,6 +247,103 @@ void json_lines(const std::uint8_t* data, std::size_t size) {
     }
   }
   if (count != words.size()) fault("-j wrote fewer lines than there are words");
+}
+
+namespace {
+
+// The words a reader of text finds in `text`.
+std::size_t words_of(std::string_view text, WordRule rule) {
+  std::size_t count = 0;
+  if (rule == WordRule::Split) {
+    WordSplitter splitter(WordSplitter::Source::File);
+    auto on_word = [&](std::string_view) { ++count; };
+    splitter.feed(text, on_word);
+    splitter.finish(on_word);
+    return count;
+  }
+  struct Counter {
+    std::size_t& count;
+    void word(std::string_view, std::string_view) { ++count; }
+    void mark(std::string_view, std::string_view) {}
+    void other(std::string_view, std::string_view) {}
+    void cut(std::string_view) {}
+  } counter{count};
+  RunningText reader;
+  reader.feed(text, counter);
+  reader.finish(counter);
+  return count;
+}
+
+bool valid_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : utf8_sequence(text.substr(i));
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+void render_formats(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return;
+  const std::size_t declared = data[0] | (std::size_t{data[1]} << 8);
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+  const std::string_view text = rest.substr(std::min(declared, rest.size()));
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = std::string(rest.substr(0, declared));
+  Lexicon lexicon;
+  LexiconFile("./zev.lex", "zev.lex").load(lexicon, fs);
+  Analyzer analyzer(lexicon);
+  Suggester suggester(lexicon);
+  const std::size_t cut = text.empty() ? 0 : static_cast<unsigned char>(text[0]) % (text.size() + 1);
+
+  JsonRenderer json;
+  TsvRenderer tsv;
+  ConlluRenderer conllu;
+  GlossRenderer gloss(1 + (text.empty() ? 0 : static_cast<unsigned char>(text.back()) % 100));
+  PageRenderer page("fuzz");
+  RecordRenderer records;
+  Renderer* const renderers[] = {&json, &tsv, &conllu, &gloss, &page, &records};
+  for (Renderer* renderer : renderers) {
+    for (const Script script : {Script::Latin, Script::Piqad}) {
+      std::string bytes;
+      Output out(bytes, script);
+      RenderDriver driver(*renderer, analyzer, suggester, out, 2048);
+      driver.begin_input("");
+      driver.feed(text.substr(0, cut));
+      driver.feed(text.substr(cut));
+      driver.end_input();
+      driver.end_run();
+      const std::size_t words = words_of(text, renderer->needs().words);
+      if (driver.words() != words) fault("a format counted other words than its reader finds");
+      if (renderer == &json || renderer == &conllu || renderer == &page) {
+        if (!valid_utf8(bytes)) fault("a format wrote bytes that are no UTF-8");
+      }
+      if (renderer == &conllu) {
+        for (const char c : bytes)
+          if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == 0x7f)
+            fault("CoNLL-U holds a control character");
+      }
+      std::istringstream lines(bytes);
+      std::size_t count = 0;
+      bool open = false;
+      for (std::string line; std::getline(lines, line);) {
+        if (renderer == &json) {
+          try {
+            if (!nlohmann::json::parse(line).contains("word")) fault("a line of -j has no word");
+          } catch (const nlohmann::json::exception&) {
+            fault("a line of -j is no JSON");
+          }
+          ++count;
+        } else if (renderer == &tsv) {
+          if (!line.empty() && !open) ++count;
+          open = !line.empty();
+        }
+      }
+      if ((renderer == &json || renderer == &tsv) && count != words) fault("-j or tsv wrote other than a word each");
+    }
+  }
 }
 
 void analyze_text(const std::uint8_t* data, std::size_t size) {

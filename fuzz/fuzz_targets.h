@@ -26,6 +26,15 @@ void analyze_text(const std::uint8_t* data, std::size_t size);
 // analysis alike.
 void json_lines(const std::uint8_t* data, std::size_t size);
 
+// The same layout as analyze_text; the text, fed in two pieces cut where
+// its first byte says, is rendered by every format in both scripts through
+// the driver, with a cache small enough to be emptied often. Each format
+// must count the words its reader finds; -j's lines must parse as JSON,
+// one a word; tsv must write a group of lines a word; CoNLL-U, the page
+// and -j must be valid UTF-8, CoNLL-U without a control character but tab
+// and line feed.
+void render_formats(const std::uint8_t* data, std::size_t size);
+
 // Loads the bytes as zev.lex, saves, loads the saved file: both loads give
 // the same entries and keep the same lines, and saving again writes the
 // same bytes.

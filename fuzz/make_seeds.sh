@@ -28,3 +28,6 @@ printf '\x00\x00%s' "$words" > "$seeds/analyzer/builtin"
 # -j reads the same layout; its own seeds add bytes that are no UTF-8.
 cp "$seeds"/analyzer/* "$seeds/json_lines/"
 printf '\x00\x00%s\xc3\xa9 x\xffy\r\nSop\xe2\x82 paq.\x01jIH' "$words" > "$seeds/json_lines/bytes"
+# Every format renders the same layout; its own seed is a hostile text.
+mkdir -p "$seeds/render_formats"
+cp "$seeds"/json_lines/* "$seeds/render_formats/"

@@ -15,7 +15,7 @@ cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelW
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 status=0
-for target in analyzer lexicon_file menu_session json_lines; do
+for target in analyzer lexicon_file menu_session json_lines render_formats; do
   corpus="$build/corpus-$target"
   mkdir -p "$corpus" "$build/crashes-$target"
   echo "== $target: $seconds s"

@@ -304,6 +304,17 @@ inline constexpr WordPair IRREGULAR_PLURALS[] = {
     {"fungus", "fungi"},   {"nucleus", "nuclei"},  {"cactus", "cacti"},    {"datum", "data"},
 };
 
+// Stems whose gloss begins with a sense of another part of speech: the
+// sense this one means.
+struct StemSense {
+  std::string_view word;
+  std::int32_t category;
+  std::string_view sense;
+};
+inline constexpr StemSense STEM_SENSES[] = {
+    {"je", 6, "and"},  // "also, and (joining nouns)": as a conjunction (6), "and"
+};
+
 // Pronouns after a preposition or "be": "for me", "is it you?".
 inline constexpr WordPair PRONOUN_OBJECTS[] = {
     {"I", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"},

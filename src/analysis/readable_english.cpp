@@ -167,6 +167,8 @@ void ReadableEnglish::half(const Half& h, std::string& out) {
   if (!h.stem) return;
   head_.clear();
   append_sense(h.stem->gloss, head_);
+  for (const StemSense& row : STEM_SENSES)
+    if (row.word == h.stem->form && row.category == h.stem->category) head_.assign(row.sense);
   switch (h.stem->category) {
     case Verb:
       verb_half(h, out);

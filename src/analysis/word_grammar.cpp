@@ -1,5 +1,8 @@
 #include "analysis/word_grammar.h"
 
+#include "analysis/class_preferences.h"
+#include "analysis/english_tables.h"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -102,7 +105,8 @@ constexpr std::string_view QUALITY_COPULA = "be ";
 
 // The label of a stem or of a number part: its value where its English
 // names a number, else the first sense of `definition` (its gloss in the
-// language of the glosses); as an adjective, without "be".
+// language of the glosses; in English the sense STEM_SENSES names, where it
+// names one); as an adjective, without "be".
 Written content_label(const Morpheme& m, std::string_view definition, bool adjective, Writer& w) {
   std::uint64_t value;
   const bool numeric = m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier ||
@@ -110,6 +114,10 @@ Written content_label(const Morpheme& m, std::string_view definition, bool adjec
   if (numeric && number_value(m.gloss, value)) return put_number(value, w);
   std::string_view gloss = definition;
   if (adjective && gloss.substr(0, QUALITY_COPULA.size()) == QUALITY_COPULA) gloss.remove_prefix(QUALITY_COPULA.size());
+  for (const StemSense& row : STEM_SENSES)
+    if (m.role == MorphemeRole::Stem && definition.data() == m.gloss.data() && row.word == m.form &&
+        row.category == m.category)
+      gloss = row.sense;
   return leipzig(gloss, w);
 }
 
@@ -386,11 +394,20 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   g.lemma = view(lemma);
   g.readable = view(readable);
   g.rank = 0;
+  g.score = 0;
   for (const Piece& p : pieces_) labels_.push_back(p.begin != p.end ? all.substr(p.begin, p.end - p.begin) : p.fixed);
   Entry& e = entries_.back();
   e.english = view(english);
   e.grammar = g;
 }
+
+namespace {
+
+double severity_weight(Severity severity) {
+  return severity == Severity::Hard ? WARNING_WEIGHT : severity == Severity::Soft ? SOFT_WARNING_WEIGHT : 0.0;
+}
+
+}  // namespace
 
 void WordGrammar::set_language(const Lexicon& lexicon, int language) {
   glossary_ = language == ENGLISH ? nullptr : &lexicon;
@@ -418,13 +435,27 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     adder_.add(*lexicon, word_, found_, added);
   }
   order_.resize(entries_.size());
-  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   // The ordering warning weighs as much as a broken rule.
   const auto severity = [](const Entry& e) { return e.warning ? Severity::Hard : e.grammar.warnings.severity(); };
-  std::sort(order_.begin(), order_.end(), [this, &severity](std::size_t a, std::size_t b) {
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    order_[i] = i;
+    ReadingGrammar& g = entries_[i].grammar;
+    const Entry& e = entries_[i];
+    g.score = corpus_log_likelihood(counts_, g.lemma, g.pos()) - severity_weight(severity(e));
+    if (lexicon != nullptr)
+      g.score += CLASS_WEIGHT * class_points(*lexicon, {morphemes_.data() + e.first_morpheme, e.morpheme_count});
+  }
+  // Readings that will be merged are one reading: each takes the best
+  // score among them, so structure alone picks the one that stands for
+  // them (the lexicon's wejmaH, not wej with maH).
+  for (Entry& e : entries_)
+    for (const Entry& other : entries_)
+      if (other.grammar.segments == e.grammar.segments && other.grammar.gloss == e.grammar.gloss)
+        e.grammar.score = std::max(e.grammar.score, other.grammar.score);
+  std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     const Entry& x = entries_[a];
     const Entry& y = entries_[b];
-    if (severity(x) != severity(y)) return severity(x) < severity(y);
+    if (x.grammar.score != y.grammar.score) return x.grammar.score > y.grammar.score;
     if (x.grammar.compound != y.grammar.compound) return y.grammar.compound;
     if (x.morpheme_count != y.morpheme_count) return x.morpheme_count < y.morpheme_count;
     return a < b;
@@ -443,6 +474,18 @@ void WordGrammar::finish(const Lexicon* lexicon) {
       g.rank = static_cast<int>(ranked_.size());
     }
   }
+}
+
+void WordGrammar::move_ranked(std::size_t position, bool to_front) {
+  const std::size_t moved = ranked_[position];
+  ranked_.erase(ranked_.begin() + static_cast<std::ptrdiff_t>(position));
+  ranked_.insert(to_front ? ranked_.begin() : ranked_.end(), moved);
+  // Every reading has the rank of its group, whose old rank was the old
+  // position plus one.
+  new_rank_.assign(ranked_.size() + 1, 0);
+  for (std::size_t p = 0; p < ranked_.size(); ++p)
+    new_rank_[static_cast<std::size_t>(entries_[ranked_[p]].grammar.rank)] = static_cast<int>(p + 1);
+  for (Entry& e : entries_) e.grammar.rank = new_rank_[static_cast<std::size_t>(e.grammar.rank)];
 }
 
 }  // namespace dralvex

@@ -15,8 +15,15 @@
 // among a verb's suffixes the subject is indefinite: the prefixes with an
 // indefinite label in their row name the object in the label.
 //
-// Ranking: readings without the ordering warning first, then a single stem
-// before a compound, then fewer morphemes, then the order of the analysis.
+// Ranking: by score, then a single stem before a compound, then fewer
+// morphemes, then the order of the analysis. A reading's score is the
+// natural logarithm of its likelihood by its lemma and part of speech in
+// the corpus (corpus_counts.h), plus CLASS_WEIGHT for each point the
+// dictionary's classes give it (class_preferences.h, with the lexicon
+// finish() is given), less WARNING_WEIGHT for a hard warning (the ordering
+// warning among them) or SOFT_WARNING_WEIGHT for a soft one: a reading
+// without a warning comes before any with one, and the classes weigh more
+// than the corpus.
 // A reading with the segments and gloss of a better one is merged into it:
 // it takes that reading's rank and is left out of ranked().
 #ifndef DRALVEX_ANALYSIS_WORD_GRAMMAR_H_
@@ -32,6 +39,7 @@
 #include <vector>
 
 #include "analysis/added_readings.h"
+#include "analysis/corpus_counts.h"
 #include "analysis/grammar_rules.h"
 #include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
@@ -108,6 +116,14 @@ inline constexpr PersonalPronoun PERSONAL_PRONOUNS[] = {
     {"maH", 1, true},  {"tlhIH", 2, true}, {"chaH", 3, true},  {"bIH", 3, true},
 };
 
+// What a warning takes off a reading's score: a hard one more than a soft
+// one, and either more than any difference the classes make. A point of the
+// classes (class_preferences.h) weighs more than any difference of corpus
+// likelihoods.
+inline constexpr double WARNING_WEIGHT = 1000;
+inline constexpr double SOFT_WARNING_WEIGHT = 100;
+inline constexpr double CLASS_WEIGHT = 10;
+
 struct ReadingGrammar {
   std::string_view lemma;  // the stem's word; a compound's two joined by "+"
   std::int32_t category;   // a row of KINDS (0 to 8), POS_NAMES: a nominalized verb is a noun,
@@ -124,7 +140,8 @@ struct ReadingGrammar {
   std::int32_t part;        // its row of PARTS_OF_SPEECH
   const PersonalPronoun* pronoun;  // a personal pronoun's row, or null
   GrammarWarnings warnings;  // the rules it breaks
-  int rank;  // 1 is the best
+  double score;  // the reading's likelihood (see the ranking above); higher is better
+  int rank;      // 1 is the best
 
   std::string_view pos() const { return PARTS_OF_SPEECH[part].name; }
   std::string_view upos() const { return PARTS_OF_SPEECH[part].upos; }
@@ -181,6 +198,9 @@ class WordGrammar : public ReadingSink {
   }
   // One reading of each merged group, best first.
   const std::vector<std::size_t>& ranked() const { return ranked_; }
+  // Moves ranked()[position] to the front, or to the back, and renumbers
+  // the ranks to match (context_rules.h).
+  void move_ranked(std::size_t position, bool to_front);
 
  private:
   void keep(const Reading& reading, bool added);
@@ -214,6 +234,7 @@ class WordGrammar : public ReadingSink {
   std::vector<const Warning*> warnings_;
   std::vector<std::size_t> order_;
   std::vector<std::size_t> ranked_;
+  std::vector<int> new_rank_;  // by old rank, in move_ranked()
   // The texts of each reading, one string a reading; a deque, so that a
   // string stays put (and with it the views of its bytes) as more come.
   std::deque<std::string> texts_;
@@ -221,6 +242,7 @@ class WordGrammar : public ReadingSink {
   std::string_view word_;  // as the readings give it
   ReadingAdder adder_;
   std::vector<FoundReading> found_;
+  CorpusCounts counts_ = corpus_counts();
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken
   const Lexicon* glossary_ = nullptr;  // of the translations; null for English

@@ -111,6 +111,45 @@ bool is_ascii_punctuation(unsigned char c) {
   return c > 0x20 && c < 0x7f && !is_digit(c) && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
 }
 
+// The ASCII marks that are symbols rather than punctuation.
+constexpr std::string_view ASCII_SYMBOLS = "$+<=>^`|~";
+
+std::string_view ascii_mark_upos(char c) {
+  return ASCII_SYMBOLS.find(c) != std::string_view::npos ? "SYM" : "PUNCT";
+}
+
+// A range of code points that are all punctuation or all symbols, as the
+// Unicode categories P and S have them; the common blocks only.
+struct MarkRange {
+  char32_t first, last;
+  std::string_view upos;
+};
+
+constexpr MarkRange MARK_RANGES[] = {
+    {0x00A1, 0x00A1, "PUNCT"}, {0x00A2, 0x00A6, "SYM"},   {0x00A7, 0x00A7, "PUNCT"}, {0x00A8, 0x00A9, "SYM"},
+    {0x00AB, 0x00AB, "PUNCT"}, {0x00AC, 0x00AC, "SYM"},   {0x00AE, 0x00B1, "SYM"},   {0x00B4, 0x00B4, "SYM"},
+    {0x00B6, 0x00B7, "PUNCT"}, {0x00B8, 0x00B8, "SYM"},   {0x00BB, 0x00BB, "PUNCT"}, {0x00BF, 0x00BF, "PUNCT"},
+    {0x00D7, 0x00D7, "SYM"},   {0x00F7, 0x00F7, "SYM"},   {0x2010, 0x2027, "PUNCT"}, {0x2030, 0x2043, "PUNCT"},
+    {0x2044, 0x2044, "SYM"},   {0x2045, 0x2051, "PUNCT"}, {0x2052, 0x2052, "SYM"},   {0x2053, 0x205E, "PUNCT"},
+    {0x20A0, 0x20C0, "SYM"},   {0x2190, 0x2307, "SYM"},   {0x2308, 0x230B, "PUNCT"}, {0x230C, 0x2328, "SYM"},
+    {0x2329, 0x232A, "PUNCT"}, {0x232B, 0x23FF, "SYM"},   {0x2500, 0x2767, "SYM"},   {0x2768, 0x2775, "PUNCT"},
+    {0x2794, 0x27C4, "SYM"},   {0x27C5, 0x27C6, "PUNCT"}, {0x27C7, 0x27E5, "SYM"},   {0x27E6, 0x27EF, "PUNCT"},
+    {0x27F0, 0x2982, "SYM"},   {0x2983, 0x2998, "PUNCT"}, {0x2999, 0x29D7, "SYM"},   {0x29D8, 0x29DB, "PUNCT"},
+    {0x29DC, 0x29FB, "SYM"},   {0x29FC, 0x29FD, "PUNCT"}, {0x29FE, 0x2BFF, "SYM"},   {0x2E00, 0x2E4F, "PUNCT"},
+    {0x3001, 0x3003, "PUNCT"}, {0x3008, 0x3011, "PUNCT"}, {0x3014, 0x301F, "PUNCT"}, {0xFE10, 0xFE19, "PUNCT"},
+    {0xFE30, 0xFE52, "PUNCT"}, {0xFE54, 0xFE61, "PUNCT"}, {0xFF01, 0xFF03, "PUNCT"}, {0xFF05, 0xFF0A, "PUNCT"},
+    {0xFF0C, 0xFF0F, "PUNCT"}, {0xFF1A, 0xFF1B, "PUNCT"}, {0xFF1F, 0xFF20, "PUNCT"}, {0xFFE0, 0xFFEE, "SYM"},
+    {0xFFFC, 0xFFFD, "SYM"},   {0x1F000, 0x1FAFF, "SYM"},
+};
+
+// The part of speech of a character that is no letter: PUNCT or SYM, or
+// empty for any other (a letter of another script, say).
+std::string_view mark_upos(char32_t c) {
+  for (const MarkRange& range : MARK_RANGES)
+    if (c >= range.first && c <= range.last) return range.upos;
+  return {};
+}
+
 bool ends_sentence(std::string_view punctuation) {
   return punctuation == "." || punctuation == "?" || punctuation == "!";
 }
@@ -235,9 +274,7 @@ void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
 void ConlluRenderer::place(const PlacedWord& word, std::string_view columns, Output& out) {
   out_ = &out;
   flush_other();
-  form_.clear();
-  form_ += out.in_script(word.latin);
-  add_token(form_, {}, {}, false);
+  add_token(out.in_script(word.latin), {}, {}, false);
   lines_ += columns;
   misc_empty_ = columns.empty() || columns.back() == '\t';
 }
@@ -254,6 +291,9 @@ void ConlluRenderer::mark(const Mark& mark, Output& out) {
     if (is_blank(byte)) {
       flush_other();
       if (open_token_) end_token(Next::Blank);
+      // White space after . ? or ! ends the sentence now, so a pipe has it
+      // before the program waits for more.
+      if (closing_) end_sentence(out);
       gap_ = true;
       if (c == '\n') {
         if (blank_line_) end_sentence(out);
@@ -265,7 +305,7 @@ void ConlluRenderer::mark(const Mark& mark, Output& out) {
     }
     if (is_ascii_punctuation(byte)) {
       flush_other();
-      add_token(std::string_view(&c, 1), std::string_view(&c, 1), "PUNCT", false);
+      add_token(std::string_view(&c, 1), std::string_view(&c, 1), ascii_mark_upos(c), false);
       continue;
     }
     // A run of digits, or of other characters, is one token, cut at a
@@ -281,14 +321,35 @@ void ConlluRenderer::mark(const Mark& mark, Output& out) {
 
 void ConlluRenderer::flush_other() {
   if (other_.empty()) return;
-  form_.clear();
   if (other_digits_) {
+    form_.clear();
     form_ += out_->in_script(other_);
-  } else {
-    append_clean(form_, other_);
+    other_.clear();
+    add_token(form_, form_, "NUM", false);
+    return;
   }
+  // Each punctuation mark and symbol is a token of its own; the characters
+  // between them (letters of other scripts) one token together.
+  clean_.clear();
+  append_clean(clean_, other_);
   other_.clear();
-  add_token(form_, form_, other_digits_ ? "NUM" : "X", false);
+  std::string_view rest = clean_;
+  while (!rest.empty()) {
+    std::size_t run = 0;
+    std::string_view upos;
+    while (run < rest.size()) {
+      const std::size_t length = std::max<std::size_t>(1, utf8_sequence(rest.substr(run)));
+      upos = mark_upos(utf8_code_point(rest.substr(run), length));
+      if (!upos.empty()) {
+        if (run == 0) run = length;
+        break;
+      }
+      run += length;
+    }
+    form_.assign(rest.substr(0, run));
+    rest.remove_prefix(run);
+    add_token(form_, form_, upos.empty() || form_.size() != utf8_sequence(form_) ? "X" : upos, false);
+  }
 }
 
 void ConlluRenderer::end_input(Output& out) {

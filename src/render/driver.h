@@ -51,15 +51,22 @@ class RenderDriver {
 
   // What the reader of running text hands on.
   void word(std::string_view latin, std::string_view written);
-  void mark(std::string_view latin, std::string_view written) { renderer_.mark({latin, written, true}, out_); }
-  void other(std::string_view latin, std::string_view written) { renderer_.mark({latin, written, false}, out_); }
+  void mark(std::string_view latin, std::string_view written) {
+    if (needs_.marks) renderer_.mark({latin, written, true}, out_);
+  }
+  void other(std::string_view latin, std::string_view written) {
+    if (needs_.marks) renderer_.mark({latin, written, false}, out_);
+  }
+  void cut(std::string_view written) { renderer_.cut(written, out_); }
 
  private:
   // The word as read; for a renderer that shows the word as written, where
   // that differs, a NUL and that too. No word as read holds a NUL (the
   // readers end or cut a word there), so no two words share a key.
   std::string_view key(std::string_view latin, std::string_view written) {
-    return !needs_.shows_written || written == latin ? latin : composite_key(latin, written);
+    // A word read as written hands on one text twice: no bytes to compare.
+    const bool same = written.data() == latin.data() ? written.size() == latin.size() : written == latin;
+    return !needs_.shows_written || same ? latin : composite_key(latin, written);
   }
   std::string_view composite_key(std::string_view latin, std::string_view written);
   void render(std::string_view latin, std::string_view written, Output& out);

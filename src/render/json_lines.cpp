@@ -2,6 +2,7 @@
 
 #include <array>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -89,6 +90,13 @@ class JsonLine {
   void put(std::string_view text) { text_.append(text.data(), text.size()); }
   void put_string(std::string_view text) { append_json_string(text_, text); }
   void put_number(int value) { out_.number(static_cast<std::uint64_t>(value)); }
+  // Three decimals: enough to order readings, the same on every run.
+  void put_score(double value) {
+    char digits[32];
+    put(std::string_view(digits, static_cast<std::size_t>(
+                                     std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr -
+                                     digits)));
+  }
   // The word or a text made of its letters (forms, lemma, segments,
   // suggestions), in the run's script.
   void put_word_part(std::string_view latin) {
@@ -153,6 +161,8 @@ void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i) {
   out.put_string(g.gloss);
   out.put(",\"readable\":");
   out.put_string(g.readable);
+  out.put(",\"score\":");
+  out.put_score(g.score);
   out.put(",\"rank\":");
   out.put_number(g.rank);
   if (g.added) out.put(",\"added\":true");

@@ -1,7 +1,7 @@
 // -j: JSON Lines of analysed words, one object a word, in text order,
 //   {"word":W,"readings":[{"tag":T,"english":E,"warning":B,"morphemes":[
 //     {"form":F,"role":R,"gloss":G,"label":L}, ...],"lemma":M,"pos":P,
-//     "compound":B,"segments":S,"gloss":G,"readable":R,"rank":N}, ...]}
+//     "compound":B,"segments":S,"gloss":G,"readable":R,"score":F,"rank":N}, ...]}
 // with "category" on stems and "object" on prefixes before "label"; the
 // readings in the order of the analysis, their grammar as WordAnalysis
 // gives it; "warning" is the ordering warning. The not-found verdict is no
@@ -28,6 +28,7 @@ class JsonRenderer final : public Renderer {
   RenderNeeds needs() const override {
     RenderNeeds needs;
     needs.suggestions = true;
+    needs.marks = false;
     needs.shows_written = true;
     return needs;
   }

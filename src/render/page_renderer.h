@@ -35,6 +35,9 @@ class PageRenderer final : public Renderer {
   void word(const WordAnalysis& analysis, Output& out) override;
   void place(const PlacedWord& word, std::string_view element, Output& out) override;
   void mark(const Mark& mark, Output& out) override;
+  // The page shows every byte of the text: the rest of a long run follows
+  // its word as text.
+  void cut(std::string_view written, Output& out) override { page(out).between(written); }
   void end_input(Output& out) override { page(out).end_text(); }
   void end_run(std::uint64_t words, Output& out) override;
 

@@ -49,6 +49,7 @@ struct RenderNeeds {
   bool suggestion_readings = false;  // and with their analyses (WordAnalysis::suggested)
   bool shows_written = false;  // word()'s bytes depend on the word as written too
   bool places = false;         // word()'s bytes are put in place by place()
+  bool marks = true;           // mark() is called for what stands between words
 };
 
 // A word as place() gets it.
@@ -86,8 +87,14 @@ class Renderer {
   virtual void word(const WordAnalysis& analysis, Output& out) = 0;
   virtual void place(const PlacedWord& /*word*/, std::string_view /*bytes*/, Output& /*out*/) {}
   virtual void mark(const Mark& /*mark*/, Output& /*out*/) {}
+  // The letters of a word's run past its limit, as written (the word came
+  // before them, cut): most formats show only the word.
+  virtual void cut(std::string_view /*written*/, Output& /*out*/) {}
   virtual void end_input(Output& /*out*/) {}
   virtual void end_run(std::uint64_t /*words*/, Output& /*out*/) {}
+  // After end_run(): what standard error should tell of the run (without
+  // "dralvex: " and the line end); empty for nothing.
+  virtual std::string notice() const { return {}; }
 };
 
 }  // namespace dralvex

@@ -17,6 +17,7 @@ class TsvRenderer final : public Renderer {
   RenderNeeds needs() const override {
     RenderNeeds needs;
     needs.suggestions = true;
+    needs.marks = false;
     return needs;
   }
   void word(const WordAnalysis& analysis, Output& out) override;

@@ -64,6 +64,30 @@ inline ReadCharacter read_character(std::string_view bytes) {
   return {ReadAs::None, {}};
 }
 
+// `text` with each character read as a Klingon letter or digit in its
+// Latin form (a pIqaD letter, a typographic apostrophe as '), every other
+// byte as it is: a word as the readers of text would read it.
+inline std::string read_in_latin(std::string_view text) {
+  std::string latin;
+  for (std::size_t i = 0; i < text.size();) {
+    ReadCharacter read{ReadAs::None, {}};
+    std::size_t length = 1;
+    if (begins_read_character(static_cast<unsigned char>(text[i]))) {
+      for (length = 1; length <= 3 && i + length <= text.size(); ++length) {
+        read = read_character(text.substr(i, length));
+        if (read.as != ReadAs::Incomplete) break;
+      }
+    }
+    if (read.as == ReadAs::Letter || read.as == ReadAs::Digit) {
+      latin += read.latin;
+      i += length;
+    } else {
+      latin += text[i++];
+    }
+  }
+  return latin;
+}
+
 // A word being read: its Latin letters and, once a character made them
 // differ, its bytes as written. It holds at most MAX_WORD_BYTES bytes of
 // Latin letters, counted as read, whatever the written form takes; what
@@ -72,12 +96,13 @@ inline ReadCharacter read_character(std::string_view bytes) {
 // bytes of a UTF-8 character that the limit cut are taken back.
 class WordBuffer {
  public:
-  // Adds a character read as `latin`, written as `written`.
-  void add(std::string_view latin, std::string_view written) {
+  // Adds a character read as `latin`, written as `written`; false when it
+  // did not fit and was left out.
+  bool add(std::string_view latin, std::string_view written) {
     if (full_ || latin.size() > MAX_WORD_BYTES - latin_.size()) {
       // A character of its own follows: the bytes before it are whole.
       full_ = tail_checked_ = true;
-      return;
+      return false;
     }
     if (!differs_ && written != latin) {
       written_ = latin_;
@@ -85,19 +110,25 @@ class WordBuffer {
     }
     latin_.append(latin.data(), latin.size());
     if (differs_) written_.append(written.data(), written.size());
+    return true;
   }
 
   // Adds bytes read as they are written. A UTF-8 character may be split
-  // between two calls.
-  void add_bytes(std::string_view bytes) {
-    if (bytes.empty()) return;
-    if (full_) return drop_cut_tail(bytes[0]);
+  // between two calls. Returns how many of them fitted: the rest, from the
+  // first that did not, was left out.
+  std::size_t add_bytes(std::string_view bytes) {
+    if (bytes.empty()) return 0;
+    if (full_) {
+      drop_cut_tail(bytes[0]);
+      return 0;
+    }
     const std::size_t taken = std::min(bytes.size(), MAX_WORD_BYTES - latin_.size());
     latin_.append(bytes.data(), taken);
     if (differs_) written_.append(bytes.data(), taken);
-    if (latin_.size() < MAX_WORD_BYTES) return;
+    if (latin_.size() < MAX_WORD_BYTES) return taken;
     full_ = true;
     if (taken < bytes.size()) drop_cut_tail(bytes[taken]);
+    return taken;
   }
 
   std::string_view latin() const { return latin_; }

@@ -37,11 +37,15 @@ inline constexpr std::array<RunningByte, 256> RUNNING_BYTES = running_bytes();
 //   void word(std::string_view latin, std::string_view written);
 //   void mark(std::string_view latin, std::string_view written);  // punctuation
 //   void other(std::string_view latin, std::string_view written);  // a byte, or a pIqaD digit, between tokens
+//   void cut(std::string_view written);  // letters of a word's run past its limit
 // A word is handed on when the byte after it is read, or at finish(); the
 // other two as soon as they are whole. As in every mode, a word keeps its
-// first MAX_WORD_BYTES bytes of Latin letters (the rest of its run is
-// dropped), and as written the bytes of those letters. A character read as
-// a letter may be split between two pieces of text.
+// first MAX_WORD_BYTES bytes of Latin letters, and as written the bytes of
+// those letters. A run of letters longer than that is handed on as that
+// word as soon as it is full, then the rest of the run, as written, in
+// pieces to cut(), so a reader that shows the text can show all of it
+// while none is held. A character read as a letter may be split between
+// two pieces of text.
 class RunningText {
  public:
   template <typename Reader>
@@ -53,7 +57,7 @@ class RunningText {
       if (pending_size_ == 0 && is_letter(*at)) {
         const char* run = at;
         while (run != end && is_letter(*run)) ++run;
-        word_.add_bytes(std::string_view(at, static_cast<std::size_t>(run - at)));
+        add_letters(std::string_view(at, static_cast<std::size_t>(run - at)), reader);
         at = run;
         continue;
       }
@@ -86,7 +90,10 @@ class RunningText {
           flush_pending(reader);
           break;  // the byte is read on its own
         case ReadAs::Letter:
-          word_.add(read.latin, written);
+          if (cut_ || !word_.add(read.latin, written)) {
+            start_cut(reader);
+            reader.cut(written);
+          }
           pending_size_ = 0;
           return;
         case ReadAs::Digit:
@@ -105,7 +112,7 @@ class RunningText {
     const std::string_view byte(&c, 1);
     switch (RUNNING_BYTES[static_cast<unsigned char>(c)]) {
       case RunningByte::Letter:
-        word_.add_bytes(byte);
+        add_letters(byte, reader);
         return;
       case RunningByte::Lead:
         pending_[0] = c;
@@ -132,14 +139,38 @@ class RunningText {
     pending_size_ = 0;
   }
 
+  // Letters read as they are written: the word's while they fit, the
+  // cut's after that.
+  template <typename Reader>
+  void add_letters(std::string_view bytes, Reader& reader) {
+    if (!cut_) {
+      const std::size_t taken = word_.add_bytes(bytes);
+      if (taken == bytes.size()) return;
+      bytes.remove_prefix(taken);
+      start_cut(reader);
+    }
+    reader.cut(bytes);
+  }
+
+  // The word is full and its run goes on: it is handed on now.
+  template <typename Reader>
+  void start_cut(Reader& reader) {
+    if (cut_) return;
+    end_word(reader);
+    cut_ = true;
+  }
+
+  // Ends the word, and the run of letters of a word that was cut.
   template <typename Reader>
   void end_word(Reader& reader) {
+    cut_ = false;
     if (word_.empty()) return;
     reader.word(word_.latin(), word_.written());
     word_.clear();
   }
 
   WordBuffer word_;
+  bool cut_ = false;  // the word was handed on full, and its run of letters goes on
   char pending_[3] = {};  // the bytes of a character begun
   std::size_t pending_size_ = 0;
 };

@@ -13,7 +13,7 @@ namespace dralvex {
 namespace {
 
 // A reading written as its pieces: a stem as "form=gloss/c" (c: n noun,
-// v verb, p pronoun, q question word), every other piece an affix whose
+// v verb, p pronoun, c conjunction, q question word), every other piece an affix whose
 // role follows from its place: before a stem a prefix, after a verb stem a
 // verb suffix (a rover, a nominalizer, then noun suffixes), after any other
 // stem a noun suffix, unless written "suffix(v)".
@@ -42,7 +42,7 @@ void build(const std::vector<std::string>& pieces, Built& b) {
       b.texts.push_back(piece.substr(equals + 1, piece.size() - equals - 3));
       m.gloss = b.texts.back();
       const char c = piece.back();
-      category = c == 'n' ? Noun : c == 'v' ? Verb : c == 'p' ? Pronoun : QuestionWord;
+      category = c == 'n' ? Noun : c == 'v' ? Verb : c == 'p' ? Pronoun : c == 'c' ? Conjunction : QuestionWord;
       m.role = MorphemeRole::Stem;
       m.category = category;
       m.entry = 0;
@@ -73,6 +73,7 @@ void build(const std::vector<std::string>& pieces, Built& b) {
            : category == Verb        ? KindVerb
            : category == Pronoun     ? KindPronoun
            : category == QuestionWord ? KindQuestionWord
+           : category == Conjunction  ? KindConjunction
                                       : KindNoun;
 }
 
@@ -144,6 +145,7 @@ TEST(ReadableEnglish, EachConstructionOfTheGrammar) {
       {{"jIH=I, me/p", "vaD"}, "for me"},
       {{"SoH=you/p", "'a'(v)"}, "is it you?"},
       {{"nuq=what?/q"}, "what"},
+      {{"je=also, and (joining nouns)/c"}, "and"},
   };
   ReadableEnglish grammar;
   std::string out;

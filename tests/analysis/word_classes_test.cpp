@@ -78,6 +78,14 @@ TEST_F(WordClasses, ReadingsWarningsAndRanksOfTheWordsOfTheGrammar) {
       {"vIQuch", "vI-Quch", "1SG>3-be.happy", "verb", "VERB", "object-intransitive", false, 1},
       {"vIQuchmoH", "vI-Quch-moH", "1SG>3-be.happy-CAUS", "verb", "VERB", "", false, 1},
       {"vIqet", "vI-qet", "1SG>3-run", "verb", "VERB", "object-intransitive", false, 1},
+      // The walk gives the reading with a warning first; it ranks after.
+      {"DImoH", "DI-moH", "1PL>3PL-exert.undue.influence.on", "verb", "VERB", "", false, 1},
+      {"DImoH", "DI-moH", "1PL>3PL-be.ugly", "verb", "VERB", "object-intransitive", false, 2},
+      {"Sutu'lu'", "Su-tu'lu'", "2PL-there.is", "verb", "VERB", "", false, 1},
+      {"Sutu'lu'", "Su-tu'-lu'", "2PL-discover-INDF", "verb", "VERB", "lu-prefix", false, 2},
+      // A soft warning ranks before a hard one, whatever the walk's order.
+      {"cheHoH'egh", "che-HoH'egh", "2PL>1PL-commit.suicide", "verb", "VERB", "object-intransitive", false, 1},
+      {"cheHoH'egh", "che-HoH-'egh", "2PL>1PL-kill-REFL", "verb", "VERB", "refl-object", false, 2},
       // A verb of quality as an adjective.
       {"tInDaq", "tIn-Daq", "big-LOC", "adjective", "ADJ", "", true, 1},
       {"QaQ'e'", "QaQ-'e'", "good-TOP", "adjective", "ADJ", "", true, 1},
@@ -89,10 +97,13 @@ TEST_F(WordClasses, ReadingsWarningsAndRanksOfTheWordsOfTheGrammar) {
       {"jIHbej", "jIH-bej", "I-certainly", "pronoun", "PRON", "", false, 1},
       {"ghaHtaH", "ghaH-taH", "he-CONT", "pronoun", "PRON", "", false, 1},
       // The noun's reading after the walk stopped at a nominalized verb.
-      {"qa'wI'vaD", "qa'-wI'-vaD", "replace-AGT.NMLZ-BEN", "noun", "NOUN", "", false, 1},
-      {"qa'wI'vaD", "qa'-wI'-vaD", "spirit-1SG.POSS-BEN", "noun", "NOUN", "", true, 2},
-      {"ta'wI'vaD", "ta'-wI'-vaD", "accomplish-AGT.NMLZ-BEN", "noun", "NOUN", "", false, 1},
-      {"ta'wI'vaD", "ta'-wI'-vaD", "deed-1SG.POSS-BEN", "noun", "NOUN", "", true, 2},
+      // -wI' after a noun of a being is "my" (and -vaD "for" it), after a
+      // verb the agent.
+      {"qa'wI'vaD", "qa'-wI'-vaD", "spirit-1SG.POSS-BEN", "noun", "NOUN", "", true, 1},
+      {"qa'wI'vaD", "qa'-wI'-vaD", "replace-AGT.NMLZ-BEN", "noun", "NOUN", "", false, 2},
+      {"ta'wI'vaD", "ta'-wI'-vaD", "emperor-1SG.POSS-BEN", "noun", "NOUN", "", true, 1},
+      {"ta'wI'vaD", "ta'-wI'-vaD", "accomplish-AGT.NMLZ-BEN", "noun", "NOUN", "", false, 2},
+      {"ta'wI'vaD", "ta'-wI'-vaD", "deed-1SG.POSS-BEN", "noun", "NOUN", "", true, 3},
       // Entries that end in -Ha', -wI' as stems with further suffixes.
       {"muSHa'ghachDaj", "muSHa'-ghach-Daj", "love-NMLZ-3SG.POSS", "noun", "NOUN", "", true, 1},
       {"muSHa'ghachDaj", "muS-Ha'-ghach-Daj", "hate-undo-NMLZ-3SG.POSS", "noun", "NOUN", "", false, 2},

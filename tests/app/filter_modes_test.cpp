@@ -77,10 +77,10 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
   }
 }
 
-// What -a (plain and coloured), -j (also with --pIqaD), -f tsv, -f conllu
-// and menu choice 2
-// (its screens, plain and coloured, and the results file) make of a text
-// with a cache of finished output of `capacity` bytes.
+// What -a (plain and coloured), -j (also with --pIqaD), every format of -f
+// (in Latin letters and in pIqaD) and menu choice 2 (its screens, plain and
+// coloured, and the results file) make of a text with a cache of finished
+// output of `capacity` bytes.
 std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
   MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
   auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard,
@@ -92,9 +92,14 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
     return std::to_string(status) + "\n" + t.output() + t.errors();
   };
   std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
-                                   run({"-f", "tsv", "text.txt"}, ""), run({"-f", "conllu", "text.txt"}, ""),
                                    run({"--color=always", "-a", "text.txt"}, ""), run({"--pIqaD", "-j", "text.txt"}, ""),
                                    run({}, "2\ntext.txt\nresults.txt\n\n\n")};
+  // Every format of -f, in each script.
+  for (const FilterFormatName& format : FILTER_FORMATS) {
+    const std::string name(format.name);
+    outputs.push_back(run({"-f", name, "text.txt"}, ""));
+    outputs.push_back(run({"--pIqaD", "-f", name, "text.txt"}, ""));
+  }
   outputs.push_back(fs.files["results.txt"]);
   fs.files.erase("results.txt");
   outputs.push_back(run({}, "2\ntext.txt\nresults.txt\n\n\n", true));
@@ -103,8 +108,8 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
 }
 
 // Every output is the same with a cache as without one, also with caches so
-// small that they are emptied again and again, or keep only the shortest
-// outputs. The texts come three times, so every word is kept and found.
+// small that they reuse their chunks again and again, or keep only the
+// shortest outputs. The texts come three times, so every word is kept and found.
 TEST(OutputCache, KeepsEveryOutputByteForByte) {
   std::vector<Text> all = texts();
   // rop and lIrop in Latin letters and in pIqaD: -j tells them apart.
@@ -220,7 +225,7 @@ TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
             "{\"word\":\"Qapla'\",\"readings\":[],\"suggestions\":[]}\n"
             "{\"word\":\"ghIq\",\"readings\":[{\"tag\":\"\",\"english\":\"\",\"warning\":false,\"morphemes\":"
             "[{\"form\":\"ghIq\",\"role\":\"stem\",\"gloss\":\"then\",\"category\":9,\"label\":\"then\"}],\"lemma\":\"ghIq\",\"pos\":\"other\",\"compound\":false,"
-        "\"segments\":\"ghIq\",\"gloss\":\"then\",\"readable\":\"\",\"rank\":1}]}\n");
+        "\"segments\":\"ghIq\",\"gloss\":\"then\",\"readable\":\"\",\"score\":-8.487,\"rank\":1}]}\n");
 }
 
 TEST(Filters, StartUpNoticesGoToStandardErrorAndNoCountLineIsPrinted) {
@@ -275,7 +280,7 @@ TEST(Filters, EachAnswerIsWrittenBeforeTheNextRead) {
   EXPECT_EQ(run_program(program, {"-j", "-"}), 0);
   const std::string sop = "{\"word\":\"Sop\",\"readings\":[{\"tag\":\"V\",\"english\":\"  eat \",\"warning\":false,"
                           "\"morphemes\":[{\"form\":\"Sop\",\"role\":\"stem\",\"gloss\":\"eat\",\"category\":2,\"label\":\"eat\"}],\"lemma\":\"Sop\",\"pos\":\"verb\",\"compound\":false,"
-        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"rank\":1}]}\n";
+        "\"segments\":\"Sop\",\"gloss\":\"eat\",\"readable\":\"eat\",\"score\":-5.308,\"rank\":1}]}\n";
   EXPECT_EQ(input.written_at_read, (std::vector<std::string>{"", sop, sop, out.str()}));
   EXPECT_NE(out.str(), sop);
 }

@@ -42,6 +42,7 @@ TEST(FuzzInputs, Analyzer) { replay("analyzer", fuzz::analyze_text); }
 TEST(FuzzInputs, LexiconFile) { replay("lexicon_file", fuzz::lexicon_round_trip); }
 TEST(FuzzInputs, MenuSession) { replay("menu_session", fuzz::menu_session); }
 TEST(FuzzInputs, JsonLines) { replay("json_lines", fuzz::json_lines); }
+TEST(FuzzInputs, RenderFormats) { replay("render_formats", fuzz::render_formats); }
 
 }  // namespace
 }  // namespace dralvex

@@ -29,17 +29,17 @@ TEST(LexiconGrammar, ThePartOfSpeechGivesTheClasses) {
     const char* pos;
     std::uint32_t classes;
   } cases[] = {
-      {"v:t_c,klcp1", TransitiveVerb},
+      {"v:t_c,klcp1", TransitiveVerb | CommonWord},
       {"v:is", QualityVerb},
       {"v:2,i_c", IntransitiveVerb},
       {"v:ambi", AmbitransitiveVerb},
-      {"n:being,deriv,klcp1,weap", Being | Derived},
+      {"n:being,deriv,klcp1,weap", Being | Derived | CommonWord},
       {"n:name,fic", ProperName},
-      {"n:1,pro,klcp1", PronounClass},
+      {"n:1,pro,klcp1", PronounClass | CommonWord},
       {"n:inhpl", InherentPlural},
       {"n", 0},
       {"", 0},
-      {"ques:klcp1", 0},
+      {"ques:klcp1", CommonWord},
       {"n,name", ProperName},  // a subclass after the bare part of speech
       {"v:ist", 0},            // a tag counts only whole
   };
@@ -69,7 +69,12 @@ TEST(LexiconGrammar, RecordsHoldEveryFieldAndMalformedLinesAreNone) {
   EXPECT_EQ(grammar.find("jIH", 1, "I, me"), LexiconGrammar::NO_RECORD);
   EXPECT_EQ(grammar.find("Sop", 2, "eat something"), LexiconGrammar::NO_RECORD);
   EXPECT_EQ(LexiconGrammar("").size(), 0u);
-  EXPECT_EQ(LexiconGrammar(line("Sop", 2, "eat", "v:t").substr(0, 20)).size(), 0u);
+  EXPECT_EQ(LexiconGrammar(line("Sop", 2, "eat", "v:t").substr(0, 12)).size(), 0u);  // no components field
+  const LexiconGrammar cut(line("Sop", 2, "eat", "v:t").substr(0, 20));                // "Sop\t2\teat\tv:t\t\tDE\tFR"
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut.translation(0, 1), "FR");
+  EXPECT_EQ(cut.translation(0, 2), "");
+  EXPECT_EQ(cut.field(0, GrammarField::Notes), "");
 }
 
 TEST(LexiconGrammar, EntriesOfTheSameWordCategoryAndGlossGetTheirRecord) {

@@ -8,8 +8,9 @@ same text in Latin letters. The title names the input.
 
     page_check.py PROGRAM LEXICON TEXT
 
-runs PROGRAM -f html on TEXT, on it in pIqaD, and on a hostile text with a
-lexicon of hostile glosses, and checks the pages.
+runs PROGRAM -f html on TEXT, on it in pIqaD, on a hostile text with a
+lexicon of hostile glosses and on a run of letters longer than a word may
+be, and checks the pages.
 """
 import base64
 import hashlib
@@ -223,13 +224,21 @@ HOSTILE = (b"<script>alert(1)</script> Qapla' \"onmouseover=alert(1) x=\" 'y' &a
            b"\r<img src=x onerror=alert(1)> \xef\xa3\x9d\xef\xa3\xa9 tlhIngan\n")
 
 
+# A run of letters longer than a word may be: the page shows all of it, the
+# word element its first MAX_WORD_BYTES letters.
+MAX_WORD_BYTES = 4096
+LONG_RUN = b"Sop " + b"q" * 5000 + b" QaH, " + b"Q" * (3 * 65536) + b"\n"
+
+
 def check_text(name, page, data, latin=None):
     if "".join(page.text) != as_page_text(data):
         raise PageError("%s: the page shows another text" % name)
     if latin is not None and "".join(page.latin) != as_page_text(latin):
         raise PageError("%s: in Latin letters the page shows another text" % name)
-    if page.words != running_text_words(as_page_text(data).encode("utf-8")):
-        raise PageError("%s: %d word elements for %d words" % (name, len(page.words), len(running_text_words(data))))
+    # The texts' words past the limit are ASCII: cut by characters as by bytes.
+    words = [word[:MAX_WORD_BYTES] for word in running_text_words(as_page_text(data).encode("utf-8"))]
+    if page.words != words:
+        raise PageError("%s: %d word elements for %d words" % (name, len(page.words), len(words)))
     print("%s: valid, %d words, the text kept" % (name, len(page.words)))
 
 
@@ -240,6 +249,7 @@ def main():
     named = check_page(subprocess.run([program, "-l", lexicon, "-f", "html", text], stdout=subprocess.PIPE,
                                       check=True).stdout)
     check_text("the text", named, data)
+    check_text("a long run of letters", check_page(page_of(program, lexicon, LONG_RUN)), LONG_RUN)
     if "".join(named.title) != os.path.basename(text):
         raise PageError("the title is %r, not the file's name" % "".join(named.title))
     piqad = piqad_text(data.decode("utf-8")).encode("utf-8")

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program.h"
 #include "io/file_system.h"
 #include "io/utf8.h"
 #include "support/memory_file_system.h"
@@ -43,16 +44,19 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The output of `args` on `text` (as text.txt), with the project's lexicon.
+// The output of `args` on `text` (as text.txt), with the project's lexicon
+// and word classes.
 std::string output_of(std::vector<std::string> args, const std::string& text) {
   MemoryFileSystem fs;
   fs.files["text.txt"] = text;
   fs.files["./zev.lex"] = file_bytes(testing::full_lexicon_file());
+  fs.files["lexicon-grammar.tsv"] = file_bytes(testing::data_file("lexicon-grammar.tsv"));
   args.push_back("text.txt");
-  const testing::RunResult run = run_command(fs, args);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.errors, "");
-  return run.output;
+  testing::TestProgram t(fs);
+  t.program.installed_grammar = "lexicon-grammar.tsv";
+  EXPECT_EQ(run_program(t.program, args), 0);
+  EXPECT_EQ(t.errors(), "");
+  return t.output();
 }
 
 const std::string& project_text() {
@@ -76,7 +80,8 @@ struct TsvWord {
 // The words of -f tsv, every line checked for its form.
 std::vector<TsvWord> parse_tsv(const std::string& output) {
   static const std::set<std::string> POS = {"other",  "noun",        "verb",        "pronoun", "adverb",
-                                            "number", "conjunction", "exclamation", "question"};
+                                            "number", "conjunction", "exclamation", "question",
+                                            "name",   "adjective"};
   std::vector<TsvWord> words;
   bool word_open = false;
   for (const std::string& line : lines_of(output)) {
@@ -147,11 +152,11 @@ TEST(Grammar, TheBestReadingOfEachWord) {
       // Any other prefix keeps its own label and English, -lu' unsaid.
       {"qaleghlu'", "legh", "verb", "qa-legh-lu'", "1SG>2SG-see-INDF", "I see you", 1},
       {"jIyajbe'", "yaj", "verb", "jI-yaj-be'", "1SG-understand-NEG", "I do not understand", 1},
-      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP.2>3PL-say", "say them!", 2},
+      {"tIjatlh", "jatlh", "verb", "tI-jatlh", "IMP.2>3PL-speak", "speak them!", 2},
       {"SopwI'pu'", "Sop", "noun", "Sop-wI'-pu'", "eat-AGT.NMLZ-PL", "ones who eat", 1},
       // Before the compound, and the compound's two senses of pa' "room"
       // merged into one.
-      {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "bathroom-LOC", "in the bathroom", 4},
+      {"puchpa'Daq", "puchpa'", "noun", "puchpa'-Daq", "washroom-LOC", "in the washroom", 4},
       {"qama'pu'wI'", "qama'", "noun", "qama'-pu'-wI'", "prisoner-PL-1SG.POSS", "my prisoners", 2},
       // nuv "person" and "person (humanoid)" give one gloss, so one reading.
       {"nuvpaq", "nuv+paq", "noun", "nuv-paq", "person-book", "person book", 2},
@@ -341,7 +346,8 @@ struct Sentence {
 // columns, IDs in order, a known UPOS, features well formed, MISC of
 // Name=Value pairs, an empty line after each sentence.
 std::vector<Sentence> parse_conllu(const std::string& output) {
-  static const std::set<std::string> UPOS = {"NOUN", "VERB", "PRON", "ADV", "NUM", "CCONJ", "INTJ", "X", "PUNCT"};
+  static const std::set<std::string> UPOS = {"NOUN", "PROPN", "VERB", "ADJ",   "PRON", "ADV",
+                                             "NUM",  "CCONJ", "INTJ", "X",     "PUNCT"};
   std::vector<Sentence> sentences;
   enum { Between, Id, Text, Tokens } state = Between;
   for (const std::string& line : lines_of(output)) {
@@ -477,9 +483,9 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "# text = SopwI'pu'vaD puchpa'wIjDaq tIjatlh: Qo' pelegh\n"
             "1\tSopwI'pu'vaD\tSop\tNOUN\tN\tCase=Ben|Number=Plur|VerbForm=Vnoun\t_\t_\t_\tGloss=eat-AGT.NMLZ-PL-BEN|Segm=Sop-wI'-pu'-vaD\n"
             "2\tpuchpa'wIjDaq\tpuchpa'\tNOUN\tN\tCase=Loc|Number[psor]=Sing|Person[psor]=1|Poss=Yes\t_\t_\t_\t"
-            "Gloss=bathroom-1SG.POSS-LOC|Segm=puchpa'-wIj-Daq\n"
+            "Gloss=washroom-1SG.POSS-LOC|Segm=puchpa'-wIj-Daq\n"
             "3\ttIjatlh\tjatlh\tVERB\tV\tMood=Imp|Number[obj]=Plur|Person=2|Person[obj]=3\t_\t_\t_\t"
-            "Gloss=IMP.2>3PL-say|Segm=tI-jatlh|SpaceAfter=No\n"
+            "Gloss=IMP.2>3PL-speak|Segm=tI-jatlh|SpaceAfter=No\n"
             "4\t:\t:\tPUNCT\t_\t_\t_\t_\t_\t_\n"
             "5\tQo'\tQo'\tINTJ\t!\t_\t_\t_\t_\tGloss=no|Segm=Qo'\n"
             "6\tpelegh\tlegh\tVERB\tV\tMood=Imp|Number=Plur|Person=2\t_\t_\t_\tGloss=IMP.2PL-see|Segm=pe-legh\n"

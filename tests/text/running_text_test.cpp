@@ -8,8 +8,8 @@
 namespace dralvex {
 namespace {
 
-// Each call as "w:latin/written", "m:..." or "o:...", runs of other bytes
-// joined into one.
+// Each call as "w:latin/written", "m:...", "o:..." or "c:written", runs of
+// other bytes and the pieces of a cut run each joined into one.
 struct Recorder {
   void word(std::string_view latin, std::string_view written) { add('w', latin, written); }
   void mark(std::string_view latin, std::string_view written) { add('m', latin, written); }
@@ -19,6 +19,13 @@ struct Recorder {
       return;
     }
     add('o', latin, written);
+  }
+  void cut(std::string_view written) {
+    if (!calls.empty() && calls.back()[0] == 'c') {
+      calls.back() += written;
+      return;
+    }
+    calls.push_back("c:" + std::string(written));
   }
   void add(char kind, std::string_view latin, std::string_view written) {
     std::string call = std::string(1, kind) + ":" + std::string(latin);
@@ -53,6 +60,30 @@ TEST(RunningText, WordsMarksAndWhatStandsBetween) {
   for (const auto& [text, calls] : cases)
     for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{100}})
       EXPECT_EQ(cut(text, piece), calls) << text << " in pieces of " << piece;
+}
+
+// A run of letters past the word's limit: the word is its first
+// MAX_WORD_BYTES bytes as read (a pIqaD letter that would not fit whole is
+// left out of it), handed on as soon as it is full; the rest of the run
+// follows as written, and the next byte ends it.
+TEST(RunningText, TheLettersOfALongRunPastItsWordFollowIt) {
+  const std::string S = "\xEF\xA3\xA2", tlh = "\xEF\xA3\xA4";  // pIqaD S, and tlh: three Latin letters
+  const std::string full(MAX_WORD_BYTES, 'q');
+  const struct {
+    const char* name;
+    std::string text;
+    Calls calls;
+  } cases[] = {
+      {"exactly full", full + " x", {"w:" + full, "o: ", "w:x"}},
+      {"one letter more", full + "a x", {"w:" + full, "c:a", "o: ", "w:x"}},
+      {"many more, and pIqaD in them", full + "ab" + S + "c.", {"w:" + full, "c:ab" + S + "c", "m:."}},
+      {"a pIqaD letter that does not fit whole", std::string(MAX_WORD_BYTES - 2, 'q') + tlh + "Q",
+       {"w:" + std::string(MAX_WORD_BYTES - 2, 'q'), "c:" + tlh + "Q"}},
+      {"a typographic apostrophe past it", full + "\xE2\x80\x99" "a", {"w:" + full, "c:\xE2\x80\x99" "a"}},
+  };
+  for (const auto& c : cases)
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{65536}})
+      EXPECT_EQ(cut(c.text, piece), c.calls) << c.name << " in pieces of " << piece;
 }
 
 }  // namespace

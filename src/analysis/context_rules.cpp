@@ -1,0 +1,102 @@
+#include "analysis/context_rules.h"
+
+#include <cstddef>
+
+#include "analysis/english_tables.h"
+#include "lexicon/lexicon_entry.h"
+
+namespace dralvex {
+
+namespace {
+
+constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+// Whether a verb reading leaves a third-person object to take: no prefix,
+// or one whose object is in the third person.
+bool takes_third_object(const Reading& reading) {
+  if (reading.morphemes.count == 0 || reading.morphemes.first->role != MorphemeRole::Prefix) return true;
+  for (const PrefixEnglish& row : PREFIX_ENGLISH)
+    if (row.prefix == reading.morphemes.first->form)
+      return row.object == Person::HeSheIt || row.object == Person::They || row.object == Person::HeSheItThey;
+  return false;
+}
+
+bool is_bare(const Reading& reading) { return reading.morphemes.count == 1; }
+
+// A verb of quality: the dictionary glosses each as "be ...".
+bool is_quality_verb(const Reading& reading) {
+  for (const Morpheme& m : reading.morphemes)
+    if (m.role == MorphemeRole::Stem) return m.category == Verb && m.gloss.substr(0, 3) == "be ";
+  return false;
+}
+
+// The position in word.ranked() of the reading `rule` names; NONE where the
+// word is not one the rule applies to.
+std::size_t target_of(const WordGrammar& word, const ContextRule& rule) {
+  const std::vector<std::size_t>& ranked = word.ranked();
+  switch (rule.target) {
+    case Target::Lemma:
+      for (std::size_t p = 0; p < ranked.size(); ++p) {
+        const ReadingGrammar& g = word.grammar(ranked[p]);
+        if (g.lemma == rule.lemma && g.pos() == rule.select) return p;
+      }
+      return NONE;
+    case Target::BareHomograph: {
+      std::size_t noun = NONE;
+      bool verb = false;
+      for (std::size_t p = 0; p < ranked.size(); ++p) {
+        const Reading r = word.reading(ranked[p]);
+        if (!is_bare(r) || r.kind == Compound) continue;
+        if (r.kind == KindNoun && noun == NONE) noun = p;
+        verb = verb || r.kind == KindVerb;
+      }
+      return verb ? noun : NONE;
+    }
+    case Target::QualityVerb:
+      for (std::size_t p = 0; p < ranked.size(); ++p) {
+        const Reading r = word.reading(ranked[p]);
+        if (r.kind == KindVerb && is_quality_verb(r) && r.morphemes.first->role != MorphemeRole::Prefix) return p;
+      }
+      return NONE;
+  }
+  return NONE;
+}
+
+}  // namespace
+
+Neighbour neighbour_of(const WordGrammar& word) {
+  if (word.ranked().empty()) return Neighbour::Other;
+  const std::size_t best = word.ranked().front();
+  const Reading reading = word.reading(best);
+  switch (word.grammar(best).category) {
+    case Noun:
+      return Neighbour::Noun;
+    case Pronoun:
+      return Neighbour::Pronoun;
+    case Verb:
+      return takes_third_object(reading) ? Neighbour::ObjectVerb : Neighbour::Verb;
+    case Number:
+      return Neighbour::Number;
+    default:
+      return Neighbour::Other;
+  }
+}
+
+bool reads_context(const WordGrammar& word) {
+  for (const ContextRule& rule : CONTEXT_RULES)
+    if (target_of(word, rule) != NONE) return true;
+  return false;
+}
+
+const ContextRule* apply_context_rules(WordGrammar& word, Neighbour previous, Neighbour next) {
+  for (const ContextRule& rule : CONTEXT_RULES) {
+    if (!(rule.previous & bit(previous)) || !(rule.next & bit(next))) continue;
+    const std::size_t position = target_of(word, rule);
+    if (position == NONE) continue;
+    word.move_ranked(position, rule.action == Action::Select);
+    return &rule;
+  }
+  return nullptr;
+}
+
+}  // namespace dralvex

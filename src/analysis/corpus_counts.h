@@ -1,0 +1,43 @@
+// How often each lemma, with its part of speech, is the only reading of a
+// word of the corpus that ships with the program (data/corpus.txt, example
+// sentences of the dictionary's data). The build counts them: it runs the
+// analysis over the corpus (tools/count_corpus.cpp) and compiles the table
+// it writes into the library, so the program reads no file for them.
+#ifndef DRALVEX_ANALYSIS_CORPUS_COUNTS_H_
+#define DRALVEX_ANALYSIS_CORPUS_COUNTS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace dralvex {
+
+struct LemmaCount {
+  std::string_view lemma;  // as ReadingGrammar names it
+  std::string_view pos;    // its part of speech's name
+  std::uint32_t count;
+};
+
+// The rows sorted by lemma, then part of speech; `words` is their counts'
+// sum.
+struct CorpusCounts {
+  const LemmaCount* rows;
+  std::size_t size;
+  std::uint32_t words;
+};
+
+// The table the build made.
+CorpusCounts corpus_counts();
+
+// The count of a lemma with a part of speech; 0 where the corpus has none.
+std::uint32_t corpus_count(const CorpusCounts& counts, std::string_view lemma, std::string_view pos);
+
+// The natural logarithm of a reading's likelihood by its lemma and part of
+// speech, smoothed so that one the corpus never shows keeps a chance: its
+// count plus one, over the words counted plus the rows plus one. Always
+// below 0; a count's increase raises it.
+double corpus_log_likelihood(const CorpusCounts& counts, std::string_view lemma, std::string_view pos);
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_ANALYSIS_CORPUS_COUNTS_H_
