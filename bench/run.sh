@@ -80,7 +80,7 @@ declare -A titles=(
   [none]="made-up words without a reading, nearly all distinct"
 )
 # Every format; records and json are -a and -j again.
-formats=("-a" "-j" "-f tsv" "-f conllu" "-f gloss" "-f html")
+formats=("-a" "-j" "-f tsv" "-f conllu" "-f gloss" "-f html" "-f apertium" "-f cg" "-f unknown")
 
 for text in "${texts[@]}"; do
   file="$work/$text.txt"
@@ -114,6 +114,10 @@ for text in "${texts[@]}"; do
       printf "  %-10s %7.3f s  %10.0f words/s  %6.2f times the time of -a   peak %5.1f MiB\n", name, t, w / t, t / a, r / 1024
     }'
   done
+  # The field's streams beside -j (formats 1, 6 and 7).
+  awk -v j="$(median "$work/t.1")" -v ap="$(median "$work/t.6")" -v cg="$(median "$work/t.7")" 'BEGIN {
+    printf "  -f apertium at %.2f times the words/s of -j, -f cg at %.2f\n", j / ap, j / cg
+  }'
   awk -v w="$words" -v f="$(median "$work/floor.t")" -v a="$a_wall" -v r="$(largest "$work/floor.rss")" 'BEGIN {
     printf "  %-10s %7.3f s  %10.0f words/s  -a takes %.2f times its time   peak %5.1f MiB\n", "floor", f, w / f, a / f, r / 1024
   }'

@@ -18,7 +18,7 @@ _dralvex() {
   local modes=$'-k\n-t\n-e\n-a\n-j\n-f\n-g\n--paradigm\n-d\n-h\n--help\n--version'
   local file_modes=$'-a\n-j\n-f\n-g'
   local next_value=$'-f\n-l\n--lang'
-  local -A values=([-f]=$'tsv\nconllu\ngloss\nhtml\nrecords\njson' [--color]=$'auto\nalways\nnever' [--lang]=$'en\nde\nfr\nsv\nru\npt\nfi\nzh-HK\nfa' [--suggest]=$'auto\nnever')
+  local -A values=([-f]=$'tsv\nconllu\ngloss\nhtml\napertium\ncg\nunknown\nrecords\njson' [--color]=$'auto\nalways\nnever' [--lang]=$'en\nde\nfr\nsv\nru\npt\nfi\nzh-HK\nfa' [--suggest]=$'auto\nnever')
   # <<< command table
   COMPREPLY=()
   # Bash makes "=" a word of its own: "--color=al" is --color, =, al.

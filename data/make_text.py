@@ -31,6 +31,8 @@ def read_lexicon():
 def read_table(header, name):
     """The rows of one constexpr table as tuples of their quoted fields."""
     body = header.split(name + "[] = {", 1)[1].split("};", 1)[0]
+    # An empty field written {} would end its row early.
+    body = body.replace("{}", '""')
     rows = []
     for row in re.findall(r"\{([^{}]*)\}", body):
         rows.append(tuple(re.findall(r'"((?:[^"\\]|\\.)*)"|(-?\d+)', row)))

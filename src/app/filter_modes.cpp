@@ -7,6 +7,8 @@
 #include "analysis/analyzer.h"
 #include "app/program.h"
 #include "app/progress_line.h"
+#include "render/apertium_stream.h"
+#include "render/cg_stream.h"
 #include "render/conllu_text.h"
 #include "render/driver.h"
 #include "render/gloss_renderer.h"
@@ -14,6 +16,7 @@
 #include "render/page_renderer.h"
 #include "render/record_renderer.h"
 #include "render/tsv_lines.h"
+#include "render/unknown_words.h"
 
 namespace dralvex {
 
@@ -69,6 +72,12 @@ std::unique_ptr<Renderer> make_renderer(const Program& p, FilterFormat format) {
                                                                 : DEFAULT_PAGE_WIDTH);
     case FilterFormat::Html:
       return std::make_unique<PageRenderer>();
+    case FilterFormat::Apertium:
+      return std::make_unique<ApertiumRenderer>();
+    case FilterFormat::Cg:
+      return std::make_unique<CgRenderer>();
+    case FilterFormat::Unknown:
+      return std::make_unique<UnknownWordsRenderer>();
     case FilterFormat::ResultRecords:
       break;
   }
@@ -144,6 +153,8 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
     if (file->error() != 0) cannot_read(file->error());
   }
   feed.end_run();
+  const std::string notice = renderer->notice();
+  if (!notice.empty()) report(notice);
   out.flush();
   progress.erase();
   return status;

@@ -19,6 +19,9 @@ enum class FilterFormat {
   Conllu,         // CoNLL-U of running text (render/conllu_text.h)
   Gloss,          // interlinear glosses of running text (render/gloss_renderer.h)
   Html,           // the reading page of running text (render/page_renderer.h)
+  Apertium,       // Apertium's stream (render/apertium_stream.h)
+  Cg,             // the stream of VISL CG-3 (render/cg_stream.h)
+  Unknown,        // the words without a reading, counted (render/unknown_words.h)
 };
 
 // The names -f takes.
@@ -34,6 +37,9 @@ inline constexpr FilterFormatName FILTER_FORMATS[] = {
     {"conllu", FilterFormat::Conllu},
     {"gloss", FilterFormat::Gloss},
     {"html", FilterFormat::Html},
+    {"apertium", FilterFormat::Apertium},
+    {"cg", FilterFormat::Cg},
+    {"unknown", FilterFormat::Unknown},
 };
 
 // The row of FILTER_FORMATS named `name`, or null.

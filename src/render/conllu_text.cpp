@@ -291,6 +291,9 @@ void ConlluRenderer::mark(const Mark& mark, Output& out) {
     if (is_blank(byte)) {
       flush_other();
       if (open_token_) end_token(Next::Blank);
+      // White space after . ? or ! ends the sentence now, so a pipe has it
+      // before the program waits for more.
+      if (closing_) end_sentence(out);
       gap_ = true;
       if (c == '\n') {
         if (blank_line_) end_sentence(out);

@@ -4,7 +4,9 @@
 // ASCII punctuation character (PUNCT), each run of digits (NUM) and each
 // run of other characters (X), so that the tokens cover every character of
 // the text line. A sentence ends after . ? or ! (with any more of them that
-// follow at once), at an empty line, at the end of an input, and before a
+// follow at once) as soon as white space or another token follows, so it is
+// written before the program waits for more input; at an empty line, at
+// the end of an input, and before a
 // token that would take its text past SENTENCE_TEXT_LIMIT bytes, so memory
 // stays bounded and the text line is always whole. Each sentence is
 //   # sent_id = N

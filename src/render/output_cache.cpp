@@ -9,16 +9,26 @@ namespace {
 // A place in the arena is its chunk's number, then 18 bits of offset.
 constexpr unsigned CHUNK_BITS = 18;
 constexpr std::size_t CHUNK_SIZE = std::size_t{1} << CHUNK_BITS;
-// An entry: the three sizes (word, first part, second part), then the bytes.
-constexpr std::size_t HEADER_SIZE = 3 * sizeof(std::uint32_t);
+// An entry: the sizes of the word (with FOUND_MARK), the first part and the
+// second part, and the word's hash; then the bytes.
+constexpr std::size_t HEADER_SIZE = OutputCache::ENTRY_HEADER;
+constexpr std::uint32_t FOUND_MARK = std::uint32_t{1} << 31;
 constexpr std::size_t FIRST_SLOTS = 4096;  // 32 KiB, taken at the first entry
 // A place in the arena must fit the low half of a slot.
 constexpr std::size_t LARGEST_CAPACITY = std::size_t{1} << 30;
 
-std::uint32_t size_at(const char* entry, std::size_t field) {
-  std::uint32_t size;
-  std::memcpy(&size, entry + field * sizeof size, sizeof size);
-  return size;
+std::uint32_t field_at(const char* entry, std::size_t field) {
+  std::uint32_t value;
+  std::memcpy(&value, entry + field * sizeof value, sizeof value);
+  return value;
+}
+
+void set_field(char* entry, std::size_t field, std::uint32_t value) {
+  std::memcpy(entry + field * sizeof value, &value, sizeof value);
+}
+
+std::size_t entry_size(const char* entry) {
+  return HEADER_SIZE + (field_at(entry, 0) & ~FOUND_MARK) + field_at(entry, 1) + field_at(entry, 2);
 }
 
 std::size_t power_of_two_at_least(std::size_t n) {
@@ -33,25 +43,27 @@ OutputCache::OutputCache(std::size_t capacity) {
   capacity = std::min(capacity, LARGEST_CAPACITY);
   chunk_size_ = std::min(capacity, CHUNK_SIZE);
   max_chunks_ = chunk_size_ == 0 ? 0 : capacity / chunk_size_;
-  // Entries are rarely under 64 bytes; the table is kept at most half full,
-  // so a miss seldom probes more than one or two slots.
-  max_slots_ = std::max(FIRST_SLOTS, power_of_two_at_least(capacity / 32));
+  // Entries are rarely under 128 bytes; the table is kept at most half
+  // full, so a miss seldom probes more than one or two slots.
+  max_slots_ = std::max(FIRST_SLOTS, power_of_two_at_least(capacity / 64));
   if (capacity != 0) seen_.assign(SEEN_BITS / 64, 0);
 }
 
-const char* OutputCache::entry_at(std::uint32_t ref) const {
+char* OutputCache::entry_at(std::uint32_t ref) const {
   return chunks_[ref >> CHUNK_BITS].get() + (ref & (CHUNK_SIZE - 1));
 }
 
-bool OutputCache::holds(std::uint64_t slot, std::string_view word, Found& found) const {
-  const char* entry = entry_at(static_cast<std::uint32_t>(slot) - 1);
-  const std::uint32_t word_size = size_at(entry, 0);
+bool OutputCache::holds(std::uint64_t slot, std::string_view word, Found& found) {
+  char* entry = entry_at(static_cast<std::uint32_t>(slot) - 1);
+  const std::uint32_t word_field = field_at(entry, 0);
+  const std::uint32_t word_size = word_field & ~FOUND_MARK;
   const char* bytes = entry + HEADER_SIZE;
   if (word_size != word.size() || std::memcmp(bytes, word.data(), word_size) != 0) return false;
-  const std::uint32_t first_size = size_at(entry, 1);
+  if (!(word_field & FOUND_MARK)) set_field(entry, 0, word_field | FOUND_MARK);
+  const std::uint32_t first_size = field_at(entry, 1);
   found.found = true;
   found.first = {bytes + word_size, first_size};
-  found.second = {bytes + word_size + first_size, size_at(entry, 2)};
+  found.second = {bytes + word_size + first_size, field_at(entry, 2)};
   return true;
 }
 
@@ -61,38 +73,85 @@ void OutputCache::forget_seen() {
   seen_count_ = 0;
 }
 
+std::size_t OutputCache::slot_of(std::uint32_t hash, std::uint32_t ref) const {
+  const std::size_t mask = slots_.size() - 1;
+  const std::uint64_t wanted = (std::uint64_t{hash} << 32) | (std::uint64_t{ref} + 1);
+  std::size_t i = hash & mask;
+  while (slots_[i] != wanted) i = (i + 1) & mask;
+  return i;
+}
+
+// Linear probing's deletion: the slots after it that would no longer be
+// reached from their hash move back into the gap.
+void OutputCache::erase_slot(std::size_t i) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t j = (i + 1) & mask; slots_[j] != 0; j = (j + 1) & mask) {
+    const std::size_t home = static_cast<std::uint32_t>(slots_[j] >> 32) & mask;
+    // Whether home lies cyclically in (i, j]: then the entry stays.
+    const bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+    if (stays) continue;
+    slots_[i] = slots_[j];
+    i = j;
+  }
+  slots_[i] = 0;
+  --entries_;
+}
+
+void OutputCache::reuse_next_chunk() {
+  if (!chunks_.empty()) chunk_ = chunk_ + 1 < max_chunks_ ? chunk_ + 1 : 0;
+  // Not zeroed: pages of a chunk are touched only as entries fill them.
+  if (chunk_ == chunks_.size()) {
+    chunks_.emplace_back(new char[chunk_size_]);
+    chunk_used_.push_back(0);
+    return;
+  }
+  char* base = chunks_[chunk_].get();
+  const std::size_t end = chunk_used_[chunk_];
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < end;) {
+    char* entry = base + at;
+    const std::size_t size = entry_size(entry);
+    const std::uint32_t word_field = field_at(entry, 0);
+    const std::uint32_t hash = field_at(entry, 3);
+    const std::size_t slot = slot_of(hash, static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | at));
+    if (word_field & FOUND_MARK) {
+      set_field(entry, 0, word_field & ~FOUND_MARK);
+      if (kept != at) std::memmove(base + kept, entry, size);
+      slots_[slot] = (std::uint64_t{hash} << 32) | (std::uint64_t{static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | kept)} + 1);
+      kept += size;
+    } else {
+      erase_slot(slot);
+    }
+    at += size;
+  }
+  chunk_used_[chunk_] = kept;
+}
+
 void OutputCache::keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second) {
   const std::size_t size = HEADER_SIZE + word.size() + first.size() + second.size();
   if (size > chunk_size_) return;
   if (slots_.size() < FIRST_SLOTS) slots_.assign(FIRST_SLOTS, 0);
-  if (2 * (entries_ + 1) > slots_.size()) {
-    if (slots_.size() < max_slots_) {
-      grow_table();
-    } else {
-      clear();
-    }
+  // Each turn over the chunks takes the marks off what it keeps, so two
+  // turns make room for anything that fits a chunk.
+  for (std::size_t turns = 0; turns <= 2 * max_chunks_; ++turns) {
+    if (2 * (entries_ + 1) > slots_.size() && slots_.size() < max_slots_) grow_table();
+    const bool room = !chunks_.empty() && chunk_used_[chunk_] + size <= chunk_size_;
+    if (room && 2 * (entries_ + 1) <= slots_.size()) break;
+    reuse_next_chunk();
   }
-  if (chunks_.empty() || used_ + size > chunk_size_) {
-    if (!chunks_.empty() && chunk_ + 1 >= max_chunks_) {
-      clear();
-    } else if (!chunks_.empty()) {
-      ++chunk_;
-      used_ = 0;
-    }
-    // Not zeroed: pages of a chunk are touched only as entries fill them.
-    if (chunk_ == chunks_.size()) chunks_.emplace_back(new char[chunk_size_]);
-  }
-  const std::uint32_t ref = static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | used_);
-  char* entry = chunks_[chunk_].get() + used_;
-  const std::uint32_t sizes[] = {static_cast<std::uint32_t>(word.size()), static_cast<std::uint32_t>(first.size()),
-                                 static_cast<std::uint32_t>(second.size())};
-  std::memcpy(entry, sizes, HEADER_SIZE);
+  if (chunk_used_[chunk_] + size > chunk_size_ || 2 * (entries_ + 1) > slots_.size()) return;
+  const std::size_t used = chunk_used_[chunk_];
+  const std::uint32_t ref = static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | used);
+  char* entry = chunks_[chunk_].get() + used;
+  const std::uint32_t fields[] = {static_cast<std::uint32_t>(word.size()), static_cast<std::uint32_t>(first.size()),
+                                  static_cast<std::uint32_t>(second.size()), hash};
+  std::memcpy(entry, fields, HEADER_SIZE);
   char* at = entry + HEADER_SIZE;
   for (const std::string_view part : {word, first, second}) {
     if (!part.empty()) std::memcpy(at, part.data(), part.size());
     at += part.size();
   }
-  used_ += size;
+  chunk_used_[chunk_] = used + size;
 
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
@@ -111,13 +170,6 @@ void OutputCache::grow_table() {
     while (slots_[i] != 0) i = (i + 1) & mask;
     slots_[i] = slot;
   }
-}
-
-void OutputCache::clear() {
-  std::fill(slots_.begin(), slots_.end(), 0);
-  entries_ = 0;
-  chunk_ = 0;
-  used_ = 0;
 }
 
 }  // namespace dralvex

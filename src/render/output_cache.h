@@ -24,9 +24,12 @@
 // not repeat pays no copy for them; otherwise a word is kept at once, as
 // real text repeats itself. Storage is an arena of chunks, taken only as
 // entries arrive, and an open hash table that starts small and doubles;
-// neither grows past what the capacity allows. When full, everything is
-// dropped and filling starts again: the words a text repeats most come back
-// at once, and memory stays flat. A miss costs a hash and a probe or two.
+// neither grows past what the capacity allows. When full, the chunks are
+// reused in turn, oldest first, by second chance (CLOCK): an entry found
+// since its chunk was last reused stays, moved to the chunk's start, and
+// loses its mark; the others are dropped. So the words a text repeats
+// stay, a cache is never emptied all at once, and memory stays flat. A miss
+// costs a hash and a probe or two.
 #ifndef DRALVEX_RENDER_OUTPUT_CACHE_H_
 #define DRALVEX_RENDER_OUTPUT_CACHE_H_
 
@@ -41,11 +44,12 @@ namespace dralvex {
 
 class OutputCache {
  public:
-  // About 4 MiB of entries and 1 MiB of table at most.
-  static constexpr std::size_t DEFAULT_CAPACITY = std::size_t{4} << 20;
+  // 28 MiB of entries and 4 MiB of table at most, 32 MiB in all, taken as
+  // entries arrive: the vocabulary of a long text, in every format.
+  static constexpr std::size_t DEFAULT_CAPACITY = std::size_t{28} << 20;
 
-  // `capacity` bytes of entries (each its word, its bytes and 12 bytes
-  // more); 0 keeps nothing, so every find() misses.
+  // `capacity` bytes of entries (each its word, its bytes and ENTRY_HEADER
+  // bytes more); 0 keeps nothing, so every find() misses.
   explicit OutputCache(std::size_t capacity = DEFAULT_CAPACITY);
   OutputCache(const OutputCache&) = delete;
   OutputCache& operator=(const OutputCache&) = delete;
@@ -71,6 +75,7 @@ class OutputCache {
       const std::uint64_t slot = slots_[i];
       if (slot == 0) return found;
       if (static_cast<std::uint32_t>(slot >> 32) == found.hash && holds(slot, word, found)) {
+        // Its second chance: kept when its chunk is next reused.
         ++hits_;
         return found;
       }
@@ -91,6 +96,8 @@ class OutputCache {
 
   // The number of lookups over which hits are counted.
   static constexpr std::uint32_t HIT_WINDOW = 4096;
+  // What an entry takes besides its word and its bytes.
+  static constexpr std::size_t ENTRY_HEADER = 16;
 
  private:
   // Words are short: they are read 8 bytes at a time, and a tail of 4 to 7
@@ -133,19 +140,26 @@ class OutputCache {
   static constexpr unsigned SEEN_BITS_LOG = 16;  // 8 KiB of marks
   static constexpr std::size_t SEEN_BITS = std::size_t{1} << SEEN_BITS_LOG;
 
-  // Whether the entry of `slot` is that of `word`; if so, fills `found`.
-  bool holds(std::uint64_t slot, std::string_view word, Found& found) const;
+  // Whether the entry of `slot` is that of `word`; if so, fills `found`
+  // and marks the entry as found.
+  bool holds(std::uint64_t slot, std::string_view word, Found& found);
   void keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second);
   void forget_seen();
-  const char* entry_at(std::uint32_t ref) const;
+  char* entry_at(std::uint32_t ref) const;
   void grow_table();
-  void clear();
+  // Moves the filling on to the next chunk in turn (a new one while there
+  // may be more), dropping the entries there that were not found since it
+  // was last filled and moving the others to its start.
+  void reuse_next_chunk();
+  // The slot that refers to the entry at `ref`, whose hash is `hash`.
+  std::size_t slot_of(std::uint32_t hash, std::uint32_t ref) const;
+  void erase_slot(std::size_t i);
 
   std::size_t chunk_size_;
   std::size_t max_chunks_;
   std::vector<std::unique_ptr<char[]>> chunks_;
+  std::vector<std::size_t> chunk_used_;  // the bytes each chunk holds
   std::size_t chunk_ = 0;  // the chunk being filled
-  std::size_t used_ = 0;   // bytes of it taken
   // A slot holds the hash in its high half and 1 + the entry's place in
   // the arena in its low half; 0 is empty. Linear probing from the hash.
   std::vector<std::uint64_t> slots_;

@@ -69,8 +69,6 @@ namespace {
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
 
-// Bytes between words are gathered up to this many before they are written.
-constexpr std::size_t PENDING_LIMIT = 65536;
 
 // Whether HTML text may hold the code point: no controls but the white
 // space, no noncharacters.
@@ -151,8 +149,10 @@ void ReadingPage::begin_text(std::string_view name) {
 }
 
 void ReadingPage::between(std::string_view bytes) {
+  // Written at once, all but a character that may go on in the next piece,
+  // so a pipe has the text before the program waits for more.
   between_ += bytes;
-  if (between_.size() >= PENDING_LIMIT) write_between(false);
+  write_between(false);
 }
 
 void ReadingPage::write_between(bool all) {

@@ -91,6 +91,9 @@ class Renderer {
   virtual void cut(std::string_view /*written*/, Output& /*out*/) {}
   virtual void end_input(Output& /*out*/) {}
   virtual void end_run(std::uint64_t /*words*/, Output& /*out*/) {}
+  // After end_run(): what standard error should tell of the run (without
+  // "dralvex: " and the line end); empty for nothing.
+  virtual std::string notice() const { return {}; }
 };
 
 }  // namespace dralvex

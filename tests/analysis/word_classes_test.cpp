@@ -78,6 +78,14 @@ TEST_F(WordClasses, ReadingsWarningsAndRanksOfTheWordsOfTheGrammar) {
       {"vIQuch", "vI-Quch", "1SG>3-be.happy", "verb", "VERB", "object-intransitive", false, 1},
       {"vIQuchmoH", "vI-Quch-moH", "1SG>3-be.happy-CAUS", "verb", "VERB", "", false, 1},
       {"vIqet", "vI-qet", "1SG>3-run", "verb", "VERB", "object-intransitive", false, 1},
+      // The walk gives the reading with a warning first; it ranks after.
+      {"DImoH", "DI-moH", "1PL>3PL-exert.undue.influence.on", "verb", "VERB", "", false, 1},
+      {"DImoH", "DI-moH", "1PL>3PL-be.ugly", "verb", "VERB", "object-intransitive", false, 2},
+      {"Sutu'lu'", "Su-tu'lu'", "2PL-there.is", "verb", "VERB", "", false, 1},
+      {"Sutu'lu'", "Su-tu'-lu'", "2PL-discover-INDF", "verb", "VERB", "lu-prefix", false, 2},
+      // A soft warning ranks before a hard one, whatever the walk's order.
+      {"cheHoH'egh", "che-HoH'egh", "2PL>1PL-commit.suicide", "verb", "VERB", "object-intransitive", false, 1},
+      {"cheHoH'egh", "che-HoH-'egh", "2PL>1PL-kill-REFL", "verb", "VERB", "refl-object", false, 2},
       // A verb of quality as an adjective.
       {"tInDaq", "tIn-Daq", "big-LOC", "adjective", "ADJ", "", true, 1},
       {"QaQ'e'", "QaQ-'e'", "good-TOP", "adjective", "ADJ", "", true, 1},

@@ -79,11 +79,10 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
   }
 }
 
-// What -a (plain and coloured), -j (also with --pIqaD), -f tsv, -f conllu,
-// -f gloss, -f html and menu choice 2
-// (its screens, plain and coloured, and the results file) make of a text
-// with a cache of finished output of `capacity` bytes, with the word
-// classes as installed.
+// What -a (plain and coloured), -j (also with --pIqaD), every format of -f
+// (in Latin letters and in pIqaD) and menu choice 2 (its screens, plain and
+// coloured, and the results file) make of a text with a cache of finished
+// output of `capacity` bytes, with the word classes as installed.
 std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
   MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
   fs.files["lexicon-grammar.tsv"] = file_bytes(testing::data_file("lexicon-grammar.tsv"));
@@ -97,10 +96,14 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
     return std::to_string(status) + "\n" + t.output() + t.errors();
   };
   std::vector<std::string> outputs{run({"-a", "text.txt"}, ""), run({"-j", "text.txt"}, ""),
-                                   run({"-f", "tsv", "text.txt"}, ""), run({"-f", "conllu", "text.txt"}, ""),
                                    run({"--color=always", "-a", "text.txt"}, ""), run({"--pIqaD", "-j", "text.txt"}, ""),
-                                   run({"-f", "gloss", "text.txt"}, ""), run({"-f", "html", "text.txt"}, ""),
                                    run({}, "2\ntext.txt\nresults.txt\n\n\n")};
+  // Every format of -f, in each script.
+  for (const FilterFormatName& format : FILTER_FORMATS) {
+    const std::string name(format.name);
+    outputs.push_back(run({"-f", name, "text.txt"}, ""));
+    outputs.push_back(run({"--pIqaD", "-f", name, "text.txt"}, ""));
+  }
   outputs.push_back(fs.files["results.txt"]);
   fs.files.erase("results.txt");
   outputs.push_back(run({}, "2\ntext.txt\nresults.txt\n\n\n", true));
@@ -115,8 +118,8 @@ const std::string CONTEXT_TEXT =
     "jIQong ram. Duj ram. Hegh vIlegh. Heghpu' Hegh. Hegh.\n";
 
 // Every output is the same with a cache as without one, also with caches so
-// small that they are emptied again and again, or keep only the shortest
-// outputs. The texts come three times, so every word is kept and found.
+// small that they reuse their chunks again and again, or keep only the
+// shortest outputs. The texts come three times, so every word is kept and found.
 TEST(OutputCache, KeepsEveryOutputByteForByte) {
   std::vector<Text> all = texts();
   all.push_back({"context", CONTEXT_TEXT, file_bytes(testing::full_lexicon_file())});

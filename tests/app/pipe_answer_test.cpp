@@ -64,6 +64,21 @@ class Filter {
     return got;
   }
 
+  // What the program writes until it has written `needle`, or nothing came
+  // for five seconds.
+  std::string read_until(const std::string& needle) {
+    std::string got;
+    while (got.find(needle) == std::string::npos) {
+      pollfd ready{out_, POLLIN, 0};
+      if (poll(&ready, 1, 5000) != 1) break;
+      char buffer[4096];
+      const ssize_t n = read(out_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+  }
+
   // Closes its input and returns its exit status.
   int finish() {
     close(in_);
@@ -105,6 +120,39 @@ TEST(PipeAnswer, EachLineIsAnsweredBeforeTheNextIsWritten) {
     ASSERT_TRUE(filter.write_text("paq\n"));
     EXPECT_EQ(filter.read_bytes(c.paq.size()), c.paq);
     EXPECT_EQ(filter.finish(), 0);
+  }
+}
+
+// Every mode that reads a pipe: two lines, each written only after the
+// answer to the one before has come, each answer ending with what is
+// named here (a CoNLL-U sentence ends at its full stop and line feed).
+TEST(PipeAnswer, EveryModeAnswersALineBeforeTheNextComes) {
+  const struct {
+    std::vector<std::string> args;
+    std::string first, first_answer, second, second_answer;
+  } cases[] = {
+      {{"-a"}, "Sop\n", " V: Sop:   eat ", "paq\n", " N: paq:  book"},
+      {{"-j"}, "Sop\n", "\"rank\":1}]}\n", "paq\n", "\"lemma\":\"paq\""},
+      {{"-f", "tsv"}, "Sop\n", "Sop\tSop\tverb", "paq\n", "paq\tpaq\tnoun"},
+      {{"-f", "conllu"}, "vISop.\n", "2\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n\n", "paq!\n", "# text = paq!\n"},
+      {{"-f", "gloss"}, "vISop.\n", "vI-Sop.\n1SG>3-eat\n", "paq\n", "paq\nbook\n"},
+      {{"-f", "html"}, "vISop.\n", ">vISop<", "paq\n", ">paq<"},
+      {{"-f", "apertium"}, "vISop.\n", "^vISop/Sop<v><1sg><3>$.\n", "paq\n", "^paq/paq<n>$\n"},
+      {{"-f", "cg"}, "vISop.\n", "\"<.>\"\n\t\".\" punct\n", "paq\n", "\"<paq>\"\n\t\"paq\" n\n"},
+      {{"-g"}, "vI-Sop\n", "vISop\n", "paq-Daq\n", "paqDaq\n"},
+      {{}, "1\nSop\n", " V: Sop:   eat ", "paq\n", " N: paq:  book"},  // the menu's translation
+  };
+  testing::TemporaryFolder folder;  // no zev.lex: the built-in words
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "menu" : c.args.back());
+    Filter filter(c.args);
+    ASSERT_TRUE(filter.started());
+    ASSERT_TRUE(filter.write_text(c.first));
+    const std::string first = filter.read_until(c.first_answer);
+    EXPECT_NE(first.find(c.first_answer), std::string::npos) << first;
+    ASSERT_TRUE(filter.write_text(c.second));
+    const std::string second = filter.read_until(c.second_answer);
+    EXPECT_NE(second.find(c.second_answer), std::string::npos) << second;
   }
 }
 

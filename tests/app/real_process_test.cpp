@@ -203,8 +203,11 @@ constexpr std::size_t MIB = std::size_t{1} << 20;
 #if defined(__SANITIZE_ADDRESS__) || defined(DRALVEX_TESTS_UNDER_ASAN)
 // AddressSanitizer's own runtime and shadow memory come on top.
 constexpr long PEAK_BOUND_KB = 64 * 1000;
+constexpr long FULL_CACHE_PEAK_BOUND_KB = 128 * 1000;
 #else
 constexpr long PEAK_BOUND_KB = 16 * 1000;
+// Where the words fill the cache of finished output.
+constexpr long FULL_CACHE_PEAK_BOUND_KB = 48 * 1000;
 #endif
 
 // One long line without a blank, fed through a pipe as it is made, to each
@@ -257,7 +260,8 @@ TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
 
 // Distinct words of 4,000 bytes, too long for suggestions, through a pipe
 // to each format that looks for them: what is remembered of words stays
-// small, so the peak does too.
+// small, so the peak stays within that of the cache of finished output
+// filled, 32 MiB, and the rest.
 TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
   TemporaryFolder folder;
   const std::string letters = "abDeHIjlmn";
@@ -282,7 +286,7 @@ TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
     const int status = child.wait(&peak);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
     RecordProperty(format, std::to_string(peak) + " kB");
-    EXPECT_LT(peak, PEAK_BOUND_KB) << format << ": peak in kB";
+    EXPECT_LT(peak, FULL_CACHE_PEAK_BOUND_KB) << format << ": peak in kB";
   }
 }
 
@@ -352,7 +356,10 @@ TEST(RealProcess, PeakMemoryStaysBoundedWithAnEightyMegabyteLexicon) {
       {"-a -l", {"-a", "-l", "big.lex"}, "Sop\n"},
       {"-a", {"-a"}, "Sop\n"},
       {"-j", {"-j"}, "Sop\n"},
+      {"-f conllu", {"-f", "conllu"}, "Sop QaH.\n"},
+      {"-f html", {"-f", "html"}, "Sop QaH.\n"},
       {"-k", {"-k", "Sop"}, ""},
+      {"-e", {"-e", "gloss"}, ""},
       {"menu choice 7", {}, "7\n\n"},
       {"menu choices 6 and 7", {}, "6\n1 puq child\n7\n\n"},
   };

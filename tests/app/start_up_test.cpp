@@ -143,3 +143,45 @@ TEST(StartLexicon, ANamedLexiconMustBeReadExceptAtTheMenu) {
 
 }  // namespace
 }  // namespace dralvex
+
+namespace dralvex {
+namespace {
+
+// The word classes are read by the formats of the grammar alone: absent,
+// the readings have none and nothing is said; unreadable, one notice; the
+// records of -a never read them.
+TEST(LoadWordClasses, ReadByTheGrammarsFormatsAbsentOrUnreadableToldOnce) {
+  const std::string data = "/prefix/share/dralvex/lexicon-grammar.tsv";
+  const std::string line = "tIn\t2\tbe big\tv:is\t\t\t\t\t\t\t\t\t\t\n";
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    bool present;
+    bool unreadable;
+    std::string output;
+    std::string errors;
+  } cases[] = {
+      {"present", {"-f", "tsv"}, true, false, "tInDaq\ttIn\tadjective\ttIn-Daq\tbig-LOC\tin the big one\t\n\n", ""},
+      {"absent", {"-f", "tsv"}, false, false, "tInDaq\t+?\n\n", ""},
+      {"unreadable", {"-f", "tsv"}, true, true, "tInDaq\t+?\n\n",
+       "dralvex: cannot read " + data + ": Input/output error; words have no classes\n"},
+      {"never by -a", {"-a"}, true, true, "\n X: tInDaq: *** NOT FOUND ***\n\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryFileSystem fs;
+    fs.files["./zev.lex"] = "\"tIn\", \"be big\", 2\n";
+    if (c.present) fs.files[data] = line;
+    if (c.unreadable) fs.fail(Operation::Read, data, EIO);
+    TestProgram t(fs, "tInDaq\n");
+    t.program.installed_grammar = data;
+    std::vector<std::string> args = c.args;
+    args.push_back("--suggest=never");
+    EXPECT_EQ(run_program(t.program, args), 0);
+    EXPECT_EQ(t.output(), c.output);
+    EXPECT_EQ(t.errors(), c.errors);
+  }
+}
+
+}  // namespace
+}  // namespace dralvex

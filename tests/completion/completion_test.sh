@@ -31,8 +31,9 @@ trap 'rm -rf "$folder"' EXIT
 cd "$folder" && touch tsv.txt text.txt my.lex ./-notes.txt
 
 check 'dralvex -f t' 'tsv '
-check 'dralvex -f c' 'conllu '
-check 'dralvex -l x -f ' 'conllu gloss html json records tsv '
+check 'dralvex -f c' 'cg conllu '
+check 'dralvex -f a' 'apertium '
+check 'dralvex -l x -f ' 'apertium cg conllu gloss html json records tsv unknown '
 check 'dralvex --v' '--version '
 check 'dralvex -l m' 'my.lex '
 check 'dralvex -l my.lex -a t' 'text.txt tsv.txt '

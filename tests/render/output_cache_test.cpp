@@ -52,7 +52,7 @@ TEST(OutputCache, WhileHitsAreRareAWordIsKeptTheSecondTimeItIsStored) {
 
 // Three rounds over the same 20000 words: by the third, every word has
 // been stored twice at least, so all are found where all fit.
-TEST(OutputCache, WhenFullItStartsAgainAndFindsNothingWrong) {
+TEST(OutputCache, WhenFullItReusesItsChunksAndFindsNothingWrong) {
   constexpr int WORDS = 20000;
   for (const std::size_t capacity : {std::size_t{0}, std::size_t{40}, std::size_t{1000}, std::size_t{70000},
                                      std::size_t{600000}, OutputCache::DEFAULT_CAPACITY}) {
@@ -72,7 +72,7 @@ TEST(OutputCache, WhenFullItStartsAgainAndFindsNothingWrong) {
         const Parts output = output_of(i);
         cache.store(hit, word, output.first, output.second);
         stored[word] = output;
-        const bool fits = 12 + word.size() + output.first.size() + output.second.size() <= capacity;
+        const bool fits = OutputCache::ENTRY_HEADER + word.size() + output.first.size() + output.second.size() <= capacity;
         if (round > 0) {
           ASSERT_EQ(bool(cache.find(word)), fits) << word;
         }
@@ -82,6 +82,31 @@ TEST(OutputCache, WhenFullItStartsAgainAndFindsNothingWrong) {
       EXPECT_EQ(found_in_last_round, WORDS);
     } else {
       EXPECT_LT(found_in_last_round, WORDS);
+    }
+  }
+}
+
+// A word found again and again stays while a stream of words that come
+// once passes through a full cache, and the words stored last are there:
+// a full cache is never emptied.
+TEST(OutputCache, AFullCacheKeepsTheWordsFoundAndTheNewest) {
+  for (const std::size_t capacity : {std::size_t{5000}, std::size_t{70000}, std::size_t{600000}}) {
+    SCOPED_TRACE(::testing::Message() << "capacity " << capacity);
+    OutputCache cache(capacity);
+    const std::string hot_output = "\n N: hot: " + std::string(40, 'h');
+    cache.store(cache.find("hot"), "hot", hot_output);
+    cache.store(cache.find("hot"), "hot", hot_output);  // kept the second time, hits being rare
+    for (int i = 0; i < 50000; ++i) {
+      const std::string word = "w" + std::to_string(i);
+      const Parts output = output_of(i);
+      // Stored twice, so it is kept however rare hits are.
+      cache.store(cache.find(word), word, output.first, output.second);
+      cache.store(cache.find(word), word, output.first, output.second);
+      ASSERT_EQ(parts_of(cache.find(word)), output) << word;
+      ASSERT_EQ(parts_of(cache.find("hot")), Parts(hot_output, "")) << "after " << word;
+      if (i >= 10) {
+        ASSERT_TRUE(cache.find("w" + std::to_string(i - 10))) << "ten words after " << word;
+      }
     }
   }
 }

@@ -1,0 +1,39 @@
+// -f cg: the stream of VISL CG-3. Each word is a cohort: its word form
+// between "< and >", then a line a reading, in rank order (the same
+// reading once): a tab, the lemma in double quotes and the tags of
+// stream_tags.h, blanks between.
+//   "<vISoppu'>"
+//   	"Sop" v 1sg 3 pfv
+// A compound's last stem heads the reading and its first stands under it
+// as a sub-reading, one tab deeper, as CG-3 reads Apertium's multiwords;
+// a word without a reading has the tag ?. Each punctuation mark, and each
+// other character that is neither white space nor a control character, is
+// a cohort of its own, with the tag punct or sym; white space, control
+// characters and bytes that are no UTF-8 are left out. The words and
+// lemmas are in the run's script.
+#ifndef DRALVEX_RENDER_CG_STREAM_H_
+#define DRALVEX_RENDER_CG_STREAM_H_
+
+#include <string>
+#include <vector>
+
+#include "render/renderer.h"
+#include "render/stream_tags.h"
+
+namespace dralvex {
+
+class CgRenderer final : public Renderer {
+ public:
+  RenderNeeds needs() const override { return RenderNeeds(); }
+  void word(const WordAnalysis& analysis, Output& out) override;
+  void mark(const Mark& mark, Output& out) override;
+
+ private:
+  std::vector<TaggedStem> stems_;
+  std::string reading_;               // the one being made
+  std::vector<std::string> written_;  // the word's readings so far
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_RENDER_CG_STREAM_H_

@@ -1,0 +1,87 @@
+// -f apertium, -f cg and -f unknown byte for byte on small texts: the
+// tags, the escapes, the marks, the counts. (stream_formats_check.py runs
+// the field's own tools over whole texts.)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "render/unknown_words.h"
+#include "support/memory_file_system.h"
+#include "support/test_support.h"
+
+namespace dralvex {
+namespace {
+
+// A run with the built-in words.
+testing::RunResult run_format(const std::string& format, const std::string& input) {
+  MemoryFileSystem fs;
+  return testing::run_command(fs, {"-f", format}, input);
+}
+
+TEST(Apertium, EachWordAUnitWithEveryReadingAndTheTextBetweenEscaped) {
+  const testing::RunResult run = run_format("apertium", "vISop, jIH [paq]? Qapla'x\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output,
+            "^vISop/Sop<v><1sg><3>$, "
+            "^jIH/jIH<prn>$ "
+            "\\[^paq/paq<n>$\\]? "
+            "^Qapla'x/*Qapla'x$\n");
+}
+
+TEST(Apertium, ACompoundsStemsJoinedByAPlusEachWithItsOwnLabels) {
+  EXPECT_EQ(run_format("apertium", "jIHpaq").output, "^jIHpaq/jIH<prn>+paq<n>$");
+  EXPECT_EQ(run_format("apertium", "paqDaqpaq").output, "^paqDaqpaq/paq<n><loc>+paq<n>$");
+}
+
+TEST(Cg, EachWordACohortAndEachVisibleMarkOneToo) {
+  const testing::RunResult run = run_format("cg", "vISop, jIH \"x\" \x01 Qapla'x.\n");
+  EXPECT_EQ(run.output,
+            "\"<vISop>\"\n\t\"Sop\" v 1sg 3\n"
+            "\"<,>\"\n\t\",\" punct\n"
+            "\"<jIH>\"\n\t\"jIH\" prn\n"
+            "\"<\">\"\n\t\"\"\" sym\n"
+            "\"<x>\"\n\t\"x\" ?\n"
+            "\"<\">\"\n\t\"\"\" sym\n"
+            "\"<Qapla'x>\"\n\t\"Qapla'x\" ?\n"
+            "\"<.>\"\n\t\".\" punct\n");
+}
+
+TEST(Cg, ACompoundsFirstStemIsASubReadingOfItsLast) {
+  EXPECT_EQ(run_format("cg", "paqDaqpaq").output, "\"<paqDaqpaq>\"\n\t\"paq\" n\n\t\t\"paq\" n loc\n");
+}
+
+TEST(UnknownWords, EachWordWithoutAReadingOnceMostFrequentFirst) {
+  const testing::RunResult run = run_format("unknown", "Qapla'x Sop xyz, Qapla'x xyz Qapla'x jIH abc\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output,
+            "3\tQapla'x\t\n"
+            "2\txyz\t\n"
+            "1\tabc\t\n");
+  // The suggestions of each, in the run's script.
+  EXPECT_EQ(run_format("unknown", "Sopx Sopx").output.substr(0, 7), "2\tSopx\t");
+  EXPECT_EQ(run_format("unknown", "").output, "");
+}
+
+TEST(UnknownWords, CountsAtMostSoManyDifferentWordsAndTellsHowManyItLeftOut) {
+  // Different made-up words: "xq" and the digits of a number as letters.
+  std::string text;
+  for (std::size_t i = 0; i < MAX_UNKNOWN_WORDS + 3; ++i) {
+    std::string word = "xq";
+    for (std::size_t n = i; n > 0; n /= 10) word += static_cast<char>('a' + n % 10);
+    text += word + " ";
+  }
+  text += "xq xq\n";  // the first word again: still counted
+  MemoryFileSystem fs;
+  const testing::RunResult run = testing::run_command(fs, {"--suggest=never", "-f", "unknown"}, text);
+  EXPECT_EQ(run.output.substr(0, 5), "3\txq\t");
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), static_cast<long>(MAX_UNKNOWN_WORDS));
+  EXPECT_NE(run.errors.find("dralvex: 3 words without a reading were not counted: only the first 100000 "
+                            "different ones are\n"),
+            std::string::npos)
+      << run.errors;
+}
+
+}  // namespace
+}  // namespace dralvex
