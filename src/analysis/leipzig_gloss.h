@@ -14,11 +14,7 @@
 
 namespace dralvex {
 
-// Writes the element at `out`, which has room for gloss.size() bytes (the
-// element is never longer), and returns its end; nothing is written for a
-// gloss with no letter to keep.
-char* write_leipzig_gloss(std::string_view gloss, char* out);
-// The same, appended to `out`.
+// Appends the element to `out`; nothing for a gloss with no letter to keep.
 void append_leipzig_gloss(std::string_view gloss, std::string& out);
 
 // Whether `gloss` is already in that form, so that it can be used as it is.

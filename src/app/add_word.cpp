@@ -9,6 +9,7 @@
 #include "io/text.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_file.h"
+#include "text/read_characters.h"
 
 namespace dralvex {
 
@@ -103,6 +104,9 @@ void add_word_dialog(Lexicon& lexicon, const LexiconFile& file, FileSystem& fs, 
   const bool answered = console.at_terminal() ? ask_answers(console, category, word, definition)
                                               : read_answers(console, category, word, definition);
   if (!answered) return;
+  // The word is kept as every reader of text reads it: pIqaD and the
+  // typographic apostrophes in Latin letters.
+  word = read_in_latin(word);
 
   if (!lexicon.has_room(1, word.size() + definition.size())) {
     console.write("\n The dictionary is full: nothing added.\n");

@@ -64,6 +64,30 @@ inline ReadCharacter read_character(std::string_view bytes) {
   return {ReadAs::None, {}};
 }
 
+// `text` with each character read as a Klingon letter or digit in its
+// Latin form (a pIqaD letter, a typographic apostrophe as '), every other
+// byte as it is: a word as the readers of text would read it.
+inline std::string read_in_latin(std::string_view text) {
+  std::string latin;
+  for (std::size_t i = 0; i < text.size();) {
+    ReadCharacter read{ReadAs::None, {}};
+    std::size_t length = 1;
+    if (begins_read_character(static_cast<unsigned char>(text[i]))) {
+      for (length = 1; length <= 3 && i + length <= text.size(); ++length) {
+        read = read_character(text.substr(i, length));
+        if (read.as != ReadAs::Incomplete) break;
+      }
+    }
+    if (read.as == ReadAs::Letter || read.as == ReadAs::Digit) {
+      latin += read.latin;
+      i += length;
+    } else {
+      latin += text[i++];
+    }
+  }
+  return latin;
+}
+
 // A word being read: its Latin letters and, once a character made them
 // differ, its bytes as written. It holds at most MAX_WORD_BYTES bytes of
 // Latin letters, counted as read, whatever the written form takes; what

@@ -104,7 +104,7 @@ def page_words(text):
 
 
 def module_words(text):
-    return [word for word, _ in dralvex.Analyzer(LEXICON).analyze_text(text)]
+    return [t.analysis.word for t in dralvex.Analyzer(LEXICON).analyze_text(text) if t.is_word]
 
 
 READERS = {"-j": json_words, "tsv": tsv_words, "conllu": conllu_words, "gloss": gloss_words,
