@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "analysis/analyzer.h"
+#include "analysis/context_rules.h"
 #include "analysis/reading_sink.h"
 #include "analysis/result_kinds.h"
 #include "analysis/word_grammar.h"
@@ -62,6 +63,13 @@ class WordAnalysis {
   const std::vector<std::size_t>& ranked() const { return grammar_.ranked(); }
   // The NotFound verdict of a word without readings, as the result line shows it.
   Reading verdict() const { return grammar_.verdict(); }
+
+  // The rules of context (context_rules.h): what they read of this word as
+  // a neighbour, whether its neighbours can change its ranks, and applying
+  // them between its neighbours.
+  Neighbour neighbour() const { return neighbour_of(grammar_); }
+  bool reads_context() const { return dralvex::reads_context(grammar_); }
+  void apply_context(Neighbour previous, Neighbour next) { apply_context_rules(grammar_, previous, next); }
 
   // The spellings suggested for a word without a reading, best first: none
   // until set_suggestions() gave them. `suggestions` must outlive their use.
