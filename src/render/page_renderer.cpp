@@ -6,6 +6,10 @@ namespace {
 
 constexpr std::string_view STANDARD_INPUT = "standard input";
 
+// More cells than this waiting for their word's place is a word that never
+// came to be placed: the oldest are dropped.
+constexpr std::size_t MAX_PENDING_CELLS = 8;
+
 }  // namespace
 
 std::string page_title(const std::vector<std::string>& files) {
@@ -32,16 +36,25 @@ void PageRenderer::begin_input(std::string_view name, Output& out) { page(out).b
 
 void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
   append_page_word(analysis, out);
-  cells_word_.assign(analysis.word().data(), analysis.word().size());
-  cells_.clear();
-  if (!list_.needs_cells(analysis.word())) return;
-  Output cells(cells_, out.script());
+  const std::string_view latin = analysis.word();
+  if (!list_.needs_cells(latin)) return;
+  for (const PendingCells& pending : pending_)
+    if (pending.latin == latin) return;
+  if (pending_.size() == MAX_PENDING_CELLS) pending_.erase(pending_.begin());
+  pending_.push_back({std::string(latin), std::string()});
+  Output cells(pending_.back().cells, out.script());
   append_word_list_cells(analysis, cells);
 }
 
 void PageRenderer::place(const PlacedWord& word, std::string_view element, Output& out) {
   page(out).place_word(element);
-  list_.count(word.latin, word.latin == cells_word_ ? std::string_view(cells_) : std::string_view());
+  for (auto pending = pending_.begin(); pending != pending_.end(); ++pending) {
+    if (pending->latin != word.latin) continue;
+    list_.count(word.latin, pending->cells);
+    pending_.erase(pending);
+    return;
+  }
+  list_.count(word.latin, {});
 }
 
 void PageRenderer::mark(const Mark& mark, Output& out) {

@@ -48,9 +48,14 @@ class PageRenderer final : public Renderer {
   std::string title_;
   std::optional<ReadingPage> page_;
   WordList list_;
-  // The word list's cells of the word word() was last given, for place().
-  std::string cells_word_;
-  std::string cells_;
+  // The word list's cells of words word() was given and place() has not
+  // put yet (a word waits there for the one after it where its reading
+  // depends on its neighbours): a few at most.
+  struct PendingCells {
+    std::string latin;
+    std::string cells;
+  };
+  std::vector<PendingCells> pending_;
 };
 
 // The title of a page of `files`: their names without their folders,

@@ -27,8 +27,9 @@ void WordList::count(std::string_view latin, std::string_view cells) {
     ++words_[found->second].count;
     return;
   }
+  if (full_ || cells.empty()) return;  // no room was left when its cells were asked for
   const std::size_t cost = 2 * latin.size() + cells.size() + ENTRY_BYTES;
-  if (full_ || cells.empty() || bytes_ + cost > capacity_) {
+  if (bytes_ + cost > capacity_) {
     full_ = true;
     return;
   }

@@ -24,7 +24,7 @@ class WordList {
   // Whether `latin` is listed already or has no room: its cells are not needed.
   bool needs_cells(std::string_view latin) const;
   // An occurrence of `latin`; `cells` (the row's cells but the count) make
-  // its row when it is new.
+  // its row when it is new (none: it is not listed).
   void count(std::string_view latin, std::string_view cells);
 
   // Appends the list's section: a table whose rows carry their place in
