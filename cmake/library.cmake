@@ -50,6 +50,7 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/added_readings.h
   analysis/affix_tables.h
   analysis/analyzer.h
+  analysis/context_rules.h
   analysis/corpus_counts.h
   analysis/english_tables.h
   analysis/generator.h

@@ -224,6 +224,13 @@ class PythonAnalyzer {
     analysis_.analyze(analyzer_, word, written);
     return analysis_;
   }
+  // The same between two neighbours in running text (context_rules.h).
+  const WordAnalysis& analysis_in_context(std::string_view word, std::string_view written, Neighbour previous,
+                                          Neighbour next) {
+    analysis_.analyze(analyzer_, word, written);
+    analysis_.apply_context(previous, next);
+    return analysis_;
+  }
   py::list analyze(std::string_view word) { return list_of(readings_of(analysis(word, word))); }
   py::list suggest(std::string_view word) {
     py::list list;
@@ -298,7 +305,9 @@ class TextTokens {
 
   py::object next() {
     Reader reader{*this};
-    while (pending_.empty() && !finished_) {
+    // A word waits until its next neighbour is known.
+    while ((pending_.empty() || (pending_.front().cast<TokenData&>().is_word && !contexts_.front().next_known)) &&
+           !finished_) {
       if (at_ < text_.size()) {
         const std::string_view piece = std::string_view(text_).substr(at_, PIECE);
         at_ += piece.size();
@@ -307,24 +316,55 @@ class TextTokens {
         reader_.finish(reader);
         end_word();
         end_other();
+        next_is(Neighbour::Boundary);
         finished_ = true;
       }
     }
     if (pending_.empty()) throw py::stop_iteration();
     py::object token = std::move(pending_.front());
     pending_.pop_front();
+    TokenData& data = token.cast<TokenData&>();
+    if (data.is_word) {
+      const WordContext context = contexts_.front();
+      contexts_.pop_front();
+      if (context.reads) {
+        AnalysisData& a = data.analysis.cast<AnalysisData&>();
+        a.readings = readings_of(
+            analyzer_.cast<PythonAnalyzer&>().analysis_in_context(a.word, a.written, context.before, context.next));
+      }
+    }
     return token;
   }
 
  private:
   static constexpr std::size_t PIECE = 65536;
 
+  // What the rules of context read around a word not yet yielded.
+  struct WordContext {
+    bool reads;
+    Neighbour before;
+    bool next_known = false;
+    Neighbour next = Neighbour::Boundary;
+  };
+  // The last word's next neighbour, once known.
+  void next_is(Neighbour next) {
+    if (!contexts_.empty() && !contexts_.back().next_known) {
+      contexts_.back().next = next;
+      contexts_.back().next_known = true;
+    }
+    if (next == Neighbour::Boundary) clause_ended_ = true;
+  }
+
   struct Reader {
     TextTokens& tokens;
     void word(std::string_view latin, std::string_view written) { tokens.take_word(latin, written); }
     void mark(std::string_view, std::string_view written) { tokens.take_mark(written); }
     void other(std::string_view, std::string_view written) { tokens.take_other(written); }
-    void cut(std::string_view written) { tokens.word_end_ += written.size(); tokens.read_ += written.size(); }
+    void cut(std::string_view written) {
+      tokens.word_end_ += written.size();
+      tokens.read_ += written.size();
+      tokens.next_is(Neighbour::Other);  // a word too long to be whole: what follows is not known
+    }
   };
 
   // The index in the str of byte `byte` of its UTF-8, counted on from the
@@ -352,6 +392,12 @@ class TextTokens {
     end_other();
     end_word();
     const WordAnalysis& analysis = analyzer_.cast<PythonAnalyzer&>().analysis(latin, written);
+    const Neighbour alone = analysis.neighbour();
+    next_is(alone);
+    contexts_.push_back({analysis.reads_context(), clause_ended_ || !any_word_ ? Neighbour::Boundary : last_alone_});
+    clause_ended_ = false;
+    any_word_ = true;
+    last_alone_ = alone;
     word_ = AnalysisData{analyzer_, std::string(latin), std::string(written), readings_of(analysis), false, py::list()};
     word_start_ = read_;
     word_end_ = read_ + written.size();
@@ -368,12 +414,14 @@ class TextTokens {
   void take_mark(std::string_view written) {
     end_word();
     end_other();
+    next_is(Neighbour::Boundary);
     add(written, read_, read_ + written.size(), false, true, py::none());
     read_ += written.size();
   }
   // The bytes of one character come one by one: a token once it is whole.
   void take_other(std::string_view written) {
     end_word();
+    if (written.find('\n') != std::string_view::npos) next_is(Neighbour::Boundary);  // a line ends a clause
     if (other_.empty()) other_start_ = read_;
     other_ += written;
     read_ += written.size();
@@ -404,6 +452,10 @@ class TextTokens {
   std::string other_;
   std::size_t other_start_ = 0;
   std::deque<py::object> pending_;
+  std::deque<WordContext> contexts_;  // of the words in pending_, in order
+  bool clause_ended_ = false;         // since the last word
+  bool any_word_ = false;
+  Neighbour last_alone_ = Neighbour::Other;
 };
 
 }  // namespace
