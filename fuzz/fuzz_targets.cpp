@@ -305,7 +305,7 @@ void render_formats(const std::uint8_t* data, std::size_t size) {
   TsvRenderer tsv;
   ConlluRenderer conllu;
   GlossRenderer gloss(1 + (text.empty() ? 0 : static_cast<unsigned char>(text.back()) % 100));
-  PageRenderer page;
+  PageRenderer page("fuzz");
   RecordRenderer records;
   ApertiumRenderer apertium;
   CgRenderer cg;
