@@ -1,6 +1,5 @@
 #include "render/driver.h"
 
-
 namespace dralvex {
 
 RenderDriver::RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& suggester, Output& out,
