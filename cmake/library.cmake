@@ -50,16 +50,23 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/added_readings.h
   analysis/affix_tables.h
   analysis/analyzer.h
+  analysis/context_rules.h
   analysis/corpus_counts.h
   analysis/english_tables.h
+  analysis/generator.h
   analysis/grammar_rules.h
   analysis/klingon_letters.h
   analysis/lexicon_walk.h
   analysis/readable_english.h
+  analysis/reading_labels.h
   analysis/reading_sink.h
   analysis/result_kinds.h
+  analysis/spelling_walk.h
+  analysis/suggestion_memory.h
+  analysis/suggestions.h
   analysis/word_analysis.h
   analysis/word_grammar.h
+  io/file_system.h
   io/utf8.h
   lexicon/builtin_vocabulary.h
   lexicon/lexicon.h

@@ -20,6 +20,24 @@ namespace {
 constexpr int SYNTACTIC_NOUN_SUFFIX_TYPE = 5;
 constexpr std::string_view EMPHATIC_SUFFIX = "qu'";
 
+// The rows of the noun suffixes of that type.
+constexpr std::size_t count_syntactic() {
+  std::size_t n = 0;
+  for (const SuffixEntry& row : NOUN_SUFFIXES) n += row.type == SYNTACTIC_NOUN_SUFFIX_TYPE;
+  return n;
+}
+struct SyntacticRows {
+  std::size_t rows[count_syntactic()] = {};
+};
+constexpr SyntacticRows syntactic_rows() {
+  SyntacticRows found;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < std::size(NOUN_SUFFIXES); ++i)
+    if (NOUN_SUFFIXES[i].type == SYNTACTIC_NOUN_SUFFIX_TYPE) found.rows[n++] = i;
+  return found;
+}
+constexpr SyntacticRows SYNTACTIC_SUFFIX_ROWS = syntactic_rows();
+
 bool same_reading(MorphemeList a, MorphemeList b) {
   if (a.count != b.count) return false;
   for (std::size_t i = 0; i < a.count; ++i) {
@@ -42,6 +60,7 @@ const SuffixEntry* verb_suffix_row(std::string_view form) {
   return row == std::end(VERB_SUFFIXES) ? nullptr : row;
 }
 
+// Whether `text` ends in `end` with something before it.
 bool ends_with(std::string_view text, std::string_view end) {
   return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -67,34 +86,48 @@ void ReadingAdder::emit(std::int32_t kind, bool out_of_order) {
 }
 
 void ReadingAdder::adjectives() {
+  // Only a word that ends in a type-5 suffix can be one: the stem is the
+  // rest, with -qu' before the suffix or not.
   const SuffixEntry* emphatic = verb_suffix_row(EMPHATIC_SUFFIX);
-  for (const int entry : lexicon_->prefix_entries(word_)) {
-    const LexiconEntry& e = (*lexicon_)[entry];
-    if (e.category != Verb || !(lexicon_->classes(entry) & QualityVerb)) continue;
-    std::size_t at = e.word.size();
-    pieces_.clear();
-    pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
-    if (emphatic && starts_with(tail_from(word_, at), emphatic->suffix)) {
-      pieces_.push_back(affix_piece(word_, MorphemeRole::Rover, at, emphatic->suffix.size(), emphatic->gloss));
-      at += emphatic->suffix.size();
-    }
-    const std::string_view rest = tail_from(word_, at);
-    for (const SuffixEntry& row : NOUN_SUFFIXES) {
-      if (row.type != SYNTACTIC_NOUN_SUFFIX_TYPE || rest != row.suffix) continue;
-      pieces_.push_back(affix_piece(word_, MorphemeRole::NounSuffix, at, rest.size(), row.gloss, row.type));
-      emit(NominalizedVerb, false);
+  for (const std::size_t r : SYNTACTIC_SUFFIX_ROWS.rows) {
+    const SuffixEntry& row = NOUN_SUFFIXES[r];
+    if (!ends_with(word_, row.suffix)) continue;
+    const std::size_t suffix_at = word_.size() - row.suffix.size();
+    for (const bool with_emphatic : {false, true}) {
+      std::size_t stem_end = suffix_at;
+      if (with_emphatic) {
+        if (!emphatic || !ends_with(word_.substr(0, stem_end), emphatic->suffix)) continue;
+        stem_end -= emphatic->suffix.size();
+      }
+      const std::string_view stem = word_.substr(0, stem_end);
+      for (const int entry : lexicon_->prefix_entries(stem)) {
+        const LexiconEntry& e = (*lexicon_)[entry];
+        if (e.word.size() != stem.size() || e.category != Verb || !(lexicon_->classes(entry) & QualityVerb)) continue;
+        pieces_.clear();
+        pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
+        if (with_emphatic)
+          pieces_.push_back(
+              affix_piece(word_, MorphemeRole::Rover, stem_end, emphatic->suffix.size(), emphatic->gloss));
+        pieces_.push_back(affix_piece(word_, MorphemeRole::NounSuffix, suffix_at, row.suffix.size(), row.gloss, row.type));
+        emit(NominalizedVerb, false);
+      }
     }
   }
 }
 
 void ReadingAdder::pronouns_to_be() {
-  for (const int entry : lexicon_->prefix_entries(word_)) {
-    const LexiconEntry& e = (*lexicon_)[entry];
-    if (e.category != Pronoun || e.word.size() == word_.size()) continue;
+  // The walk reads a pronoun's verb suffixes only where its noun suffixes
+  // did not take the rest of the word: after each reading that they did.
+  for (std::size_t r = 0; r < found_->size(); ++r) {
+    const MorphemeList reading = (*found_)[r].morphemes;
+    if ((*found_)[r].kind != KindPronoun || reading.count < 2 || reading.first[1].role != MorphemeRole::NounSuffix)
+      continue;
+    const int entry = reading.first[0].entry;
+    const std::size_t l = reading.first[0].form.size();
     pieces_.clear();
     pieces_.push_back(stem_piece(*lexicon_, word_, entry, 0));
-    const SuffixRun verbs = parse_verb_suffixes(word_, e.word.size(), pieces_);
-    if (e.word.size() + verbs.letters == word_.size()) emit(KindPronoun, verbs.out_of_order);
+    const SuffixRun verbs = parse_verb_suffixes(word_, l, pieces_);
+    if (l + verbs.letters == word_.size()) emit(KindPronoun, verbs.out_of_order);
   }
 }
 

@@ -127,16 +127,16 @@ bool Generator::consider(std::string_view word, Fits fits) {
                    [this](std::size_t a, std::size_t b) { return grammar_.grammar(a).rank < grammar_.grammar(b).rank; });
   for (const std::size_t i : order_) {
     if (!fits(i)) continue;
-    const Reading reading = grammar_.reading(i);
-    const ReadingGrammar& g = grammar_.grammar(i);
-    const bool warned = reading.warning || g.warnings.count != 0;
+    const WarningList warnings = grammar_.warnings(i);
+    const bool warned = !warnings.empty();
     if (result_.formed && warned) return false;  // a warned word is kept already
     result_.formed = true;
     result_.word.assign(word);
     result_.warnings.clear();
-    if (reading.warning) result_.warnings.push_back(ORDER_WARNING);
-    for (const GrammarWarning* warning : g.warnings) result_.warnings.push_back(warning->code);
-    result_.readable.assign(g.readable);
+    for (const Warning* warning : warnings)
+      if (std::find(result_.warnings.begin(), result_.warnings.end(), warning->code) == result_.warnings.end())
+        result_.warnings.push_back(warning->code);
+    result_.readable.assign(grammar_.grammar(i).readable);
     return !warned;
   }
   return false;

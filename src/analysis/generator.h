@@ -20,8 +20,7 @@
 // (-pu' for a being capable of language, -Du' for a part of the body, else
 // -mey), then the others in table order, and the first whose reading fits
 // is taken; a reading with a warning is taken only when no word fits
-// without one, and its warnings come with the word (the ordering warning
-// as ORDER_WARNING, the grammar's by their codes).
+// without one, and the codes of its warnings come with the word.
 #ifndef DRALVEX_ANALYSIS_GENERATOR_H_
 #define DRALVEX_ANALYSIS_GENERATOR_H_
 
@@ -39,13 +38,10 @@ namespace dralvex {
 
 class Lexicon;
 
-// The code of the warning that a suffix stands after one of a higher type.
-inline constexpr std::string_view ORDER_WARNING = "order";
-
 struct GeneratedWord {
   bool formed = false;
   std::string word;                        // empty when not formed
-  std::vector<std::string_view> warnings;  // the codes of its reading's warnings
+  std::vector<std::string_view> warnings;  // the codes of its reading's warnings, each once
   std::string readable;                    // its reading's readable English
 };
 

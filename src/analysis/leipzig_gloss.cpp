@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 namespace dralvex {
 
@@ -38,20 +40,29 @@ constexpr GlossMark MARKS[] = {
     {"\xEF\xBC\x81", MarkKind::Gap},  // ！
 };
 
-// The bytes a mark may begin with: every other byte is part of a word, so
-// most bytes are told at once.
-constexpr std::array<bool, 256> mark_starts() {
-  std::array<bool, 256> starts{};
-  for (const GlossMark& mark : MARKS) starts[static_cast<unsigned char>(mark.bytes[0])] = true;
-  return starts;
+// For each byte, the mark it is when it is a mark of one byte (its row of
+// MARKS), NONE for a byte that is no mark, SEVERAL for the first byte of a
+// longer one: most bytes are told by one look.
+constexpr std::int16_t NONE = -1;
+constexpr std::int16_t SEVERAL = -2;
+constexpr std::array<std::int16_t, 256> marks_by_byte() {
+  std::array<std::int16_t, 256> rows{};
+  for (std::int16_t& row : rows) row = NONE;
+  for (std::size_t i = 0; i < std::size(MARKS); ++i) {
+    const auto byte = static_cast<unsigned char>(MARKS[i].bytes[0]);
+    rows[byte] = MARKS[i].bytes.size() == 1 ? static_cast<std::int16_t>(i) : SEVERAL;
+  }
+  return rows;
 }
-constexpr std::array<bool, 256> MARK_STARTS = mark_starts();
+constexpr std::array<std::int16_t, 256> MARKS_BY_BYTE = marks_by_byte();
 
 // The mark at the start of `text` (not empty), or null.
 const GlossMark* mark_at(std::string_view text) {
-  if (!MARK_STARTS[static_cast<unsigned char>(text[0])]) return nullptr;
+  const std::int16_t row = MARKS_BY_BYTE[static_cast<unsigned char>(text[0])];
+  if (row >= 0) return &MARKS[row];
+  if (row == NONE) return nullptr;
   for (const GlossMark& mark : MARKS)
-    if (text.substr(0, mark.bytes.size()) == mark.bytes) return &mark;
+    if (mark.bytes.size() > 1 && text.substr(0, mark.bytes.size()) == mark.bytes) return &mark;
   return nullptr;
 }
 

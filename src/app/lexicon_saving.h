@@ -25,8 +25,8 @@ bool save_lexicon_file(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs
 enum class OfferOutcome { NothingSaved, Saved, SaveFailed };
 OfferOutcome offer_to_save(LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
-// The add-word snapshot: writes file.format() to ./temp.lex, with no check,
-// and says so when that fails.
+// The add-word snapshot: writes what a save of `file` would write to
+// ./temp.lex (see LexiconFile::write_snapshot), and says so when that fails.
 void save_snapshot(const LexiconFile& file, const Lexicon& lexicon, FileSystem& fs, Console& console);
 
 }  // namespace dralvex

@@ -48,9 +48,10 @@ class ContentsTracker {
 };
 
 // The entries of a lexicon file, found as its bytes come in pieces (each
-// line taken apart as parse_lexicon_line does, without being held) and
-// kept until the whole file has been read, so that a file that cannot be
-// read adds nothing. Their texts are held only while they fit the lexicon.
+// line taken apart by the rule of append_lexicon_entries as it passes,
+// never held whole) and kept until the whole file has been read, so that a
+// file that cannot be read adds nothing. Their texts are held only while
+// they fit the lexicon.
 class EntryCollector {
  public:
   explicit EntryCollector(const Lexicon& lexicon) : lexicon_(lexicon) {}

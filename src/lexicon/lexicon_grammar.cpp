@@ -44,15 +44,15 @@ LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
     std::size_t field = 0;
     record.start[0] = static_cast<std::uint32_t>(at);
     const char* const base = bytes_.data();
-    for (const char* tab = base + at; field < GRAMMAR_FIELD_COUNT;) {
+    const char* tab = base + at;
+    for (; field < INDEXED_FIELDS; ++field) {
       tab = static_cast<const char*>(std::memchr(tab, '\t', static_cast<std::size_t>(base + line_end - tab)));
       if (tab == nullptr) break;
-      record.start[++field] = static_cast<std::uint32_t>(++tab - base);
+      record.start[field + 1] = static_cast<std::uint32_t>(++tab - base);
     }
-    const bool complete = field == GRAMMAR_FIELD_COUNT - 1;
-    record.start[GRAMMAR_FIELD_COUNT] = static_cast<std::uint32_t>(line_end + 1);
+    record.end = static_cast<std::uint32_t>(line_end);
     at = end + 1;
-    if (!complete) continue;
+    if (field < INDEXED_FIELDS) continue;
     records_.push_back(record);
     const std::string_view number = field_of(records_.back(), GrammarField::Category);
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), records_.back().category);
@@ -76,7 +76,17 @@ LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
 
 std::string_view LexiconGrammar::field_of(const Record& record, GrammarField field) const {
   const auto f = static_cast<std::size_t>(field);
-  return std::string_view(bytes_).substr(record.start[f], record.start[f + 1] - 1 - record.start[f]);
+  const std::string_view bytes(bytes_);
+  if (f < INDEXED_FIELDS) return bytes.substr(record.start[f], record.start[f + 1] - 1 - record.start[f]);
+  // A line cut short has its missing fields empty.
+  const std::string_view rest = bytes.substr(record.start[INDEXED_FIELDS], record.end - record.start[INDEXED_FIELDS]);
+  std::size_t from = 0;
+  for (std::size_t skip = INDEXED_FIELDS; skip < f; ++skip) {
+    const std::size_t tab = rest.find('\t', from);
+    if (tab == std::string_view::npos) return {};
+    from = tab + 1;
+  }
+  return rest.substr(from, rest.find('\t', from) - from);
 }
 
 std::string_view LexiconGrammar::field(std::size_t record, GrammarField field) const {

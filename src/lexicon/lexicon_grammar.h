@@ -107,8 +107,9 @@ class LexiconGrammar {
  public:
   static constexpr std::int32_t NO_RECORD = -1;
 
-  // Takes the file's bytes. A line without every field, or whose category
-  // is no number (the header), is no record; LF and CR LF end lines.
+  // Takes the file's bytes. A line without the fields up to the
+  // components, or whose category is no number (the header), is no record;
+  // fields missing after them are empty. LF and CR LF end lines.
   explicit LexiconGrammar(std::string bytes);
 
   std::size_t size() const { return records_.size(); }
@@ -123,10 +124,15 @@ class LexiconGrammar {
   std::int32_t find(std::string_view word, std::int32_t category, std::string_view gloss) const;
 
  private:
+  // The fields whose places a record keeps: those that every word needs.
+  static constexpr std::size_t INDEXED_FIELDS = static_cast<std::size_t>(GrammarField::German);
+
   struct Record {
-    // Field f is bytes_[start[f], start[f + 1] - 1): each field ends one
-    // byte before the next begins, the last at the end of its line.
-    std::uint32_t start[GRAMMAR_FIELD_COUNT + 1];
+    // Field f up to the translations is bytes_[start[f], start[f + 1] - 1):
+    // each field ends one byte before the next begins. The translations and
+    // the notes, from start[INDEXED_FIELDS] to `end`, are found when asked.
+    std::uint32_t start[INDEXED_FIELDS + 1];
+    std::uint32_t end;  // of the line
     std::int32_t category;
     std::uint32_t classes;
   };

@@ -8,6 +8,17 @@
 // The cache is keyed by the whole word as read (for a renderer that shows
 // the word as written, by that too), so two words never share an entry;
 // a coloured run keeps none, as its colour sequences bypass the text.
+//
+// Running text of a renderer of the grammar is read in context: a word is
+// handed on once its next neighbour is known (the next word, or the end of
+// a clause: a punctuation mark, a line feed, the end of the input; none
+// known after a word too long to be whole or 64 KiB of other bytes), with
+// the rules of context (context_rules.h) applied over its neighbours' best
+// readings, and what stands after it waits with it. The cache then holds,
+// under the word's key, a byte of what the rules read of it (its Neighbour,
+// and whether they may change it) and, for a word they cannot change, its
+// bytes; a word they may change has its bytes under its key and the two
+// neighbours it was written between.
 #ifndef DRALVEX_RENDER_DRIVER_H_
 #define DRALVEX_RENDER_DRIVER_H_
 
@@ -16,8 +27,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/analyzer.h"
+#include "analysis/context_rules.h"
 #include "analysis/suggestions.h"
 #include "analysis/word_analysis.h"
 #include "render/output.h"
@@ -51,13 +64,9 @@ class RenderDriver {
 
   // What the reader of running text hands on.
   void word(std::string_view latin, std::string_view written);
-  void mark(std::string_view latin, std::string_view written) {
-    if (needs_.marks) renderer_.mark({latin, written, true}, out_);
-  }
-  void other(std::string_view latin, std::string_view written) {
-    if (needs_.marks) renderer_.mark({latin, written, false}, out_);
-  }
-  void cut(std::string_view written) { renderer_.cut(written, out_); }
+  void mark(std::string_view latin, std::string_view written) { between(Between::Mark, latin, written); }
+  void other(std::string_view latin, std::string_view written) { between(Between::Other, latin, written); }
+  void cut(std::string_view written) { between(Between::Cut, written, written); }
 
  private:
   // The word as read; for a renderer that shows the word as written, where
@@ -69,7 +78,33 @@ class RenderDriver {
     return !needs_.shows_written || same ? latin : composite_key(latin, written);
   }
   std::string_view composite_key(std::string_view latin, std::string_view written);
+  void analyse(std::string_view latin, std::string_view written);
   void render(std::string_view latin, std::string_view written, Output& out);
+  // A word without context, as it comes.
+  void word_alone(std::string_view latin, std::string_view written);
+
+  // What stands after a word: handed on, or kept with the word waiting.
+  enum class Between { Mark, Other, Cut };
+  void between(Between kind, std::string_view latin, std::string_view written);
+  void hand_on(Between kind, std::string_view latin, std::string_view written);
+
+  // A word read in context, until its next neighbour is known.
+  struct Waiting {
+    std::string latin, written;
+    std::string bytes;  // its output, where its neighbours cannot change it
+    bool reads = false;
+    Neighbour alone = Neighbour::Other;
+    Neighbour before = Neighbour::Boundary;
+  };
+  struct Kept {
+    Between kind;
+    std::string latin, written;
+  };
+  // Fills `w` for a word: from the cache, or by analysing it.
+  void take_in(std::string_view latin, std::string_view written, Waiting& w);
+  // Writes the waiting word with `next` after it, then what was kept.
+  void write_waiting(Neighbour next);
+  void put(std::string_view latin, std::string_view written, std::string_view bytes);
 
   Renderer& renderer_;
   const RenderNeeds needs_;
@@ -84,6 +119,14 @@ class RenderDriver {
   std::optional<RunningText> running_;
   std::optional<WordSplitter> splitter_;
   std::uint64_t words_ = 0;
+
+  const bool context_;  // running text of a renderer of the grammar
+  bool waiting_ = false;
+  Waiting waiting_word_, next_word_;
+  std::vector<Kept> kept_;
+  std::size_t kept_count_ = 0;  // of kept_, whose strings are reused
+  std::size_t kept_bytes_ = 0;
+  std::string context_key_;
 };
 
 }  // namespace dralvex

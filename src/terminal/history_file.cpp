@@ -42,10 +42,10 @@ bool folder_is_ours(const std::string& path) {
 // LOCK_EX) on `fd`: a program stopped while it holds the lock must not
 // stop every other one.
 bool lock_within(int fd, int operation) {
-  for (int tries = 0; tries < 100; ++tries) {
+  for (int tries = 0; tries < 1000; ++tries) {
     if (flock(fd, operation | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK && errno != EINTR) return false;
-    usleep(10 * 1000);
+    usleep(1000);
   }
   return false;
 }
@@ -101,6 +101,9 @@ bool replace_history(const std::string& path, const std::vector<HistoryEntry>& e
   std::string bytes;
   for (const HistoryEntry& entry : entries) bytes += line_of(entry);
   const std::string temporary = path + ".new" + std::to_string(getpid());
+  // One left by a run that had this process's number and ended before its
+  // rename goes first; the folder is the user's own.
+  if (unlink(temporary.c_str()) != 0 && errno != ENOENT) return false;
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   const bool written = static_cast<bool>(write_all(fd, bytes));

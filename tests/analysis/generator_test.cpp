@@ -72,7 +72,7 @@ TEST_F(GeneratorTest, FormsTheWordOfEachAnalysisOrNone) {
       {"wej 300", "wejvatlh"},
       {"wej ORD", "wejDIch"},
       {"wej-DIch", "wejDIch"},
-      {"puq-wIj-Hom", "puqwIjHom", {ORDER_WARNING}},  // formed, with the warning its reading has
+      {"puq-wIj-Hom", "puqwIjHom", {ORDERING_WARNING.code}},  // formed, with the warning its reading has
       {"puq PL 1SG.POSS", "puqpu'wI'"},
       {"'ISjaH+DoyIchlan LOC +", "'ISjaHDaqDoyIchlan"},  // "+" marks where the second stem stands
       {"'Ib+lupDuj", "'IblupDuj"},

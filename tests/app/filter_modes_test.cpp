@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,12 +82,14 @@ TEST(AnalyseText, WritesWhatMenuChoice2AppendsToAResultsFileThenOneLineFeed) {
 // What -a (plain and coloured), -j (also with --pIqaD), every format of -f
 // (in Latin letters and in pIqaD) and menu choice 2 (its screens, plain and
 // coloured, and the results file) make of a text with a cache of finished
-// output of `capacity` bytes.
+// output of `capacity` bytes, with the word classes as installed.
 std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capacity) {
   MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
+  fs.files["lexicon-grammar.tsv"] = file_bytes(testing::data_file("lexicon-grammar.tsv"));
   auto run = [&fs, capacity](const std::vector<std::string>& args, const std::string& keyboard,
                              bool coloured_console = false) {
     testing::TestProgram t(fs, keyboard);
+    t.program.installed_grammar = "lexicon-grammar.tsv";
     t.program.output_cache_bytes = capacity;
     t.program.console.set_colour(coloured_console);
     const int status = run_program(t.program, args);
@@ -107,11 +111,18 @@ std::vector<std::string> outputs_with_cache(const Text& text, std::size_t capaci
   return outputs;
 }
 
+// Words whose output their neighbours change, each in more than one
+// context: a cache keyed by the word alone would give one the other's.
+const std::string CONTEXT_TEXT =
+    "jIQong je. Duj je HoD\njIQong pagh jISop. vIlegh pagh.\nwa' pagh pagh vIlegh\n"
+    "jIQong ram. Duj ram. Hegh vIlegh. Heghpu' Hegh. Hegh.\n";
+
 // Every output is the same with a cache as without one, also with caches so
 // small that they reuse their chunks again and again, or keep only the
 // shortest outputs. The texts come three times, so every word is kept and found.
 TEST(OutputCache, KeepsEveryOutputByteForByte) {
   std::vector<Text> all = texts();
+  all.push_back({"context", CONTEXT_TEXT, file_bytes(testing::full_lexicon_file())});
   // rop and lIrop in Latin letters and in pIqaD: -j tells them apart.
   all.push_back({"pIqaD", "rop \xef\xa3\xa1\xef\xa3\x9d\xef\xa3\x9e lIrop \xef\xa3\x99\xef\xa3\x97\xef\xa3\xa1\xef\xa3\x9d\xef\xa3\x9e qapla\n", ""});
   for (Text text : all) {
@@ -125,6 +136,31 @@ TEST(OutputCache, KeepsEveryOutputByteForByte) {
       for (std::size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(testing::first_difference(cached[i], uncached[i]), "") << i;
     }
   }
+}
+
+// The words of the text of contexts have more than one best reading, so the
+// test above sees the cache tell their places apart.
+TEST(OutputCache, TheWordsOfTheTextOfContextsChangeWithTheirPlace) {
+  MemoryFileSystem fs = folder_with(CONTEXT_TEXT, file_bytes(testing::full_lexicon_file()));
+  fs.files["lexicon-grammar.tsv"] = file_bytes(testing::data_file("lexicon-grammar.tsv"));
+  testing::TestProgram t(fs);
+  t.program.installed_grammar = "lexicon-grammar.tsv";
+  ASSERT_EQ(run_program(t.program, {"-f", "tsv", "text.txt"}), 0);
+  std::map<std::string, std::set<std::string>> best;  // word: its rank-1 parts of speech
+  std::istringstream lines(t.output());
+  bool first = true;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) {
+      first = true;
+      continue;
+    }
+    if (!first) continue;
+    first = false;
+    const std::size_t word_end = line.find('\t');
+    const std::size_t lemma_end = line.find('\t', word_end + 1);
+    best[line.substr(0, word_end)].insert(line.substr(lemma_end + 1, line.find('\t', lemma_end + 1) - lemma_end - 1));
+  }
+  for (const char* word : {"je", "pagh", "ram", "Hegh"}) EXPECT_GE(best[word].size(), 2u) << word;
 }
 
 // The -a text of one word rebuilt from its JSON object.

@@ -356,7 +356,10 @@ TEST(RealProcess, PeakMemoryStaysBoundedWithAnEightyMegabyteLexicon) {
       {"-a -l", {"-a", "-l", "big.lex"}, "Sop\n"},
       {"-a", {"-a"}, "Sop\n"},
       {"-j", {"-j"}, "Sop\n"},
+      {"-f conllu", {"-f", "conllu"}, "Sop QaH.\n"},
+      {"-f html", {"-f", "html"}, "Sop QaH.\n"},
       {"-k", {"-k", "Sop"}, ""},
+      {"-e", {"-e", "gloss"}, ""},
       {"menu choice 7", {}, "7\n\n"},
       {"menu choices 6 and 7", {}, "6\n1 puq child\n7\n\n"},
   };

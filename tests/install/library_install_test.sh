@@ -83,6 +83,15 @@ module=$(find "$prefix" -name 'dralvex*.so' -path '*-packages/*')
 PYTHONPATH=$(dirname "$module") "$python" -c "
 import dralvex
 assert dralvex.__file__.startswith('$prefix'), dralvex.__file__
-assert [r.english for r in dralvex.Analyzer().analyze(\"QaHwI'\")] == ['my help', ' one/thing which is/does help, aid ']
+assert [r.segments for r in dralvex.Analyzer().analyze(\"QaHwI'\")] == [\"QaH-wI'\", \"QaH-wI'\"]
+# The dictionary data installed beside the lexicon is found from the module.
+assert dralvex.Analyzer(lang='de').analyze('Sop')[0].gloss == 'essen'
 print('python: imported from', dralvex.__file__[len('$prefix'):])
 "
+stubs=$(dirname "$module")/dralvex.pyi
+[ -f "$stubs" ] || { echo "no type stubs beside the Python module"; exit 1; }
+"$python" -c "
+import ast, sys
+ast.parse(open(sys.argv[1]).read())
+print('python: type stubs beside the module')
+" "$stubs"

@@ -69,7 +69,12 @@ TEST(LexiconGrammar, RecordsHoldEveryFieldAndMalformedLinesAreNone) {
   EXPECT_EQ(grammar.find("jIH", 1, "I, me"), LexiconGrammar::NO_RECORD);
   EXPECT_EQ(grammar.find("Sop", 2, "eat something"), LexiconGrammar::NO_RECORD);
   EXPECT_EQ(LexiconGrammar("").size(), 0u);
-  EXPECT_EQ(LexiconGrammar(line("Sop", 2, "eat", "v:t").substr(0, 20)).size(), 0u);
+  EXPECT_EQ(LexiconGrammar(line("Sop", 2, "eat", "v:t").substr(0, 12)).size(), 0u);  // no components field
+  const LexiconGrammar cut(line("Sop", 2, "eat", "v:t").substr(0, 20));                // "Sop\t2\teat\tv:t\t\tDE\tFR"
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut.translation(0, 1), "FR");
+  EXPECT_EQ(cut.translation(0, 2), "");
+  EXPECT_EQ(cut.field(0, GrammarField::Notes), "");
 }
 
 TEST(LexiconGrammar, EntriesOfTheSameWordCategoryAndGlossGetTheirRecord) {

@@ -2,6 +2,7 @@
 import errno
 import json
 import os
+import shutil
 import subprocess
 
 import pytest
@@ -32,18 +33,18 @@ def shape(readings):
               [("paq", "stem", "book", 0, 1), ("Daq", "noun suffix", "in", 5, 0), ("mey", "noun suffix", "(pl)", 2, 0)])],
         ),
         (
-            "QaHwI'",
+            "QaHwI'",  # in rank order
             [
-                ("N", "my help", False, [("QaH", "stem", "help", 0, 1), ("wI'", "noun suffix", "my", 4, 0)]),
                 ("V", f" {WHICH} help, aid ", False,
                  [("QaH", "stem", "help, aid", 0, 2), ("wI'", "nominalizer", WHICH, 9, 0)]),
+                ("N", "my help", False, [("QaH", "stem", "help", 0, 1), ("wI'", "noun suffix", "my", 4, 0)]),
             ],
         ),
         (
-            "puchpa'",
+            "puchpa'",  # a single stem before a compound
             [
-                ("C", "toilet |  room", False, [("puch", "stem", "toilet", 0, 1), ("pa'", "stem", "room", 0, 1)]),
                 ("N", " bathroom", False, [("puchpa'", "stem", "bathroom", 0, 1)]),
+                ("C", "toilet |  room", False, [("puch", "stem", "toilet", 0, 1), ("pa'", "stem", "room", 0, 1)]),
             ],
         ),
         (
@@ -91,16 +92,21 @@ def test_a_lexicon_that_cannot_be_loaded_raises(tmp_path):
 
 def test_analyze_text_reads_running_text_as_the_formats_do():
     text = "Sop. QaH\r\nx jI!H wej,loS \uf8e2\uf8dd\uf8de law\u2019\n" + "paq " * 100000
-    words = dralvex.Analyzer().analyze_text(text)
-    assert iter(words) is words
-    first = [next(words) for _ in range(9)]
+    tokens = dralvex.Analyzer().analyze_text(text)
+    assert iter(tokens) is tokens
+    first = [next(tokens) for _ in range(13)]
     # Every character but a letter or an apostrophe ends a word; pIqaD and
-    # a typographic apostrophe are read as Latin letters.
-    assert [word for word, _ in first] == ["Sop", "QaH", "x", "jI", "H", "wej", "loS", "Sop", "law'"]
-    assert shape(first[0][1]) == [("V", "  eat ", False, [("Sop", "stem", "eat", 0, 2)])]
-    assert sum(1 for _ in words) == 100000
+    # a typographic apostrophe are read as Latin letters; the marks are
+    # tokens of their own, white space is none.
+    assert [t.text for t in first] == ["Sop", ".", "QaH", "x", "jI", "!", "H", "wej", ",", "loS",
+                                       "\uf8e2\uf8dd\uf8de", "law\u2019", "paq"]
+    assert [t.analysis.word for t in first if t.is_word] == ["Sop", "QaH", "x", "jI", "H", "wej", "loS", "Sop",
+                                                             "law'", "paq"]
+    assert [t.is_punctuation for t in first if not t.is_word] == [True, True, True]
+    assert shape(first[0].analysis.readings) == [("V", "  eat ", False, [("Sop", "stem", "eat", 0, 2)])]
+    assert sum(1 for _ in tokens) == 100000 - 1
     with pytest.raises(StopIteration):
-        next(words)
+        next(tokens)
 
 
 def test_bytes_that_are_no_utf8_are_kept(tmp_path):
@@ -153,37 +159,42 @@ def test_a_lexicon_name_with_a_nul_is_refused_as_open_refuses_it(tmp_path):
             dralvex.Analyzer(lexicon=name)
 
 
-def json_shape(readings):
-    return [
-        (r["tag"], r["english"], r["warning"],
-         [(m["form"], m["role"], m["gloss"], m.get("category"), m.get("object")) for m in r["morphemes"]])
-        for r in readings
-    ]
+def json_shape(reading):
+    return (reading["tag"], reading["english"], reading["warning"], reading["lemma"], reading["pos"],
+            reading["segments"], reading["gloss"], reading["readable"], reading["rank"], bool(reading.get("added")),
+            ["order"] * reading["warning"] + [w["code"] for w in reading.get("warnings", [])],
+            [(m["form"], m["role"], m["gloss"], m.get("label")) for m in reading["morphemes"]])
 
 
-def python_shape(readings):
-    return [
-        (r.tag, r.english, r.warning,
-         [(m.form, m.role, m.gloss, m.category if m.role == "stem" else None,
-           m.object if m.role == "prefix" else None) for m in r.morphemes])
-        for r in readings
-    ]
+def python_shape(reading):
+    return (reading.tag, reading.english, reading.warning, reading.lemma, reading.pos, reading.segments,
+            reading.gloss, reading.readable, reading.rank, reading.added, [w.code for w in reading.warnings],
+            [(m.form, m.role, m.gloss, m.label) for m in reading.morphemes])
 
 
 def test_analyze_text_gives_what_the_program_gives(tmp_path):
+    """Word for word, every reading with every field -j shows, in rank order."""
     lexicon = os.path.join(DATA, "lexicon.lex")
+    data = os.path.join(DATA, "lexicon-grammar.tsv")
     text_file = os.path.join(DATA, "text.txt")
-    lines = subprocess.run([PROGRAM, "-l", lexicon, "-j", text_file], cwd=tmp_path, check=True,
+    program = tmp_path / "bin" / "dralvex"
+    # The program beside the dictionary data, as installed, so both see the word classes.
+    (tmp_path / "share" / "dralvex").mkdir(parents=True)
+    (tmp_path / "bin").mkdir()
+    os.symlink(data, tmp_path / "share" / "dralvex" / "lexicon-grammar.tsv")
+    shutil.copy(PROGRAM, program)
+    lines = subprocess.run([str(program), "-l", lexicon, "-j", text_file], cwd=tmp_path, check=True,
                            capture_output=True).stdout.decode("utf-8").splitlines()
     with open(text_file, "rb") as text:
-        words = list(dralvex.Analyzer(lexicon).analyze_text(text.read()))
+        words = [t for t in dralvex.Analyzer(lexicon, data=data).analyze_text(text.read()) if t.is_word]
     assert len(words) == len(lines) > 4000
     found = 0
-    for (word, readings), line in zip(words, lines):
+    for token, line in zip(words, lines):
         expected = json.loads(line)
-        assert word == expected["word"]
-        # The readings of the walk; -j adds those of the grammar after them.
-        walked = [r for r in expected["readings"] if not r.get("added")]
-        assert python_shape(readings) == json_shape(walked), word
-        found += bool(readings)
+        assert token.analysis.word == expected["word"]
+        ranked = sorted(expected["readings"], key=lambda r: r["rank"])  # stable: analysis order within a rank
+        assert [python_shape(r) for r in token.analysis.readings] == [json_shape(r) for r in ranked], token.text
+        if not ranked:
+            assert token.analysis.suggestions == expected.get("suggestions", []), token.text
+        found += bool(ranked)
     assert found > len(words) / 2  # the comparison means something only if most words have readings

@@ -99,12 +99,15 @@ def gloss_words(text):
 
 
 def page_words(text):
-    spans = re.findall(r'<span class="w [a-z]+" tabindex="0">(.*?)<span class="tip"', run(["-f", "html"], text))
-    return [latin(html.unescape(span)) for span in spans]
+    spans = re.findall(r'<span class="w [a-z]+" tabindex="0" role="button">(.*?)<span class="tip"',
+                       run(["-f", "html"], text))
+    # A word in pIqaD is its pIqaD form, then its Latin letters for the page's switch.
+    written = [re.sub(r'<span class="pq">(.*?)</span><span class="lt">.*?</span>', r"\1", span) for span in spans]
+    return [latin(html.unescape(span)) for span in written]
 
 
 def module_words(text):
-    return [word for word, _ in dralvex.Analyzer(LEXICON).analyze_text(text)]
+    return [t.analysis.word for t in dralvex.Analyzer(LEXICON).analyze_text(text) if t.is_word]
 
 
 READERS = {"-j": json_words, "tsv": tsv_words, "conllu": conllu_words, "gloss": gloss_words,

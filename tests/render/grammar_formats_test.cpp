@@ -399,9 +399,9 @@ std::vector<Sentence> parse_conllu(const std::string& output) {
 // those of the text read as running text.
 TEST(Conllu, EveryLineOfTheProjectTextPassesAndItsWordsAreThoseOfTsv) {
   const std::vector<Sentence> sentences = parse_conllu(output_of({"-f", "conllu"}, project_text()));
-  std::map<std::string, TsvLine> best;
-  for (const auto& [word, readings, suggestions] : parse_tsv(output_of({"-f", "tsv"}, project_text())))
-    if (!readings.empty()) best[word] = readings.front();
+  // In the order of the text: a word's best reading depends on its place.
+  const std::vector<TsvWord> tsv = parse_tsv(output_of({"-f", "tsv"}, project_text()));
+  std::size_t next_tsv = 0;
 
   std::string forms;
   std::size_t words = 0, with_features = 0;
@@ -414,15 +414,18 @@ TEST(Conllu, EveryLineOfTheProjectTextPassesAndItsWordsAreThoseOfTsv) {
       }
       ++words;
       with_features += token[5] != "_";
-      const auto known = best.find(token[1]);
-      if (known == best.end()) {
+      ASSERT_LT(next_tsv, tsv.size());
+      const TsvWord& same = tsv[next_tsv++];
+      EXPECT_EQ(same.word, token[1]);
+      if (same.readings.empty()) {
         EXPECT_EQ(token[3] + token[2], "X_") << token[1] << " has a reading in -f conllu only";
         continue;
       }
-      EXPECT_EQ(token[2], known->second.lemma);
+      const TsvLine& known = same.readings.front();
+      EXPECT_EQ(token[2], known.lemma);
       const std::string misc = token[9].substr(0, token[9].find("|SpaceAfter"));
-      const std::string warn = known->second.warnings.empty() ? "" : "|Warn=" + known->second.warnings;
-      EXPECT_EQ(misc, "Gloss=" + known->second.gloss + "|Segm=" + known->second.segments + warn) << token[1];
+      const std::string warn = known.warnings.empty() ? "" : "|Warn=" + known.warnings;
+      EXPECT_EQ(misc, "Gloss=" + known.gloss + "|Segm=" + known.segments + warn) << token[1];
     }
   }
   // The same tokens, cut from the text apart from the program: each run of

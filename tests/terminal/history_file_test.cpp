@@ -169,7 +169,12 @@ TEST(HistoryFile, ProgramsAppendingAtOnceLoseNoLine) {
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       bool all = true;
-      for (int i = 0; i < LINES; ++i) all = append_history(path, {dialog, pad + std::to_string(i)}) && all;
+      // A moment between lines, as between lines typed: without it the
+      // others could take the lock again and again for a whole second.
+      for (int i = 0; i < LINES; ++i) {
+        all = append_history(path, {dialog, pad + std::to_string(i)}) && all;
+        usleep(100);
+      }
       _exit(all ? 0 : 1);
     }
     writers.push_back(writer);
