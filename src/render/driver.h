@@ -122,7 +122,6 @@ class RenderDriver {
 
   const bool context_;  // running text of a renderer of the grammar
   bool waiting_ = false;
-  bool clause_ended_ = false;  // since the waiting word
   Waiting waiting_word_, next_word_;
   std::vector<Kept> kept_;
   std::size_t kept_count_ = 0;  // of kept_, whose strings are reused
