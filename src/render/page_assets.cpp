@@ -113,6 +113,7 @@ constexpr std::string_view SCRIPT = R"js(
   var shown = null;
   var pinned = false;
   var leaving = 0;
+  var returning = false;  // focus goes back to a word whose readings were closed
   var MARGIN = 8;
 
   function wordOf(node) {
@@ -198,6 +199,12 @@ constexpr std::string_view SCRIPT = R"js(
     document.body.classList.remove("panel-open");
   }
 
+  function returnTo(word) {
+    returning = true;
+    word.focus({ preventScroll: true });
+    returning = false;
+  }
+
   function hideSoon() {
     clearTimeout(leaving);
     if (shown && !pinned) leaving = setTimeout(hide, 300);
@@ -230,8 +237,11 @@ constexpr std::string_view SCRIPT = R"js(
   });
   document.addEventListener("focusin", function (event) {
     var word = wordOf(event.target);
-    if (word) show(word, false);
-    else if (!panel.contains(event.target) && !pinned) hide();
+    if (word) {
+      if (!returning) show(word, false);
+    } else if (!panel.contains(event.target) && !pinned) {
+      hide();
+    }
   });
   document.addEventListener("click", function (event) {
     var suggestion = event.target.closest(".suggestion");
@@ -243,7 +253,7 @@ constexpr std::string_view SCRIPT = R"js(
     if (event.target.closest(".close")) {
       var closed = shown;
       hide();
-      if (closed) closed.focus({ preventScroll: true });
+      if (closed) returnTo(closed);
       return;
     }
     if (panel.contains(event.target)) return;
@@ -257,7 +267,7 @@ constexpr std::string_view SCRIPT = R"js(
       var closed = shown;
       var inside = panel.contains(document.activeElement);
       hide();
-      if (inside) closed.focus({ preventScroll: true });
+      if (inside) returnTo(closed);
       return;
     }
     var word = wordOf(event.target);

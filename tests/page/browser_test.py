@@ -131,6 +131,7 @@ class Page:
     def __init__(self, session, path, width, height, narrow):
         self.session = session
         self.narrow = narrow
+        self.width, self.height = width, height
         session.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                 {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": narrow})
         session.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": narrow})
@@ -218,6 +219,12 @@ def check_size(page, size, words, output):
     ActionChains(session).send_keys(Keys.ESCAPE).perform()
     check(page.shown() is None and session.switch_to.active_element == page.words[0],
           "Escape does not close the readings and keep the word's focus")
+    ActionChains(session).send_keys(Keys.ENTER).perform()
+    check(page.shown() is not None and session.switch_to.active_element == page.panel,
+          "Enter does not move into the readings")
+    ActionChains(session).send_keys(Keys.ESCAPE).perform()
+    check(page.shown() is None and session.switch_to.active_element == page.words[0],
+          "Escape in the readings does not return to the word")
 
     # A suggestion is a link to that word's readings.
     unknown = page.js("return Array.prototype.find.call(document.querySelectorAll('.text .w'),"
@@ -235,6 +242,24 @@ def check_size(page, size, words, output):
     check(rect["bottom"] <= page.js("return window.innerHeight;") + 0.5, "the suggestion's readings leave the window")
     session.find_element(By.TAG_NAME, "body").send_keys(Keys.ESCAPE)
     page.no_sideways_scroll("after the readings")
+
+    # Other widths, about the 600 px where the panel moves: the longest
+    # word open, no sideways scrolling.
+    longest = page.js("return Array.prototype.reduce.call(document.querySelectorAll('.text .w'), function (a, w) {"
+                      " return w.textContent.length > a.textContent.length ? w : a; });")
+    for other in (320, 599, 600, 900):
+        session.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                {"width": other, "height": 700, "deviceScaleFactor": 1, "mobile": page.narrow})
+        page.js("arguments[0].focus();", longest)
+        page.no_sideways_scroll("%d px wide, the longest word open" % other)
+        bottom = page.js("var r = document.getElementById('readings').getBoundingClientRect();"
+                         " return [r.left, r.right, r.bottom, window.innerHeight];")
+        check(bottom[0] >= 0 and bottom[1] <= other and bottom[2] <= bottom[3] + 0.5 and
+              (other >= 600 or abs(bottom[2] - bottom[3]) < 1), "%d px wide the readings stand at %s" % (other, bottom))
+    session.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                            {"width": page.width, "height": page.height, "deviceScaleFactor": 1, "mobile": page.narrow})
+    ActionChains(session).send_keys(Keys.ESCAPE).perform()
+    check(page.shown() is None, "Escape leaves the readings open")
 
     # Klingon text in a serif face, whose I and l differ.
     for selector in (".text", ".words td.word", ".text .tip .segments"):
