@@ -21,7 +21,9 @@ constexpr std::size_t KEPT_LIMIT = 65536;
 
 // What ends a clause for the rules, besides the punctuation marks: a line
 // feed, as text is most often written a sentence or a verse a line.
-bool ends_clause(std::string_view other) { return other.find('\n') != std::string_view::npos; }
+bool ends_clause(std::string_view other) {
+  return other.size() == 1 ? other[0] == '\n' : other.find('\n') != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -90,9 +92,9 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   const Neighbour before = clause_ended_ ? Neighbour::Boundary : last_alone_;
   const std::string_view k = key(latin, written);
   OutputCache::Found found = cache_.find(k);
-  WordEntry entry;
+  WordEntry& entry = entry_;
   if (found) {
-    entry = read_entry(found.first);
+    read_entry(found.first, entry);
   } else {
     analyse(latin, written);
     entry.alone = analysis_.neighbour();
@@ -116,7 +118,7 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
     // Writing the waiting word stored bytes, which may have dropped this entry.
     found = cache_.find(k);
     if (found) {
-      entry.bytes = read_entry(found.first).bytes;
+      read_entry(found.first, entry);
     } else {
       scratch_.clear();
       render(latin, written, scratch_out_);
@@ -141,8 +143,7 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   waiting_ = true;
 }
 
-RenderDriver::WordEntry RenderDriver::read_entry(std::string_view stored) {
-  WordEntry entry;
+void RenderDriver::read_entry(std::string_view stored, WordEntry& entry) {
   const auto info = static_cast<unsigned char>(stored.front());
   stored.remove_prefix(1);
   entry.alone = static_cast<Neighbour>(info & ~READS_CONTEXT);
@@ -152,7 +153,6 @@ RenderDriver::WordEntry RenderDriver::read_entry(std::string_view stored) {
     stored.remove_prefix(entry.actions.size());
   }
   entry.bytes = stored;
-  return entry;
 }
 
 void RenderDriver::between(Between kind, std::string_view latin, std::string_view written) {

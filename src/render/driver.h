@@ -9,17 +9,18 @@
 // the word as written, by that too), so two words never share an entry;
 // a coloured run keeps none, as its colour sequences bypass the text.
 //
-// Running text of a renderer of the grammar is read in context: a word is
-// handed on once its next neighbour is known (the next word, or the end of
-// a clause: a punctuation mark, a line feed, the end of the input; none
-// known after a word too long to be whole or 64 KiB of other bytes), with
-// the rules of context (context_rules.h) applied over its neighbours' best
-// readings, and what stands after it waits with it. The cache then holds,
-// under the word's key, a byte of what the rules read of it (its Neighbour,
-// and whether they may change it), for a word they may change what they do
-// in each context (a ContextAction for each pair of neighbours), then its
-// bytes without context; its bytes where the rules change them are under
-// its key, a byte 1 and the action.
+// Running text of a renderer of the grammar is read in context: when a
+// word is first analysed, what the rules of context (context_rules.h) do to
+// it is worked out for every pair of neighbours (their best readings). A
+// word no context changes is written at once; one that some context
+// changes waits, with what follows it, until its next neighbour is known
+// (the next word, or the end of a clause: a punctuation mark, a line feed,
+// the end of the input; none known after a word too long to be whole or 64
+// KiB of other bytes). The cache then holds under a word's key a byte of
+// what the rules read of it (its Neighbour, and whether some context
+// changes it), for such a word its action in each context, then its bytes
+// without context; its bytes in a changed order are under its key, a byte
+// 1 and the action.
 #ifndef DRALVEX_RENDER_DRIVER_H_
 #define DRALVEX_RENDER_DRIVER_H_
 
@@ -110,7 +111,7 @@ class RenderDriver {
     std::array<ContextAction, NEIGHBOURS * NEIGHBOURS> actions{};
     std::string_view bytes;
   };
-  static WordEntry read_entry(std::string_view stored);
+  static void read_entry(std::string_view stored, WordEntry& entry);
   // What stands after a waiting word: its texts are kept_text_ from
   // `start`, the Latin text then, where it differs, the text as written.
   struct Kept {
@@ -140,6 +141,7 @@ class RenderDriver {
   const bool context_;  // running text of a renderer of the grammar
   bool waiting_ = false;
   Waiting waiting_word_;
+  WordEntry entry_;  // of the word being read
   Neighbour last_alone_ = Neighbour::Boundary;  // of the last word
   bool clause_ended_ = true;                    // since the last word
   std::string varied_;  // the waiting word's bytes in its context
