@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -87,7 +86,8 @@ void put_length(Blocks& out, std::size_t length) {
 }
 
 // The table as read: one buffer, and an open hash table of the places of
-// its entries.
+// its entries, each with its word's hash beside it, so a probe compares
+// bytes only for the word it is after.
 class Table {
  public:
   bool load(const char* path) {
@@ -96,38 +96,46 @@ class Table {
     char block[BLOCK_SIZE];
     for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;) bytes_.append(block, static_cast<std::size_t>(n));
     ::close(fd);
-    std::vector<std::size_t> entries;
+    std::vector<std::uint32_t> entries;
     for (std::size_t at = 0; at + 8 <= bytes_.size();) {
-      entries.push_back(at);
+      entries.push_back(static_cast<std::uint32_t>(at));
       at += 4 + length_at(at);
       at += 4 + length_at(at);
     }
     std::size_t size = 16;
     while (size < 2 * entries.size()) size *= 2;
-    slots_.assign(size, EMPTY);
-    for (const std::size_t at : entries) {
-      std::size_t slot = hash(word_at(at)) & (size - 1);
-      while (slots_[slot] != EMPTY) slot = (slot + 1) & (size - 1);
-      slots_[slot] = at;
+    slots_.assign(size, 0);
+    for (const std::uint32_t at : entries) {
+      const std::uint32_t h = hash(word_at(at));
+      std::size_t slot = h & (size - 1);
+      while (slots_[slot] != 0) slot = (slot + 1) & (size - 1);
+      slots_[slot] = std::uint64_t{h} << 32 | (std::uint64_t{at} + 1);
     }
     return true;
   }
 
   // The finished output of `word`; false when the table lacks it.
   bool find(std::string_view word, std::string_view& output) const {
-    for (std::size_t slot = hash(word) & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
-      if (slots_[slot] == EMPTY) return false;
-      if (word_at(slots_[slot]) == word) {
-        const std::size_t out_at = slots_[slot] + 4 + word.size();
-        output = std::string_view(bytes_).substr(out_at + 4, length_at(out_at));
-        return true;
-      }
+    const std::uint32_t h = hash(word);
+    for (std::size_t slot = h & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+      const std::uint64_t entry = slots_[slot];
+      if (entry == 0) return false;
+      if (static_cast<std::uint32_t>(entry >> 32) != h) continue;
+      const std::size_t at = static_cast<std::uint32_t>(entry) - 1;
+      if (word_at(at) != word) continue;
+      const std::size_t out_at = at + 4 + word.size();
+      output = std::string_view(bytes_).substr(out_at + 4, length_at(out_at));
+      return true;
     }
   }
 
  private:
-  static constexpr std::size_t EMPTY = SIZE_MAX;
-  static std::size_t hash(std::string_view word) { return std::hash<std::string_view>()(word); }
+  // FNV-1a: words are a few bytes long.
+  static std::uint32_t hash(std::string_view word) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+  }
   std::size_t length_at(std::size_t at) const {
     std::uint32_t n;
     std::memcpy(&n, bytes_.data() + at, sizeof n);
@@ -136,7 +144,7 @@ class Table {
   std::string_view word_at(std::size_t at) const { return std::string_view(bytes_).substr(at + 4, length_at(at)); }
 
   std::string bytes_;
-  std::vector<std::size_t> slots_;
+  std::vector<std::uint64_t> slots_;  // the hash, then 1 + the entry's place; 0 where empty
 };
 
 }  // namespace

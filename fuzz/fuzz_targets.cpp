@@ -19,6 +19,8 @@
 #include "app/program.h"
 #include "app/translation.h"
 #include "io/utf8.h"
+#include "render/apertium_stream.h"
+#include "render/cg_stream.h"
 #include "render/conllu_text.h"
 #include "render/driver.h"
 #include "render/gloss_renderer.h"
@@ -26,6 +28,7 @@
 #include "render/page_renderer.h"
 #include "render/record_renderer.h"
 #include "render/tsv_lines.h"
+#include "render/unknown_words.h"
 #include "text/running_text.h"
 #include "text/word_splitter.h"
 #include "io/text.h"
@@ -302,9 +305,12 @@ void render_formats(const std::uint8_t* data, std::size_t size) {
   TsvRenderer tsv;
   ConlluRenderer conllu;
   GlossRenderer gloss(1 + (text.empty() ? 0 : static_cast<unsigned char>(text.back()) % 100));
-  PageRenderer page;
+  PageRenderer page("fuzz");
   RecordRenderer records;
-  Renderer* const renderers[] = {&json, &tsv, &conllu, &gloss, &page, &records};
+  ApertiumRenderer apertium;
+  CgRenderer cg;
+  UnknownWordsRenderer unknown;
+  Renderer* const renderers[] = {&json, &tsv, &conllu, &gloss, &page, &records, &apertium, &cg, &unknown};
   for (Renderer* renderer : renderers) {
     for (const Script script : {Script::Latin, Script::Piqad}) {
       std::string bytes;
@@ -325,6 +331,15 @@ void render_formats(const std::uint8_t* data, std::size_t size) {
           if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == 0x7f)
             fault("CoNLL-U holds a control character");
       }
+      if (renderer == &apertium) {
+        // A lexical unit a word: each begins at a ^ that no backslash escapes.
+        std::size_t units = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+          if (bytes[i] == '\\') ++i;
+          else if (bytes[i] == '^') ++units;
+        }
+        if (units != words) fault("-f apertium wrote other than a lexical unit a word");
+      }
       std::istringstream lines(bytes);
       std::size_t count = 0;
       bool open = false;
@@ -336,6 +351,9 @@ void render_formats(const std::uint8_t* data, std::size_t size) {
             fault("a line of -j is no JSON");
           }
           ++count;
+        } else if (renderer == &cg) {
+          if (line.rfind("\"<", 0) != 0 && line.rfind("\t\"", 0) != 0 && line.rfind("\t\t\"", 0) != 0)
+            fault("a line of -f cg is neither a cohort nor a reading");
         } else if (renderer == &tsv) {
           if (!line.empty() && !open) ++count;
           open = !line.empty();

@@ -480,12 +480,12 @@ PYBIND11_MODULE(dralvex, m) {
                                                                            text_of(p.label));
       });
 
-  py::class_<WarningData>(m, "Warning", "A rule a reading breaks, or its suffix ordering: a code and a text.")
+  py::class_<WarningData>(m, "ReadingWarning", "A rule a reading breaks, or its suffix ordering: a code and a text.")
       .def_property_readonly("code", [](const WarningData& w) { return text_of(w.code); })
       .def_property_readonly("text", [](const WarningData& w) { return text_of(w.text); })
       .def("__eq__", [](const WarningData& a, const WarningData& b) { return a == b; })
       .def("__repr__",
-           [](const WarningData& w) { return py::str("Warning(code={!r})").format(text_of(w.code)); });
+           [](const WarningData& w) { return py::str("ReadingWarning(code={!r})").format(text_of(w.code)); });
 
   auto texts = [](const std::vector<std::string>& items) {
     py::list list;

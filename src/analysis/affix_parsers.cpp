@@ -93,7 +93,7 @@ const PrefixEntry* find_verb_prefix(std::string_view text) {
     const auto byte = static_cast<unsigned char>(candidate[0]);
     for (std::size_t at = PREFIX_ROWS.begin[byte]; at < PREFIX_ROWS.begin[byte + 1]; ++at) {
       const PrefixEntry& row = VERB_PREFIXES[PREFIX_ROWS.rows[at]];
-      if (row.prefix == candidate) return &row;
+      if (row.prefix.size() == n && starts_with(candidate, row.prefix)) return &row;
     }
   }
   return nullptr;

@@ -180,6 +180,8 @@ void SpellingWalk::add_table_word(int root, std::string_view text, std::uint16_t
       AffixNode& parent = affixes_[static_cast<std::size_t>(node)];
       parent.child[byte_index_[static_cast<unsigned char>(byte)]] = static_cast<std::int16_t>(child);
       parent.leaf = false;
+      const auto b = static_cast<unsigned char>(byte);
+      parent.next[b / 64] |= std::uint64_t{1} << (b % 64);
     }
     node = child;
   }
@@ -194,7 +196,25 @@ void SpellingWalk::prepare() {
     std::uint32_t entered = 0;
     enter(slot, empty_word, entered, entries_[slot]);
   }
+  std::fill(std::begin(root_next_), std::end(root_next_), 0);
+  lexicon_.add_next_bytes({}, root_next_);
   prepared_for_ = lexicon_.size();
+}
+
+void SpellingWalk::next_bytes(const Place* first, std::size_t count, std::uint64_t (&bytes)[4]) const {
+  std::fill(std::begin(bytes), std::end(bytes), 0);
+  for (const Place* place = first; place != first + count; ++place) {
+    const Source source = SLOT_SOURCES[place->slot];
+    if (source == FromNothing) continue;
+    if (source != FromLexicon) {
+      const AffixNode& node = affixes_[place->node];
+      for (std::size_t i = 0; i < 4; ++i) bytes[i] |= node.next[i];
+    } else if (place->node == 0 && place->offset == 0) {
+      for (std::size_t i = 0; i < 4; ++i) bytes[i] |= root_next_[i];
+    } else {
+      lexicon_.add_next_bytes({place->node, place->offset}, bytes);
+    }
+  }
 }
 
 void SpellingWalk::enter(std::uint8_t slot, std::uint16_t empty_word, std::uint32_t& entered, Places& out) const {

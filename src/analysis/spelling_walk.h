@@ -46,6 +46,10 @@ class SpellingWalk {
   // The ways of reading what the places [first, first + count) read and
   // then `byte`: empty when no word begins so. `out` must not hold them.
   void step(const Place* first, std::size_t count, char byte, Places& out) const;
+  // The bytes some of the places [first, first + count) go on with: bit b
+  // of bytes[b / 64]. A byte outside them leaves no way.
+  void next_bytes(const Place* first, std::size_t count, std::uint64_t (&bytes)[4]) const;
+
   // Whether one of the ways has read a whole word.
   bool complete(const Places& places) const { return complete_span(places.data(), places.size()); }
   bool complete_span(const Place* first, std::size_t count) const;
@@ -58,6 +62,7 @@ class SpellingWalk {
     std::uint16_t ends = 0;  // what a piece ending here finishes, a mask (0: none)
     bool leaf = true;
     std::int16_t child[AFFIX_BYTES];
+    std::uint64_t next[4] = {};  // the bytes of its children
   };
 
   void add_table_word(int root, std::string_view text, std::uint16_t ends);
@@ -81,6 +86,7 @@ class SpellingWalk {
   std::vector<int> roots_;  // the root of each affix table's trie, by source
   std::vector<Places> entries_;  // by slot: what entering it adds
   int prepared_for_ = -1;        // the lexicon's size when entries_ was made
+  std::uint64_t root_next_[4] = {};  // the bytes that begin a lexicon word, for prepared_for_
 };
 
 }  // namespace dralvex

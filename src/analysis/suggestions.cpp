@@ -103,7 +103,14 @@ void Suggester::walk_letters() {
   letter_places_.clear();
   letter_begin_.assign(1, 0);
   for (std::size_t i = 0; i < reach; ++i) {
+    std::uint64_t next[4];
+    walk_.next_bytes(prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i], next);
     for (const std::string_view letter : KLINGON_LETTERS) {
+      const auto first = static_cast<unsigned char>(letter[0]);
+      if (!(next[first / 64] >> (first % 64) & 1)) {  // no way goes on with it
+        letter_begin_.push_back(letter_places_.size());
+        continue;
+      }
       walk_.step(prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i], letter[0],
                  scratch_);
       for (const char byte : letter.substr(1)) {

@@ -2,7 +2,7 @@
 // word as written and as read, every reading in analysis order with its
 // kind, morphemes and their labels, lemma, part of speech, segments, gloss
 // line, readable English, rank and warnings, and, filled on demand, the
-// spellings suggested for a word without a reading.
+// spellings suggested for a word without a reading and their analyses.
 //
 //   WordAnalysis analysis;
 //   analysis.analyze(analyzer, "vISop", "vISop");
@@ -15,6 +15,7 @@
 #define DRALVEX_ANALYSIS_WORD_ANALYSIS_H_
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,17 +32,21 @@ class WordAnalysis {
  public:
   using Detail = WordGrammar::Detail;
   // With Detail::Readings only the readings are kept (see WordGrammar).
-  explicit WordAnalysis(Detail detail = Detail::Grammar) : grammar_(detail) {}
+  explicit WordAnalysis(Detail detail = Detail::Grammar) : grammar_(detail), detail_(detail) {}
   WordAnalysis(const WordAnalysis&) = delete;
   WordAnalysis& operator=(const WordAnalysis&) = delete;
 
   // The language of the stems' labels and gloss lines from now on
   // (WordGrammar::set_language).
-  void set_language(const Lexicon& lexicon, int language) { grammar_.set_language(lexicon, language); }
+  void set_language(const Lexicon& lexicon, int language) {
+    grammar_.set_language(lexicon, language);
+    language_lexicon_ = &lexicon;
+    language_ = language;
+  }
 
   // Analyses `word`, as read (Latin letters, ' for every apostrophe), with
   // `analyzer`; `written` is the same word as the text wrote it. Both must
-  // stay put until the next call. Forgets the suggestions.
+  // stay put until the next call. Forgets the suggestions and their analyses.
   void analyze(Analyzer& analyzer, std::string_view word, std::string_view written);
 
   std::string_view word() const { return word_; }
@@ -75,12 +80,25 @@ class WordAnalysis {
   const std::vector<std::string>& suggestions() const { return *suggestions_; }
   void set_suggestions(const std::vector<std::string>& suggestions) { suggestions_ = &suggestions; }
 
+  // Analyses each suggestion with `analyzer`, in the same detail and
+  // language, for a format that shows their readings too. Their analyses
+  // are valid until the next analyze() and view the suggestions.
+  void analyze_suggestions(Analyzer& analyzer);
+  // How many suggestions analyze_suggestions() analysed (none before it).
+  std::size_t suggested_count() const { return suggested_count_; }
+  const WordAnalysis& suggested(std::size_t i) const { return *suggested_[i]; }
+
  private:
   static const std::vector<std::string> NONE;
 
   std::string_view word_, written_;
   WordGrammar grammar_;
   const std::vector<std::string>* suggestions_ = &NONE;
+  Detail detail_;
+  const Lexicon* language_lexicon_ = nullptr;  // what set_language() was given, for the suggestions
+  int language_ = 0;
+  std::vector<std::unique_ptr<WordAnalysis>> suggested_;  // reused from word to word
+  std::size_t suggested_count_ = 0;
 };
 
 }  // namespace dralvex

@@ -3,13 +3,16 @@
 // segmentation, gloss line and readable English, and the readings' ranks.
 //
 //   segments  the forms joined by "-" (vI-Sop-be'-pu'); the parts of a
-//             number (its stem, tens and multiplier) are one segment
+//             number (its stem, tens and multiplier) are one segment, but
+//             for a doubled apostrophe, which shows the join (wa'-'uy')
 //   gloss     a label for each segment joined by "-" (1SG>3-eat-NEG-PFV)
 //   readable  the reading in plain English (readable_english.h):
 //             I have not eaten him/her/it/them
 //
-// A morpheme's label: an affix's from affix_labels.h; a stem's, its entry's
-// first sense, blanks trimmed, inner blanks and hyphens as "."; a number
+// A morpheme's label: an affix's from affix_labels.h (-Qo' by its
+// imperative label after an imperative prefix); a stem's, its entry's gloss
+// in Leipzig form (leipzig_gloss.h), a verb of quality's without "be" where
+// it stands as an adjective; a number
 // part's, its value where its English names one ("ten" 10, "twenty" 20), and
 // a number segment's the product of its parts' values (wejmaH 30). With -lu'
 // among a verb's suffixes the subject is indefinite: the prefixes with an

@@ -58,7 +58,7 @@ class OutputBlocks final : public OutputTaker {
 
 // The renderer of a format. Result records are coloured only when asked
 // for always; the other formats never are.
-std::unique_ptr<Renderer> make_renderer(const Program& p, FilterFormat format) {
+std::unique_ptr<Renderer> make_renderer(const Program& p, FilterFormat format, const std::vector<std::string>& files) {
   switch (format) {
     case FilterFormat::JsonLines:
       return std::make_unique<JsonRenderer>();
@@ -71,7 +71,7 @@ std::unique_ptr<Renderer> make_renderer(const Program& p, FilterFormat format) {
       return std::make_unique<GlossRenderer>(p.output_width > 0 ? static_cast<std::size_t>(p.output_width)
                                                                 : DEFAULT_PAGE_WIDTH);
     case FilterFormat::Html:
-      return std::make_unique<PageRenderer>();
+      return std::make_unique<PageRenderer>(page_title(files));
     case FilterFormat::Apertium:
       return std::make_unique<ApertiumRenderer>();
     case FilterFormat::Cg:
@@ -100,7 +100,7 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
   Console& console = p.console;
   OutputBlocks blocks(console);
   Output output(blocks.text(), p.script, &blocks, coloured(format, p.colour), BLOCK_SIZE);
-  const std::unique_ptr<Renderer> renderer = make_renderer(p, format);
+  const std::unique_ptr<Renderer> renderer = make_renderer(p, format, files);
   Analyzer analyzer(p.lexicon, p.walk);
   RenderDriver feed(*renderer, analyzer, p.suggester, output, p.output_cache_bytes);
   feed.set_language(p.lexicon, p.language);

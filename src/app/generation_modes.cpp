@@ -5,6 +5,7 @@
 
 #include "analysis/generator.h"
 #include "app/program.h"
+#include "io/utf8.h"
 #include "render/paradigm_table.h"
 
 namespace dralvex {
@@ -39,6 +40,8 @@ class AnalysisLines {
     line_.append(piece.substr(0, room));
   }
   void answer() {
+    // A line cut at its most bytes is shown up to its last whole character.
+    if (too_long_) line_.resize(utf8_whole_length(line_));
     const GeneratedWord& word = too_long_ ? not_formed_ : generator_.generate(line_);
     if (word.formed) {
       append_in_script(out_, word.word, script_);

@@ -18,7 +18,8 @@ struct Program;
 // dropped), a tab and "+?" when no word has that analysis. An empty line
 // gets an empty line. What is written is flushed before every read, so a
 // pipe has each answer before the program waits for more. A line longer
-// than MAX_ANALYSIS_BYTES is answered with its first bytes and "+?". A file
+// than MAX_ANALYSIS_BYTES is answered with its first bytes, up to the last
+// whole UTF-8 character among them, and "+?". A file
 // that cannot be opened or read is reported on standard error and the next
 // one taken; the status is then 1, else 0.
 int run_generation(Program& p, const std::vector<std::string>& files);

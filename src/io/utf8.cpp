@@ -39,6 +39,16 @@ std::size_t utf8_sequence(std::string_view text) {
   return valid != 0 && valid == utf8_lead(static_cast<unsigned char>(text[0])).length ? valid : 0;
 }
 
+std::size_t utf8_whole_length(std::string_view text) {
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto c = static_cast<unsigned char>(text[text.size() - back]);
+    if ((c & 0xC0) == 0x80) continue;
+    const std::string_view tail = text.substr(text.size() - back);
+    return utf8_prefix(tail) == back && utf8_sequence(tail) == 0 ? text.size() - back : text.size();
+  }
+  return text.size();
+}
+
 char32_t utf8_code_point(std::string_view text, std::size_t length) {
   constexpr unsigned char LEAD_BITS[] = {0x7F, 0x7F, 0x1F, 0x0F, 0x07};
   char32_t code_point = static_cast<unsigned char>(text[0]) & LEAD_BITS[length];

@@ -156,9 +156,24 @@ bool ends_sentence(std::string_view punctuation) {
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";  // U+FFFD
 
+// The white space of Unicode beyond ASCII's and the C1 controls'.
+struct SpaceRange {
+  char32_t first, last;
+};
+constexpr SpaceRange UNICODE_SPACES[] = {
+    {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2028, 0x2029},
+    {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+};
+
+bool is_unicode_space(char32_t c) {
+  return std::any_of(std::begin(UNICODE_SPACES), std::end(UNICODE_SPACES),
+                     [c](const SpaceRange& range) { return c >= range.first && c <= range.last; });
+}
+
 // `text` as valid UTF-8 without control characters: a byte that starts no
-// valid sequence, and a control character, become U+FFFD.
-void append_clean(std::string& out, std::string_view text) {
+// valid sequence, and a control character, become U+FFFD; white space
+// beyond ASCII becomes `space`.
+void append_clean(std::string& out, std::string_view text, char space) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
@@ -171,9 +186,13 @@ void append_clean(std::string& out, std::string_view text) {
       continue;
     }
     const std::size_t sequence = utf8_sequence(text.substr(i));
-    if (sequence == 0 || utf8_code_point(text.substr(i), sequence) <= 0x9f) {
+    const char32_t code_point = sequence == 0 ? 0 : utf8_code_point(text.substr(i), sequence);
+    if (code_point <= 0x9f) {
       out += REPLACEMENT;
       i += sequence == 0 ? 1 : sequence;
+    } else if (is_unicode_space(code_point)) {
+      out += space;
+      i += sequence;
     } else {
       out.append(text, i, sequence);
       i += sequence;
@@ -187,7 +206,7 @@ void append_misc_value(std::string& out, std::string_view text) {
   std::size_t from = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != '\\' && text[i] != '|') continue;
-    append_clean(out, text.substr(from, i - from));
+    append_clean(out, text.substr(from, i - from), '.');
     if (i < text.size()) out += text[i] == '\\' ? "\\\\" : "\\p";
     from = i + 1;
   }
@@ -290,11 +309,7 @@ void ConlluRenderer::mark(const Mark& mark, Output& out) {
     const auto byte = static_cast<unsigned char>(c);
     if (is_blank(byte)) {
       flush_other();
-      if (open_token_) end_token(Next::Blank);
-      // White space after . ? or ! ends the sentence now, so a pipe has it
-      // before the program waits for more.
-      if (closing_) end_sentence(out);
-      gap_ = true;
+      white_space(out);
       if (c == '\n') {
         if (blank_line_) end_sentence(out);
         blank_line_ = true;
@@ -331,13 +346,18 @@ void ConlluRenderer::flush_other() {
   // Each punctuation mark and symbol is a token of its own; the characters
   // between them (letters of other scripts) one token together.
   clean_.clear();
-  append_clean(clean_, other_);
+  append_clean(clean_, other_, ' ');
   other_.clear();
   std::string_view rest = clean_;
   while (!rest.empty()) {
+    if (rest[0] == ' ') {
+      rest.remove_prefix(1);
+      white_space(*out_);
+      continue;
+    }
     std::size_t run = 0;
     std::string_view upos;
-    while (run < rest.size()) {
+    while (run < rest.size() && rest[run] != ' ') {
       const std::size_t length = std::max<std::size_t>(1, utf8_sequence(rest.substr(run)));
       upos = mark_upos(utf8_code_point(rest.substr(run), length));
       if (!upos.empty()) {
@@ -350,6 +370,14 @@ void ConlluRenderer::flush_other() {
     rest.remove_prefix(run);
     add_token(form_, form_, upos.empty() || form_.size() != utf8_sequence(form_) ? "X" : upos, false);
   }
+}
+
+void ConlluRenderer::white_space(Output& out) {
+  if (open_token_) end_token(Next::Blank);
+  // White space after . ? or ! ends the sentence now, so a pipe has it
+  // before the program waits for more.
+  if (closing_) end_sentence(out);
+  gap_ = true;
 }
 
 void ConlluRenderer::end_input(Output& out) {

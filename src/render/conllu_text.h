@@ -19,7 +19,9 @@
 // and SpaceAfter=No where no white space follows the token. Every field is
 // valid UTF-8 without control characters: a byte that is no UTF-8 is
 // U+FFFD, in the form and the text line alike, a control character is
-// white space. A word's columns from LEMMA to MISC depend on the word
+// white space. The white space of other scripts (no-break, wide and
+// ideographic spaces, the line and paragraph separators) is white space
+// too, never a token, and a dot in a MISC value. A word's columns from LEMMA to MISC depend on the word
 // alone (word()); its ID, form and SpaceAfter on its place (place()).
 #ifndef DRALVEX_RENDER_CONLLU_TEXT_H_
 #define DRALVEX_RENDER_CONLLU_TEXT_H_
@@ -54,6 +56,7 @@ class ConlluRenderer final : public Renderer {
   void end_token(Next next);
   void add_token(std::string_view form, std::string_view lemma, std::string_view upos, bool final_punctuation);
   void flush_other();
+  void white_space(Output& out);
   void end_sentence(Output& out);
 
   Output* out_ = nullptr;   // of the run, for the sentences

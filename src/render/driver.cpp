@@ -78,7 +78,10 @@ std::string_view RenderDriver::composite_key(std::string_view latin, std::string
 
 void RenderDriver::analyse(std::string_view latin, std::string_view written) {
   analysis_.analyze(analyzer_, latin, written);
-  if (needs_.suggestions && !analysis_.found()) analysis_.set_suggestions(suggester_.suggest(latin));
+  if (needs_.suggestions && !analysis_.found()) {
+    analysis_.set_suggestions(suggester_.suggest(latin));
+    if (needs_.suggestion_readings) analysis_.analyze_suggestions(analyzer_);
+  }
 }
 
 void RenderDriver::render(std::string_view latin, std::string_view written, Output& out) {

@@ -2,16 +2,73 @@
 
 namespace dralvex {
 
+namespace {
+
+constexpr std::string_view STANDARD_INPUT = "standard input";
+
+// More cells than this waiting for their word's place is a word that never
+// came to be placed: the oldest are dropped.
+constexpr std::size_t MAX_PENDING_CELLS = 8;
+
+}  // namespace
+
+std::string page_title(const std::vector<std::string>& files) {
+  std::string title;
+  for (const std::string& name : files) {
+    if (!title.empty()) title += ", ";
+    // The file's name without its folders; a name ending in "/" is kept whole.
+    const std::size_t slash = name.find_last_of('/');
+    const bool folders = slash != std::string::npos && slash + 1 < name.size();
+    title += name == "-" ? STANDARD_INPUT : std::string_view(name).substr(folders ? slash + 1 : 0);
+  }
+  return files.empty() ? std::string(STANDARD_INPUT) : title;
+}
+
 ReadingPage& PageRenderer::page(Output& out) {
   if (!page_) {
     page_.emplace(out.buffer());
-    page_->begin();
+    page_->begin(title_);
   }
   return *page_;
 }
 
 void PageRenderer::begin_input(std::string_view name, Output& out) { page(out).begin_text(name); }
 
-void PageRenderer::end_run(std::uint64_t, Output& out) { page(out).end(); }
+void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
+  append_page_word(analysis, out);
+  const std::string_view latin = analysis.word();
+  if (!list_.needs_cells(latin)) return;
+  for (const PendingCells& pending : pending_)
+    if (pending.latin == latin) return;
+  if (pending_.size() == MAX_PENDING_CELLS) pending_.erase(pending_.begin());
+  pending_.push_back({std::string(latin), std::string()});
+  Output cells(pending_.back().cells, out.script());
+  append_word_list_cells(analysis, cells);
+}
+
+void PageRenderer::place(const PlacedWord& word, std::string_view element, Output& out) {
+  page(out).place_word(element);
+  for (auto pending = pending_.begin(); pending != pending_.end(); ++pending) {
+    if (pending->latin != word.latin) continue;
+    list_.count(word.latin, pending->cells);
+    pending_.erase(pending);
+    return;
+  }
+  list_.count(word.latin, {});
+}
+
+void PageRenderer::mark(const Mark& mark, Output& out) {
+  if (mark.written != mark.latin && has_piqad(mark.written)) {
+    page(out).between_in_piqad(mark.written, mark.latin);
+  } else {
+    page(out).between(mark.written);
+  }
+}
+
+void PageRenderer::end_run(std::uint64_t, Output& out) {
+  ReadingPage& reading_page = page(out);
+  list_.append_section(out);
+  reading_page.end();
+}
 
 }  // namespace dralvex

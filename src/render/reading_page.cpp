@@ -1,69 +1,11 @@
 #include "render/reading_page.h"
 
+#include "analysis/klingon_letters.h"
 #include "analysis/result_kinds.h"
 #include "io/utf8.h"
+#include "render/page_assets.h"
 
 namespace dralvex {
-
-const std::string_view PAGE_STYLE = R"(
-:root { --ink: #1b1b1b; --paper: #fdfcf8; --tip: #ffffff; --line: #c9c4b5;
-  --noun: #0b5fa5; --verb: #b34700; --pronoun: #a0357a; --adverb: #00795a; --number: #7a5c00;
-  --conjunction: #2f6f8f; --exclamation: #a31621; --question: #6a3fb5; --compound: #2a7a2a; --unknown: #6b6b6b; }
-@media (prefers-color-scheme: dark) {
-  :root { --ink: #e8e6e0; --paper: #1c1c1e; --tip: #2a2a2d; --line: #55524a;
-    --noun: #7ab8f5; --verb: #f5a36b; --pronoun: #e59ccc; --adverb: #5fd3a8; --number: #e3c45a;
-    --conjunction: #7cc3e3; --exclamation: #f28b93; --question: #b9a0f0; --compound: #8fd68f; --unknown: #a0a0a0; }
-}
-body { margin: 2rem auto; max-width: 48rem; padding: 0 1rem; color: var(--ink); background: var(--paper);
-  font: 1.125rem/1.8 system-ui, sans-serif; }
-h1 { font-size: 1.25rem; margin: 0 0 .5rem; }
-h2 { font-size: 1rem; margin: 1.5rem 0 .5rem; }
-.legend { display: flex; flex-wrap: wrap; gap: .25rem 1rem; padding: 0; margin: 0 0 1.5rem; list-style: none;
-  font-size: .9rem; }
-.legend li::before { content: ""; display: inline-block; width: .8em; height: .8em; margin-right: .35em;
-  border-radius: 50%; background: currentColor; vertical-align: -.05em; }
-.text { white-space: pre-wrap; overflow-wrap: anywhere; }
-.w { position: relative; cursor: help; border-bottom: 2px solid currentColor; outline-offset: 2px; }
-.w:focus { outline: 2px solid currentColor; }
-.noun { color: var(--noun); } .verb { color: var(--verb); } .pronoun { color: var(--pronoun); }
-.adverb { color: var(--adverb); } .number { color: var(--number); } .conjunction { color: var(--conjunction); }
-.exclamation { color: var(--exclamation); } .question { color: var(--question); }
-.compound { color: var(--compound); } .unknown { color: var(--unknown); } .w.unknown { border-bottom-style: dotted; }
-.tip { display: none; position: absolute; left: 0; top: 100%; z-index: 1; min-width: 16rem; max-width: 28rem;
-  margin-top: .25rem; padding: .5rem .75rem; white-space: normal; color: var(--ink); background: var(--tip);
-  border: 1px solid var(--line); border-radius: .4rem; box-shadow: 0 .2rem .6rem rgba(0, 0, 0, .2);
-  font-size: .95rem; line-height: 1.4; pointer-events: none; }
-.w:hover > .tip, .w:focus > .tip, .w.open > .tip { display: block; }
-.reading { display: block; }
-.reading + .reading { margin-top: .4rem; padding-top: .4rem; border-top: 1px solid var(--line); }
-.segments { display: block; font-weight: 600; }
-.gloss { display: block; font-family: ui-monospace, monospace; font-size: .85rem; }
-.readable { display: block; font-style: italic; }
-.warning { display: block; font-weight: 600; color: var(--exclamation); }
-)";
-
-const std::string_view PAGE_SCRIPT = R"(
-"use strict";
-// A tap or a click keeps a word's readings open until the next one; Escape
-// closes them.
-document.addEventListener("click", function (event) {
-  var word = event.target.closest(".w");
-  document.querySelectorAll(".w.open").forEach(function (open) {
-    if (open !== word) open.classList.remove("open");
-  });
-  if (word) word.classList.toggle("open");
-});
-document.addEventListener("keydown", function (event) {
-  if (event.key !== "Escape") return;
-  document.querySelectorAll(".w.open").forEach(function (open) { open.classList.remove("open"); });
-  if (document.activeElement && document.activeElement.classList.contains("w")) document.activeElement.blur();
-});
-)";
-
-// Made anew whenever the style or the script changes; the page test checks
-// them and names the right ones.
-const std::string_view PAGE_STYLE_SHA256 = "DD5RhcBtkRoJir42goGgbVzgi6vuRgCjROgzmhDVa2w=";
-const std::string_view PAGE_SCRIPT_SHA256 = "ZsifeChy2X7pku/QykfttC5T1/CsxeJepnMTarS/7C8=";
 
 namespace {
 
@@ -117,16 +59,22 @@ void append_html_text(std::string& out, std::string_view text) {
   escape(out, text, after_cr);
 }
 
-void ReadingPage::begin() {
+void ReadingPage::begin(std::string_view title) {
+  const PageAssets assets = page_assets();
   out_ += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'sha256-";
-  out_ += PAGE_STYLE_SHA256;
+  out_ += assets.style_sha256;
   out_ += "'; script-src 'sha256-";
-  out_ += PAGE_SCRIPT_SHA256;
-  out_ += "'\">\n<title>Reading page</title>\n<style>";
-  out_ += PAGE_STYLE;
-  out_ += "</style>\n</head>\n<body>\n<header>\n<h1>Reading page</h1>\n<ul class=\"legend\">\n";
+  out_ += assets.script_sha256;
+  out_ += "'\">\n<title>";
+  append_html_text(out_, title);
+  out_ += "</title>\n<style>";
+  out_ += assets.style;
+  out_ += "</style>\n</head>\n<body>\n<header>\n<h1>";
+  script_ = assets.script;
+  append_html_text(out_, title);
+  out_ += "</h1>\n<ul class=\"legend\" aria-label=\"The colours of the words\">\n";
   for (const KindRow& row : KINDS) {
     if (row.legend.empty()) continue;  // a nominalized verb is shown as a noun
     out_ += "<li class=\"";
@@ -135,7 +83,11 @@ void ReadingPage::begin() {
     out_ += row.legend;
     out_ += "</li>\n";
   }
-  out_ += "</ul>\n</header>\n<main>\n";
+  out_ += "</ul>\n<div class=\"tools\"><label>Find a word <input type=\"search\" id=\"find\" lang=\"tlh\" "
+          "autocomplete=\"off\" spellcheck=\"false\"></label> <span id=\"found\" role=\"status\"></span> "
+          "<button type=\"button\" id=\"script-switch\" aria-pressed=\"false\" hidden>Latin letters</button></div>\n"
+          "<p class=\"note\" id=\"font-note\" hidden>No font for pIqaD was found on this device, so the text is "
+          "shown in Latin letters.</p>\n</header>\n<main>\n";
 }
 
 void ReadingPage::begin_text(std::string_view name) {
@@ -167,25 +119,83 @@ void ReadingPage::write_between(bool all) {
   between_.erase(0, end);
 }
 
+void ReadingPage::between_in_piqad(std::string_view written, std::string_view latin) {
+  write_between(true);
+  out_ += "<span class=\"pq\">";
+  append_html_text(out_, written);
+  out_ += "</span><span class=\"lt\">";
+  append_html_text(out_, latin);
+  out_ += "</span>";
+  after_cr_ = false;
+}
+
 void ReadingPage::place_word(std::string_view element) {
   write_between(true);
   out_ += element;
   after_cr_ = false;
 }
 
-void append_page_word(const WordAnalysis& analysis, Output& out) {
-  std::string& page = out.buffer();
-  const std::int32_t kind = analysis.found() ? analysis.reading(analysis.ranked().front()).kind : NotFound;
-  page += "<span class=\"w ";
-  page += kind_row(kind).page_class;
-  page += "\" tabindex=\"0\">";
-  append_html_text(page, analysis.written());
-  page += "<span class=\"tip\" role=\"tooltip\" lang=\"en\">";
-  auto append_word = [&](std::string_view latin) { append_html_text(page, out.in_script(latin)); };
+bool has_piqad(std::string_view text) {
+  const char lead[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE)};
+  return text.find(std::string_view(lead, 2)) != std::string_view::npos;
+}
+
+namespace {
+
+// Whether the page shows the word in pIqaD: it was written so, or the
+// run's script is pIqaD.
+bool in_piqad(const WordAnalysis& analysis, const Output& out) {
+  return out.script() == Script::Piqad || has_piqad(analysis.written());
+}
+
+// The word as the text shows it: as written, or in pIqaD with its Latin
+// letters for the switch.
+void append_shown_word(std::string& page, const WordAnalysis& analysis, bool piqad) {
+  if (!piqad) return append_html_text(page, analysis.written());
+  page += "<span class=\"pq\">";
+  if (has_piqad(analysis.written())) {
+    append_html_text(page, analysis.written());
+  } else {
+    std::string written;
+    append_piqad(written, analysis.word());
+    append_html_text(page, written);
+  }
+  page += "</span><span class=\"lt\">";
+  append_html_text(page, analysis.word());
+  page += "</span>";
+}
+
+// A Klingon text of the readings: in Latin letters, or in pIqaD with them
+// beside it.
+void append_klingon(std::string& page, std::string_view latin, bool piqad) {
+  if (!piqad) return append_html_text(page, latin);
+  std::string written;
+  append_piqad(written, latin);
+  page += "<span class=\"pq\">";
+  append_html_text(page, written);
+  page += "</span> <span class=\"beside\">(";
+  append_html_text(page, latin);
+  page += ")</span>";
+}
+
+// A reading's part of speech in words, in the colour of its kind.
+void append_part_of_speech(std::string& page, const WordAnalysis& analysis, std::size_t i) {
+  const ReadingGrammar& g = analysis.grammar(i);
+  page += "<span class=\"pos ";
+  page += kind_row(analysis.reading(i).kind).page_class;
+  page += "\">";
+  if (g.compound) page += "compound ";
+  page += g.pos();
+  page += "</span>";
+}
+
+void append_readings(std::string& page, const WordAnalysis& analysis, bool piqad) {
   for (const std::size_t i : analysis.ranked()) {
     const ReadingGrammar& g = analysis.grammar(i);
-    page += "<span class=\"reading\"><span class=\"segments\" lang=\"tlh\">";
-    append_word(g.segments);
+    page += "<span class=\"reading\">";
+    append_part_of_speech(page, analysis, i);
+    page += "<span class=\"segments\" lang=\"tlh\">";
+    append_klingon(page, g.segments, piqad);
     page += "</span><span class=\"gloss\">";
     append_html_text(page, g.gloss);
     page += "</span><span class=\"readable\">";
@@ -198,17 +208,77 @@ void append_page_word(const WordAnalysis& analysis, Output& out) {
     }
     page += "</span>";
   }
-  if (!analysis.found()) {
-    page += "<span class=\"reading\">not found";
-    const std::vector<std::string>& suggestions = analysis.suggestions();
-    for (std::size_t i = 0; i < suggestions.size(); ++i) {
-      page += i == 0 ? "; did you mean: <span lang=\"tlh\">" : "</span>, <span lang=\"tlh\">";
-      append_word(suggestions[i]);
-      if (i + 1 == suggestions.size()) page += "</span>?";
-    }
+}
+
+// A word without a reading: its suggestions as links, then each one's
+// readings, which following its link shows.
+void append_not_found(std::string& page, const WordAnalysis& analysis, bool piqad) {
+  page += "<span class=\"reading\"><span class=\"pos unknown\">not found</span>";
+  const std::vector<std::string>& suggestions = analysis.suggestions();
+  for (std::size_t i = 0; i < suggestions.size(); ++i) {
+    page += i == 0 ? "; did you mean: " : ", ";
+    page += "<a class=\"suggestion\" href=\"#\" lang=\"tlh\" aria-expanded=\"false\">";
+    append_klingon(page, suggestions[i], piqad);
+    page += "</a>";
+    if (i + 1 == suggestions.size()) page += "?";
+  }
+  page += "</span>";
+  for (std::size_t i = 0; i < analysis.suggested_count(); ++i) {
+    page += "<span class=\"suggested\"><span class=\"panel-word\" lang=\"tlh\">";
+    append_klingon(page, suggestions[i], piqad);
+    page += "</span>";
+    append_readings(page, analysis.suggested(i), piqad);
     page += "</span>";
   }
+}
+
+std::int32_t best_kind(const WordAnalysis& analysis) {
+  return analysis.found() ? analysis.reading(analysis.ranked().front()).kind : NotFound;
+}
+
+}  // namespace
+
+void append_page_word(const WordAnalysis& analysis, Output& out) {
+  std::string& page = out.buffer();
+  const bool piqad = in_piqad(analysis, out);
+  page += "<span class=\"w ";
+  page += kind_row(best_kind(analysis)).page_class;
+  page += "\" tabindex=\"0\" role=\"button\">";
+  append_shown_word(page, analysis, piqad);
+  page += "<span class=\"tip\" lang=\"en\">";
+  if (analysis.found()) {
+    append_readings(page, analysis, piqad);
+  } else {
+    append_not_found(page, analysis, piqad);
+  }
   page += "</span></span>";
+}
+
+void append_word_list_cells(const WordAnalysis& analysis, Output& out) {
+  std::string& page = out.buffer();
+  const bool piqad = in_piqad(analysis, out);
+  page += "<td class=\"word ";
+  page += kind_row(best_kind(analysis)).page_class;
+  page += "\" lang=\"tlh\">";
+  if (piqad) {
+    append_klingon(page, analysis.word(), true);
+  } else {
+    append_html_text(page, analysis.written());
+  }
+  page += "</td><td class=\"best\">";
+  if (analysis.found()) {
+    const std::size_t best = analysis.ranked().front();
+    const ReadingGrammar& g = analysis.grammar(best);
+    append_part_of_speech(page, analysis, best);
+    page += " <span class=\"segments\" lang=\"tlh\">";
+    append_klingon(page, g.segments, piqad);
+    page += "</span> <span class=\"readable\">";
+    append_html_text(page, g.readable);
+    page += "</span>";
+  } else {
+    page += "<span class=\"pos unknown\">not found</span>";
+  }
+  page += "</td>";
 }
 
 void ReadingPage::end_text() {
@@ -217,8 +287,10 @@ void ReadingPage::end_text() {
 }
 
 void ReadingPage::end() {
-  out_ += "</main>\n<script>";
-  out_ += PAGE_SCRIPT;
+  out_ += "</main>\n<div class=\"panel\" id=\"readings\" role=\"region\" aria-label=\"Readings\" tabindex=\"-1\" hidden>"
+          "<button type=\"button\" class=\"close\" aria-label=\"Close the readings\">\xC3\x97</button>"
+          "<div class=\"panel-body\" aria-live=\"polite\"></div></div>\n<script>";
+  out_ += script_;
   out_ += "</script>\n</body>\n</html>\n";
 }
 

@@ -46,6 +46,7 @@ struct RenderNeeds {
   WordRule words = WordRule::RunningText;
   WordAnalysis::Detail detail = WordAnalysis::Detail::Grammar;
   bool suggestions = false;    // a word without a reading comes with its suggestions
+  bool suggestion_readings = false;  // and with their analyses (WordAnalysis::suggested)
   bool shows_written = false;  // word()'s bytes depend on the word as written too
   bool places = false;         // word()'s bytes are put in place by place()
   bool marks = true;           // mark() is called for what stands between words

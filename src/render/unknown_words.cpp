@@ -1,6 +1,7 @@
 #include "render/unknown_words.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace dralvex {
@@ -10,6 +11,10 @@ namespace {
 // What word() writes of a word without a reading, before its suggestions;
 // a word with readings gets no bytes at all.
 constexpr char UNKNOWN = '?';
+
+// The slots of the index: a power of two, more than twice the most words.
+constexpr std::size_t INDEX_SLOTS = std::size_t{1} << 18;
+static_assert(INDEX_SLOTS > 2 * MAX_UNKNOWN_WORDS && (INDEX_SLOTS & (INDEX_SLOTS - 1)) == 0);
 
 }  // namespace
 
@@ -23,18 +28,34 @@ void UnknownWordsRenderer::word(const WordAnalysis& analysis, Output& out) {
   }
 }
 
+std::size_t UnknownWordsRenderer::slot_of(std::string_view word) const {
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>{}(word) & mask;; slot = (slot + 1) & mask) {
+    if (index_[slot] == 0 || word_of(tallies_[index_[slot] - 1]) == word) return slot;
+  }
+}
+
 void UnknownWordsRenderer::place(const PlacedWord& word, std::string_view bytes, Output&) {
   if (bytes.empty() || bytes[0] != UNKNOWN) return;
-  const std::string key(word.latin);
-  const auto found = index_.find(key);
-  if (found != index_.end()) {
-    ++tallies_[found->second].count;
-  } else if (tallies_.size() < MAX_UNKNOWN_WORDS) {
-    index_.emplace(key, tallies_.size());
-    tallies_.push_back({key, std::string(bytes.substr(1)), 1});
-  } else {
-    ++left_out_;
+  if (index_.empty()) {
+    index_.assign(INDEX_SLOTS, 0);
+    bytes_.reserve(MAX_UNKNOWN_BYTES);  // pages are taken only as bytes arrive
   }
+  const std::size_t slot = slot_of(word.latin);
+  if (index_[slot] != 0) {
+    ++tallies_[index_[slot] - 1].count;
+    return;
+  }
+  const std::string_view suggestions = bytes.substr(1);
+  if (tallies_.size() == MAX_UNKNOWN_WORDS || word.latin.size() + suggestions.size() > MAX_UNKNOWN_BYTES - bytes_.size()) {
+    ++left_out_;
+    return;
+  }
+  tallies_.push_back({static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(word.latin.size()),
+                      static_cast<std::uint32_t>(suggestions.size()), 1});
+  bytes_.append(word.latin.data(), word.latin.size());
+  bytes_.append(suggestions.data(), suggestions.size());
+  index_[slot] = static_cast<std::uint32_t>(tallies_.size());
 }
 
 void UnknownWordsRenderer::end_run(std::uint64_t, Output& out) {
@@ -46,9 +67,9 @@ void UnknownWordsRenderer::end_run(std::uint64_t, Output& out) {
     const Tally& tally = tallies_[i];
     out.number(tally.count);
     out.text('\t');
-    out.klingon(tally.word);
+    out.klingon(word_of(tally));
     out.text('\t');
-    out.text(tally.suggestions);
+    out.text(std::string_view(bytes_).substr(tally.start + tally.word_size, tally.suggestions_size));
     out.text('\n');
     out.word_ended();
   }
@@ -57,7 +78,8 @@ void UnknownWordsRenderer::end_run(std::uint64_t, Output& out) {
 std::string UnknownWordsRenderer::notice() const {
   if (left_out_ == 0) return {};
   return std::to_string(left_out_) + " words without a reading were not counted: only the first " +
-         std::to_string(MAX_UNKNOWN_WORDS) + " different ones are";
+         std::to_string(MAX_UNKNOWN_WORDS) + " different ones, in at most " +
+         std::to_string(MAX_UNKNOWN_BYTES >> 20) + " MiB, are";
 }
 
 }  // namespace dralvex

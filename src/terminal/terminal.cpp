@@ -152,7 +152,9 @@ class TerminalKeyboard : public Keyboard {
     el_set(editor_, EL_EDITOR, "emacs");
     el_set(editor_, EL_SIGNAL, 1);  // libedit gives the terminal back on signals during a line
     for (const auto& binding : KEY_BINDINGS) el_set(editor_, EL_BIND, binding[0], binding[1], nullptr);
-    el_set(editor_, EL_ADDFN, "dralvex-complete", "Complete the word before the cursor", &TerminalKeyboard::tab);
+    // The wide form keeps these constant texts as they are; the narrow one
+    // copies them and never frees the copies.
+    el_wset(editor_, EL_ADDFN, L"dralvex-complete", L"Complete the word before the cursor", &TerminalKeyboard::tab);
     el_set(editor_, EL_BIND, "^I", "dralvex-complete", nullptr);
     el_source(editor_, nullptr);  // the user's own ~/.editrc
   }

@@ -56,6 +56,24 @@ TEST(Generation, ALineTooLongForAnAnalysisIsAnsweredWithItsStart) {
   EXPECT_EQ(run.output, long_line.substr(0, MAX_ANALYSIS_BYTES) + "\t+?\nSop\n");
 }
 
+TEST(Generation, ALineCutAtItsMostBytesEndsAtAWholeCharacter) {
+  MemoryFileSystem fs;
+  const struct {
+    std::string character;
+    std::size_t before_cut;  // of its bytes, how many the cut leaves in
+    std::size_t kept;        // of its bytes, how many the answer shows
+  } cases[] = {
+      {"\xC3\xA9", 1, 0},          {"\xE2\x80\x99", 1, 0}, {"\xE2\x80\x99", 2, 0},
+      {"\xEF\xA3\x90", 2, 0},     {"\xF0\x9F\x98\x80", 3, 0}, {"\xF0\x9F\x98\x80", 4, 4},
+      {"\xE2\x80\x99", 3, 3},     {"\xFF\xFE", 1, 1},  // bytes of no character stay as read
+  };
+  for (const auto& c : cases) {
+    const std::string start(MAX_ANALYSIS_BYTES - c.before_cut, 'a');
+    const testing::RunResult run = run_command(fs, {"-g"}, start + c.character + "bbb\nSop\n");
+    EXPECT_EQ(run.output, start + c.character.substr(0, c.kept) + "\t+?\nSop\n") << c.character.size() << " " << c.before_cut;
+  }
+}
+
 TEST(Generation, WritesTheWordInPiqadWhenAsked) {
   MemoryFileSystem fs;
   const testing::RunResult run = run_command(fs, {"--pIqaD", "-g"}, "Sop\n");

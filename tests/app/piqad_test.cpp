@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,10 +114,14 @@ TEST(Piqad, TextInPiqadReadsAsItsLatinTextInEveryMode) {
     EXPECT_GT(expected.size(), latin.size() / 2) << mode;
     EXPECT_EQ(run_mode(mode, written), expected) << mode;
   }
-  // The page shows the text as written, and tells the same of its words.
+  // The page shows the text as written, and tells the same of its words,
+  // their Klingon texts in pIqaD with the Latin letters beside.
   const std::vector<std::string> readings = page_readings(run_mode("-f html", latin));
   EXPECT_GT(readings.size(), 8000u);
-  EXPECT_EQ(page_readings(run_mode("-f html", written)), readings);
+  const std::regex beside("<span class=\"pq\">[^<]*</span> <span class=\"beside\">\\(([^<]*)\\)</span>");
+  std::vector<std::string> from_piqad = page_readings(run_mode("-f html", written));
+  for (std::string& reading : from_piqad) reading = std::regex_replace(reading, beside, "$1");
+  EXPECT_EQ(from_piqad, readings);
 }
 
 TEST(Piqad, JsonLinesTellTheWordAsWritten) {

@@ -99,8 +99,11 @@ def gloss_words(text):
 
 
 def page_words(text):
-    spans = re.findall(r'<span class="w [a-z]+" tabindex="0">(.*?)<span class="tip"', run(["-f", "html"], text))
-    return [latin(html.unescape(span)) for span in spans]
+    spans = re.findall(r'<span class="w [a-z]+" tabindex="0" role="button">(.*?)<span class="tip"',
+                       run(["-f", "html"], text))
+    # A word in pIqaD is its pIqaD form, then its Latin letters for the page's switch.
+    written = [re.sub(r'<span class="pq">(.*?)</span><span class="lt">.*?</span>', r"\1", span) for span in spans]
+    return [latin(html.unescape(span)) for span in written]
 
 
 def module_words(text):

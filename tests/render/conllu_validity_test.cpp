@@ -78,6 +78,25 @@ bool valid_utf8(std::string_view text) {
   return true;
 }
 
+// The bytes of the white space character at `at` of `text`, or 0: ASCII's
+// blanks and Unicode's White_Space beyond them (the validator's \\s).
+std::size_t space_length(std::string_view text, std::size_t at) {
+  static const std::string_view SPACES[] = {
+      " ", "\t", "\n", "\v", "\f", "\r", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
+      "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87",
+      "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF",
+      "\xE2\x81\x9F", "\xE3\x80\x80"};
+  for (const std::string_view space : SPACES)
+    if (text.substr(at, space.size()) == space) return space.size();
+  return 0;
+}
+
+bool has_space(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at)
+    if (space_length(text, at) > 0) return true;
+  return false;
+}
+
 struct Token {
   std::vector<std::string> columns;
   bool space_after = true;
@@ -133,7 +152,7 @@ void check_conllu(const std::string& file, std::vector<Sentence>& sentences) {
     ASSERT_EQ(c.size(), 10u);
     for (const std::string& column : c) EXPECT_FALSE(column.empty()) << "an empty column";
     EXPECT_EQ(c[0], std::to_string(sentence.tokens.size() + 1));
-    for (const int i : {1, 2}) EXPECT_EQ(c[i].find_first_of(" \t"), std::string::npos) << "a blank in FORM or LEMMA";
+    for (const int i : {1, 2}) EXPECT_FALSE(has_space(c[i])) << "white space in FORM or LEMMA";
     EXPECT_EQ(UPOS_TAGS.count(c[3]), 1u) << c[3];
     if (c[5] != "_") {
       std::string previous;
@@ -192,8 +211,6 @@ void check_conllu(const std::string& file, std::vector<Sentence>& sentences) {
   }
 }
 
-bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // The input's characters in order are the tokens' and white space, and a
 // token is followed by white space exactly where its SpaceAfter says so.
 // `input` is ASCII letters, marks, digits, blanks and UTF-8, with no byte
@@ -202,16 +219,16 @@ void check_against(const std::string& input, const std::vector<Sentence>& senten
   std::size_t at = 0;
   for (const Sentence& sentence : sentences) {
     for (const Token& token : sentence.tokens) {
-      while (at < input.size() && blank(input[at])) ++at;
+      while (space_length(input, at) > 0) at += space_length(input, at);
       const std::string& form = token.columns[1];
       ASSERT_EQ(input.compare(at, form.size(), form), 0)
           << "text-extra-chars: \"" << form << "\" against \"" << input.substr(at, 20) << "\"";
       at += form.size();
-      const bool space = at < input.size() && blank(input[at]);
+      const bool space = space_length(input, at) > 0;
       EXPECT_EQ(token.space_after, space || at == input.size()) << form << " before \"" << input.substr(at, 10) << "\"";
     }
   }
-  while (at < input.size() && blank(input[at])) ++at;
+  while (space_length(input, at) > 0) at += space_length(input, at);
   EXPECT_EQ(at, input.size()) << "text left out: " << input.substr(at, 20);
 }
 
@@ -238,11 +255,13 @@ TEST(ConlluValidity, TheProjectTextMeetsTheRules) {
 TEST(ConlluValidity, AHostileTextMeetsTheRules) {
   // Marks inside and around words, names in stars, quotes, brackets,
   // digits, symbols ASCII and not, letters of other scripts, runs of
-  // blanks and tabs, dashes, ellipses, imperatives and pronouns.
+  // blanks and tabs, the white space of other scripts, dashes, ellipses,
+  // imperatives and pronouns.
   const std::string text =
       "tlhIngan *Hol* vIjatlh-laH \"Qapla'!\" (jIH) 42 wa'maH%  \xC2\xA9 xyz\ty  Sop paq caf\xC3\xA9 "
       "\xE2\x80\x94 [a] {b} <c> #1 @ & ~ ^ \\ | $5 +3 = 8 `q` ok.\n\n"
-      "  yIjaH!   peSop... nuqDaq SoH'a'? a-b 3.14 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA6 \xF0\x9F\x98\x80 end";
+      "  yIjaH!   peSop... nuqDaq SoH'a'? a-b 3.14 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA6 \xF0\x9F\x98\x80 end.\n"
+      "Sop\xC2\xA0Sop\xE3\x80\x80\xE3\x80\x80jIH\xE2\x80\xA8paq\xE2\x80\x83x\xE2\x80\x8By. \xE2\x80\xAF!\xC2\xA0";
   std::vector<Sentence> sentences;
   check_conllu(conllu_of(text), sentences);
   EXPECT_GT(sentences.size(), 3u);

@@ -73,17 +73,29 @@ TEST(GlossText, ALinePairForEachLineOfTheText) {
             piqad("vI-Sop") + "     x" + piqad("y") + "z\n1SG>3-eat  ?\n");
 }
 
+// In pIqaD, each word with its Latin letters for the switch, the readings
+// with them beside; a suggestion is a link with its own readings after it.
 TEST(PageText, TheTextAsWrittenTheReadingsInTheScript) {
-  PageRenderer page;
+  PageRenderer page("text");
   const std::string out = rendered(page, piqad("vISop") + " &<Qapla>", Script::Piqad);
-  EXPECT_NE(out.find("<span class=\"w verb\" tabindex=\"0\">" + piqad("vISop") + "<span class=\"tip\""), std::string::npos);
-  EXPECT_NE(out.find("<span class=\"segments\" lang=\"tlh\">" + piqad("vI-Sop") + "</span><span class=\"gloss\">1SG&gt;3-eat"),
-            std::string::npos);
-  EXPECT_NE(out.find("&amp;&lt;<span class=\"w unknown\" tabindex=\"0\">Qapla<span class=\"tip\" role=\"tooltip\" "
-                     "lang=\"en\"><span class=\"reading\">not found; did you mean: <span lang=\"tlh\">" +
-                     piqad("Qapla'") + "</span>?</span></span></span>&gt;"),
-            std::string::npos)
-      << out;
+  auto klingon = [](std::string_view latin, std::string_view escaped) {
+    return "<span class=\"pq\">" + piqad(latin) + "</span> <span class=\"beside\">(" + std::string(escaped) + ")</span>";
+  };
+  for (const std::string& part : {
+           "<span class=\"w verb\" tabindex=\"0\" role=\"button\"><span class=\"pq\">" + piqad("vISop") +
+               "</span><span class=\"lt\">vISop</span><span class=\"tip\" lang=\"en\"><span class=\"reading\">"
+               "<span class=\"pos verb\">verb</span>",
+           "<span class=\"segments\" lang=\"tlh\">" + klingon("vI-Sop", "vI-Sop") + "</span><span class=\"gloss\">1SG&gt;3-eat",
+           "&amp;&lt;<span class=\"w unknown\" tabindex=\"0\" role=\"button\"><span class=\"pq\">" + piqad("Qapla") +
+               "</span><span class=\"lt\">Qapla</span><span class=\"tip\" lang=\"en\"><span class=\"reading\">"
+               "<span class=\"pos unknown\">not found</span>; did you mean: <a class=\"suggestion\" href=\"#\" "
+               "lang=\"tlh\" aria-expanded=\"false\">" + klingon("Qapla'", "Qapla&#39;") + "</a>?</span>"
+               "<span class=\"suggested\"><span class=\"panel-word\" lang=\"tlh\">" + klingon("Qapla'", "Qapla&#39;") +
+               "</span><span class=\"reading\"><span class=\"pos noun\">noun</span>",
+           std::string("<title>text</title>"),
+           "<td class=\"word verb\" lang=\"tlh\">" + klingon("vISop", "vISop") + "</td>",
+       })
+    EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
   EXPECT_EQ(out.substr(out.size() - 8), "</html>\n");
 }
 

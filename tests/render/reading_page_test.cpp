@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
+
+#include "render/page_renderer.h"
+#include "render/word_list.h"
 
 namespace dralvex {
 namespace {
@@ -38,6 +43,70 @@ TEST(ReadingPage, PiecesOfTextBetweenWordsJoin) {
     page.end_text();
     EXPECT_EQ(out, "<div class=\"text\" lang=\"tlh\">" + before + "a\nb\xEF\xBF\xBD" + before + "\xC3\xA9</div>\n");
   }
+}
+
+// The rows of a word list's section: each word's cells, with its places in
+// the text's order and the alphabet's, and its count.
+std::vector<std::string> rows_of(const WordList& list) {
+  std::string out;
+  Output output(out);
+  list.append_section(output);
+  std::vector<std::string> rows;
+  const std::regex row("<tr data-order=\"(\\d+)\" data-alpha=\"(\\d+)\" data-count=\"(\\d+)\">(.*)<td class=\"count\">(\\d+)</td></tr>");
+  for (std::sregex_iterator i(out.begin(), out.end(), row), end; i != end; ++i) {
+    EXPECT_EQ((*i)[3], (*i)[5]);
+    rows.push_back((*i)[1].str() + " " + (*i)[2].str() + " " + (*i)[3].str() + " " + (*i)[4].str());
+  }
+  return rows;
+}
+
+TEST(WordList, EachWordOnceWithItsCountInBothOrders) {
+  WordList list;
+  std::string empty;
+  Output empty_output(empty);
+  list.append_section(empty_output);
+  EXPECT_EQ(empty, "");
+  for (const char* word : {"tlhIngan", "bach", "'a'", "bach", "Qapla'", "chab", "bach", "'a'"})
+    list.count(word, list.needs_cells(word) ? std::string("<td>") + word + "</td>" : "");
+  EXPECT_EQ(rows_of(list), (std::vector<std::string>{"0 3 1 <td>tlhIngan</td>", "1 0 3 <td>bach</td>",
+                                                      "2 4 2 <td>'a'</td>", "3 2 1 <td>Qapla'</td>",
+                                                      "4 1 1 <td>chab</td>"}));
+}
+
+// Past its room the list takes no new word and says so; the words it
+// holds go on being counted.
+TEST(WordList, BoundedItSaysItHoldsTheFirstWords) {
+  WordList list(400);
+  for (const char* word : {"bach", "chab", "Qapla'", "bach", "tlhIngan", "bach"})
+    list.count(word, list.needs_cells(word) ? std::string(50, 'x') : "");
+  EXPECT_FALSE(list.needs_cells("tlhIngan"));
+  const std::vector<std::string> rows = rows_of(list);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].substr(0, 6), "0 0 3 ");
+  std::string out;
+  Output output(out);
+  list.append_section(output);
+  EXPECT_NE(out.find("<p class=\"note\">The list holds the first 2 distinct words.</p>"), std::string::npos);
+}
+
+TEST(PageTitle, TheFileNamesOrTheStandardInput) {
+  const std::pair<std::vector<std::string>, std::string_view> cases[] = {
+      {{}, "standard input"},
+      {{"-"}, "standard input"},
+      {{"texts/story.txt"}, "story.txt"},
+      {{"/a/b/", "c.txt", "-"}, "/a/b/, c.txt, standard input"},
+  };
+  for (const auto& [files, title] : cases) EXPECT_EQ(page_title(files), title);
+}
+
+// A title is text like any other: a hostile file name cannot add markup.
+TEST(ReadingPage, TheTitleIsEscaped) {
+  std::string out;
+  ReadingPage page(out);
+  page.begin("<script>\"x\"</script>");
+  EXPECT_NE(out.find("<title>&lt;script&gt;&quot;x&quot;&lt;/script&gt;</title>"), std::string::npos);
+  EXPECT_NE(out.find("<h1>&lt;script&gt;&quot;x&quot;&lt;/script&gt;</h1>"), std::string::npos);
+  EXPECT_EQ(out.find("<script>"), std::string::npos);
 }
 
 }  // namespace

@@ -78,9 +78,27 @@ TEST(UnknownWords, CountsAtMostSoManyDifferentWordsAndTellsHowManyItLeftOut) {
   EXPECT_EQ(run.output.substr(0, 5), "3\txq\t");
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), static_cast<long>(MAX_UNKNOWN_WORDS));
   EXPECT_NE(run.errors.find("dralvex: 3 words without a reading were not counted: only the first 100000 "
-                            "different ones are\n"),
+                            "different ones, in at most 4 MiB, are\n"),
             std::string::npos)
       << run.errors;
+}
+
+TEST(UnknownWords, CountsLongWordsInBoundedBytes) {
+  // Different words of 4000 bytes each: far fewer than the most words fill
+  // the room, and a word seen again is still counted.
+  const std::size_t fitting = MAX_UNKNOWN_BYTES / 4000;
+  std::string text;
+  for (std::size_t i = 0; i < fitting + 5; ++i) {
+    std::string word(4000, 'x');
+    for (std::size_t n = i, at = 0; n > 0; n /= 10) word[at++] = static_cast<char>('a' + n % 10);
+    text += word + "\n";
+  }
+  text += std::string(4000, 'x') + "\n";
+  MemoryFileSystem fs;
+  const testing::RunResult run = testing::run_command(fs, {"--suggest=never", "-f", "unknown"}, text);
+  EXPECT_EQ(run.output.substr(0, 4003), "2\t" + std::string(4000, 'x') + "\t");
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), static_cast<long>(fitting));
+  EXPECT_NE(run.errors.find("dralvex: 5 words without a reading were not counted"), std::string::npos) << run.errors;
 }
 
 }  // namespace

@@ -97,8 +97,10 @@ TEST(WordLimits, AWordIsCutAtACharactersEnd) {
 // and an empty value leaves its item out.
 TEST(WordLimits, ConlluFieldsAreCleanWhateverTheLexiconHolds) {
   MemoryFileSystem fs;
-  fs.files["./zev.lex"] = std::string("\"Qob\", \"bad\xff\xfe\x1b[8m\", 1\n\"mIp\", \"\", 1\n", 34);
-  const testing::RunResult run = testing::run_command(fs, {"-f", "conllu"}, std::string("Qob mIp\x01Qob\x00\xff mIp.", 21));
+  constexpr char LEXICON[] = "\"Qob\", \"bad\xff\xfe\x1b[8m\", 1\n\"mIp\", \"\", 1\n";
+  constexpr char TEXT[] = "Qob mIp\x01Qob\x00\xff mIp.";  // a NUL inside: the length is the array's
+  fs.files["./zev.lex"] = std::string(LEXICON, sizeof LEXICON - 1);
+  const testing::RunResult run = testing::run_command(fs, {"-f", "conllu"}, std::string(TEXT, sizeof TEXT - 1));
   ASSERT_EQ(run.status, 0);
   std::istringstream lines(run.output);
   std::size_t tokens = 0;

@@ -161,6 +161,8 @@ class TerminalTest(unittest.TestCase):
         # Plain text unless a test asks for colour.
         env = {"PATH": "/usr/bin:/bin", "TERM": "xterm", "HOME": self.folder, "XDG_STATE_HOME": self.state,
                "NO_COLOR": "1"}
+        # A sanitized build's options reach the program it runs.
+        env.update({name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")})
         env.update(changes)
         return {name: value for name, value in env.items() if value is not None}
 

@@ -1,0 +1,81 @@
+#include "render/word_list.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "analysis/klingon_letters.h"
+
+namespace dralvex {
+
+namespace {
+
+// What a listed word costs besides its texts: its map node and its entry.
+constexpr std::size_t ENTRY_BYTES = 96;
+
+void append_number(std::string& out, std::uint64_t value) { out += std::to_string(value); }
+
+}  // namespace
+
+bool WordList::needs_cells(std::string_view latin) const {
+  return !full_ && index_.find(std::string(latin)) == index_.end();
+}
+
+void WordList::count(std::string_view latin, std::string_view cells) {
+  const std::string key(latin);
+  const auto found = index_.find(key);
+  if (found != index_.end()) {
+    ++words_[found->second].count;
+    return;
+  }
+  if (full_ || cells.empty()) return;  // no room was left when its cells were asked for
+  const std::size_t cost = 2 * latin.size() + cells.size() + ENTRY_BYTES;
+  if (bytes_ + cost > capacity_) {
+    full_ = true;
+    return;
+  }
+  bytes_ += cost;
+  const auto inserted = index_.emplace(key, words_.size()).first;
+  words_.push_back({&inserted->first, std::string(cells), 1});
+}
+
+void WordList::append_section(Output& output) const {
+  std::string& out = output.buffer();
+  if (words_.empty()) return;
+  std::vector<std::size_t> alphabet(words_.size());
+  std::iota(alphabet.begin(), alphabet.end(), std::size_t{0});
+  std::stable_sort(alphabet.begin(), alphabet.end(), [this](std::size_t a, std::size_t b) {
+    return klingon_alphabet_before(*words_[a].latin, *words_[b].latin);
+  });
+  std::vector<std::size_t> place_in_alphabet(words_.size());
+  for (std::size_t i = 0; i < alphabet.size(); ++i) place_in_alphabet[alphabet[i]] = i;
+
+  out += "<section class=\"words\" aria-labelledby=\"words-heading\">\n<h2 id=\"words-heading\">Word list</h2>\n";
+  if (full_) {
+    out += "<p class=\"note\">The list holds the first ";
+    append_number(out, words_.size());
+    out += " distinct words.</p>\n";
+  }
+  out += "<div class=\"sort\" role=\"group\" aria-label=\"Order of the list\">Order:"
+         " <button type=\"button\" data-sort=\"order\" aria-pressed=\"true\">as in the text</button>"
+         " <button type=\"button\" data-sort=\"alpha\" aria-pressed=\"false\">alphabet</button>"
+         " <button type=\"button\" data-sort=\"count\" aria-pressed=\"false\">count</button></div>\n"
+         "<table>\n<thead><tr><th scope=\"col\">Word</th><th scope=\"col\">Best reading</th>"
+         "<th scope=\"col\" class=\"count\">Count</th></tr></thead>\n<tbody>\n";
+  for (std::size_t i = 0; i < words_.size(); ++i) {
+    out += "<tr data-order=\"";
+    append_number(out, i);
+    out += "\" data-alpha=\"";
+    append_number(out, place_in_alphabet[i]);
+    out += "\" data-count=\"";
+    append_number(out, words_[i].count);
+    out += "\">";
+    out += words_[i].cells;
+    out += "<td class=\"count\">";
+    append_number(out, words_[i].count);
+    out += "</td></tr>\n";
+    output.word_ended();
+  }
+  out += "</tbody>\n</table>\n</section>\n";
+}
+
+}  // namespace dralvex

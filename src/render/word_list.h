@@ -1,0 +1,55 @@
+// The reading page's word list: each distinct word of its texts (as read)
+// once, in the order it first came, with how often it came and the cells
+// the page made of its best reading. Its memory is bounded: once the words
+// kept take `capacity` bytes, words not listed yet are left out (and the
+// list says so), while those listed go on being counted.
+#ifndef DRALVEX_RENDER_WORD_LIST_H_
+#define DRALVEX_RENDER_WORD_LIST_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "render/output.h"
+
+namespace dralvex {
+
+inline constexpr std::size_t WORD_LIST_BYTES = 4 << 20;
+
+class WordList {
+ public:
+  explicit WordList(std::size_t capacity = WORD_LIST_BYTES) : capacity_(capacity) {}
+
+  // Whether `latin` is listed already or has no room: its cells are not needed.
+  bool needs_cells(std::string_view latin) const;
+  // An occurrence of `latin`; `cells` (the row's cells but the count) make
+  // its row when it is new (none: it is not listed).
+  void count(std::string_view latin, std::string_view cells);
+
+  // Appends the list's section to `out`: a table whose rows carry their
+  // place in the text's order, the alphabet's and their count, for the
+  // page's script to sort by. Nothing when no word came. Each row ends as a
+  // word does, so the section goes out in blocks and never needs the
+  // room of all its rows at once.
+  void append_section(Output& out) const;
+
+ private:
+  struct Listed {
+    const std::string* latin;  // the key in index_
+    std::string cells;
+    std::uint64_t count;
+  };
+
+  std::size_t capacity_;
+  std::size_t bytes_ = 0;
+  bool full_ = false;
+  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<Listed> words_;
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_RENDER_WORD_LIST_H_
