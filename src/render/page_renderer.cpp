@@ -65,6 +65,10 @@ void PageRenderer::mark(const Mark& mark, Output& out) {
   }
 }
 
-void PageRenderer::end_run(std::uint64_t, Output& out) { page(out).end(list_); }
+void PageRenderer::end_run(std::uint64_t, Output& out) {
+  ReadingPage& reading_page = page(out);
+  list_.append_section(out);
+  reading_page.end();
+}
 
 }  // namespace dralvex

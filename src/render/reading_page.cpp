@@ -286,8 +286,7 @@ void ReadingPage::end_text() {
   out_ += "</div>\n";
 }
 
-void ReadingPage::end(const WordList& words) {
-  words.append_section(out_);
+void ReadingPage::end() {
   out_ += "</main>\n<div class=\"panel\" id=\"readings\" role=\"region\" aria-label=\"Readings\" tabindex=\"-1\" hidden>"
           "<button type=\"button\" class=\"close\" aria-label=\"Close the readings\">\xC3\x97</button>"
           "<div class=\"panel-body\" aria-live=\"polite\"></div></div>\n<script>";

@@ -13,7 +13,6 @@
 
 #include "analysis/word_analysis.h"
 #include "render/output.h"
-#include "render/word_list.h"
 
 namespace dralvex {
 
@@ -40,8 +39,8 @@ class ReadingPage {
   // A word's element, as append_page_word() made it, after the text before it.
   void place_word(std::string_view element);
   void end_text();
-  // The word list, then the readings' panel and the script.
-  void end(const WordList& words);
+  // The readings' panel and the script, after the word list.
+  void end();
 
  private:
   // Escapes the bytes between words gathered so far; with `all` false,

@@ -38,7 +38,8 @@ void WordList::count(std::string_view latin, std::string_view cells) {
   words_.push_back({&inserted->first, std::string(cells), 1});
 }
 
-void WordList::append_section(std::string& out) const {
+void WordList::append_section(Output& output) const {
+  std::string& out = output.buffer();
   if (words_.empty()) return;
   std::vector<std::size_t> alphabet(words_.size());
   std::iota(alphabet.begin(), alphabet.end(), std::size_t{0});
@@ -72,6 +73,7 @@ void WordList::append_section(std::string& out) const {
     out += "<td class=\"count\">";
     append_number(out, words_[i].count);
     out += "</td></tr>\n";
+    output.word_ended();
   }
   out += "</tbody>\n</table>\n</section>\n";
 }

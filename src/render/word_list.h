@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "render/output.h"
+
 namespace dralvex {
 
 inline constexpr std::size_t WORD_LIST_BYTES = 4 << 20;
@@ -27,10 +29,12 @@ class WordList {
   // its row when it is new (none: it is not listed).
   void count(std::string_view latin, std::string_view cells);
 
-  // Appends the list's section: a table whose rows carry their place in
-  // the text's order, the alphabet's and their count, for the page's script
-  // to sort by. Nothing when no word came.
-  void append_section(std::string& out) const;
+  // Appends the list's section to `out`: a table whose rows carry their
+  // place in the text's order, the alphabet's and their count, for the
+  // page's script to sort by. Nothing when no word came. Each row ends as a
+  // word does, so the section goes out in blocks and never needs the
+  // room of all its rows at once.
+  void append_section(Output& out) const;
 
  private:
   struct Listed {

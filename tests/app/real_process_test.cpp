@@ -290,6 +290,38 @@ TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
   }
 }
 
+// Distinct short words, each with suggestions looked for, through a pipe to
+// the formats that keep something of every word: the page's word list and
+// -f unknown's counts stay within their rooms, and the page's list goes out
+// in blocks at the end, so the peak stays within that of the filled cache
+// and the rest.
+TEST(RealProcess, PeakMemoryStaysBoundedOverDistinctShortWords) {
+  TemporaryFolder folder;
+  const std::string letters = "abDeHIjlmn";
+  for (const char* format : {"html", "unknown"}) {
+    Child child(MeasuredPeak{}, {"-f", format});
+    ASSERT_TRUE(child.started());
+    std::string block;
+    for (std::size_t word = 0, bytes = 0; bytes < 6 * MIB; ++word) {
+      std::string name = "Q";
+      for (std::size_t n = word; n > 0 || name.size() == 1; n /= 10) name += letters[n % 10];
+      block += name + (word % 12 == 11 ? ".\n" : " ");
+      if (block.size() >= 65536) {
+        ASSERT_TRUE(child.write_text(block)) << format;
+        bytes += block.size();
+        block.clear();
+      }
+    }
+    ASSERT_TRUE(child.write_text(block));
+    child.close_input();
+    long peak = 0;
+    const int status = child.wait(&peak);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
+    RecordProperty(format, std::to_string(peak) + " kB");
+    EXPECT_LT(peak, FULL_CACHE_PEAK_BOUND_KB) << format << ": peak in kB";
+  }
+}
+
 // Writes lines made by `line` (numbered from 0) to `name` until it holds
 // `bytes` or more, a block at a time, so that the test's own memory, which a fork shares, stays
 // small.

@@ -49,7 +49,8 @@ TEST(ReadingPage, PiecesOfTextBetweenWordsJoin) {
 // the text's order and the alphabet's, and its count.
 std::vector<std::string> rows_of(const WordList& list) {
   std::string out;
-  list.append_section(out);
+  Output output(out);
+  list.append_section(output);
   std::vector<std::string> rows;
   const std::regex row("<tr data-order=\"(\\d+)\" data-alpha=\"(\\d+)\" data-count=\"(\\d+)\">(.*)<td class=\"count\">(\\d+)</td></tr>");
   for (std::sregex_iterator i(out.begin(), out.end(), row), end; i != end; ++i) {
@@ -62,7 +63,8 @@ std::vector<std::string> rows_of(const WordList& list) {
 TEST(WordList, EachWordOnceWithItsCountInBothOrders) {
   WordList list;
   std::string empty;
-  list.append_section(empty);
+  Output empty_output(empty);
+  list.append_section(empty_output);
   EXPECT_EQ(empty, "");
   for (const char* word : {"tlhIngan", "bach", "'a'", "bach", "Qapla'", "chab", "bach", "'a'"})
     list.count(word, list.needs_cells(word) ? std::string("<td>") + word + "</td>" : "");
@@ -82,7 +84,8 @@ TEST(WordList, BoundedItSaysItHoldsTheFirstWords) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].substr(0, 6), "0 0 3 ");
   std::string out;
-  list.append_section(out);
+  Output output(out);
+  list.append_section(output);
   EXPECT_NE(out.find("<p class=\"note\">The list holds the first 2 distinct words.</p>"), std::string::npos);
 }
 
