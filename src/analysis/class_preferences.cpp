@@ -33,7 +33,8 @@ int class_points(const Lexicon& lexicon, MorphemeList morphemes) {
           holds = m.role == MorphemeRole::Stem && (classes & row.classes) != 0;
           break;
         case ClassCondition::SuffixOnNoun:
-          holds = m.role == MorphemeRole::NounSuffix && m.form == row.suffix && stem && stem->category == Noun &&
+          holds = m.role == MorphemeRole::NounSuffix && m.form == row.suffix && stem &&
+                  (stem->category == Noun || stem->category == Pronoun) &&
                   (classes & row.classes) != 0;
           break;
         case ClassCondition::AgentOnVerb:

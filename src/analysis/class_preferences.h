@@ -11,6 +11,8 @@
 //               my spirit"), rather than the agent of a verb of its letters
 //   agent       -wI' after a verb is the agent ("one who ...")
 //   being-for   -vaD after a noun of a being: "for the emperor" (ta'vaD)
+//   pronoun-size  -'a' or -Hom on a pronoun ("big you") is all but unheard
+//               of; the pronoun as "to be" is likelier (SoH'a' "is it you?")
 //
 // An entry without a record of the dictionary has no class, so no row
 // that needs one applies to it.
@@ -28,7 +30,7 @@ namespace dralvex {
 enum class ClassCondition : std::uint8_t {
   EveryStem,      // every stem has `classes`: once a reading
   Stem,           // a stem with `classes`: once a stem
-  SuffixOnNoun,   // a noun suffix `suffix` after a noun stem with `classes`
+  SuffixOnNoun,   // a noun suffix `suffix` after a noun or pronoun stem with `classes`
   AgentOnVerb,    // the nominalizer `suffix` after a verb stem
 };
 
@@ -47,6 +49,8 @@ inline constexpr ClassPreference CLASS_PREFERENCES[] = {
     {"being-my", ClassCondition::SuffixOnNoun, Being, "wIj", 2},
     {"agent", ClassCondition::AgentOnVerb, 0, "wI'", 1},
     {"being-for", ClassCondition::SuffixOnNoun, Being, "vaD", 2},
+    {"pronoun-size", ClassCondition::SuffixOnNoun, PronounClass, "'a'", -2},
+    {"pronoun-size", ClassCondition::SuffixOnNoun, PronounClass, "Hom", -2},
 };
 
 // The points of a reading made of `morphemes` by the classes of `lexicon`.

@@ -91,9 +91,9 @@ TEST_F(WordClasses, ReadingsWarningsAndRanksOfTheWordsOfTheGrammar) {
       {"QaQ'e'", "QaQ-'e'", "good-TOP", "adjective", "ADJ", "", true, 1},
       {"Doqvo'", "Doq-vo'", "orange-ABL", "adjective", "ADJ", "", true, 1},
       {"tInqu'Daq", "tIn-qu'-Daq", "big-EMPH-LOC", "adjective", "ADJ", "", true, 1},
-      // A pronoun as "to be", -'a' included, beside the walk's readings.
-      {"SoH'a'", "SoH-'a'", "you-AUG", "pronoun", "PRON", "", false, 1},
-      {"SoH'a'", "SoH-'a'", "you-Q", "pronoun", "PRON", "", true, 2},
+      // A pronoun as "to be", -'a' included, before the walk's "big you".
+      {"SoH'a'", "SoH-'a'", "you-Q", "pronoun", "PRON", "", true, 1},
+      {"SoH'a'", "SoH-'a'", "you-AUG", "pronoun", "PRON", "", false, 2},
       {"jIHbej", "jIH-bej", "I-certainly", "pronoun", "PRON", "", false, 1},
       {"ghaHtaH", "ghaH-taH", "he-CONT", "pronoun", "PRON", "", false, 1},
       // The noun's reading after the walk stopped at a nominalized verb.
