@@ -33,9 +33,16 @@ program:
 
 # Runs the program in run/, made on first use with the real lexicon as its
 # zev.lex and kept as it is after that, with the words saved there.
+# The program is started from stage/bin of the build folder, beside
+# stage/share/dralvex as an install lays it out, so it finds the
+# dictionary's word classes (and the lexicon, for a run/ without zev.lex)
+# as the installed program does.
 run: program
 	@[ -d "$(RUN_DIR)" ] || { mkdir "$(RUN_DIR)" && cp "$(TOP)/data/lexicon.lex" "$(RUN_DIR)/zev.lex"; }
-	@program="$$(cd "$(BUILD)" && pwd)/dralvex" && cd "$(RUN_DIR)" && "$$program"
+	@stage="$$(cd "$(BUILD)" && pwd)/stage" && mkdir -p "$$stage/bin" "$$stage/share/dralvex" \
+	  && cp "$(BUILD)/dralvex" "$$stage/bin/dralvex" \
+	  && cp "$(TOP)/data/lexicon.lex" "$(TOP)/data/lexicon-grammar.tsv" "$(TOP)/data/NOTICE" "$$stage/share/dralvex/" \
+	  && cd "$(RUN_DIR)" && "$$stage/bin/dralvex"
 
 test: build
 	cd "$(BUILD)" && ctest --output-on-failure -j $(JOBS)

@@ -88,15 +88,43 @@ bool reads_context(const WordGrammar& word) {
   return false;
 }
 
-const ContextRule* apply_context_rules(WordGrammar& word, Neighbour previous, Neighbour next) {
+namespace {
+
+// The first rule that matches, and the position of its reading.
+const ContextRule* matching_rule(const WordGrammar& word, Neighbour previous, Neighbour next, std::size_t& position) {
   for (const ContextRule& rule : CONTEXT_RULES) {
     if (!(rule.previous & bit(previous)) || !(rule.next & bit(next))) continue;
-    const std::size_t position = target_of(word, rule);
-    if (position == NONE) continue;
-    word.move_ranked(position, rule.action == Action::Select);
-    return &rule;
+    position = target_of(word, rule);
+    if (position != NONE) return &rule;
   }
   return nullptr;
+}
+
+// An action: the position plus one, times two, plus one to move it to the
+// front.
+constexpr std::size_t MAX_MOVED_POSITION = 126;
+
+}  // namespace
+
+ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighbour next) {
+  std::size_t position = 0;
+  const ContextRule* rule = matching_rule(word, previous, next, position);
+  if (rule == nullptr || position > MAX_MOVED_POSITION) return NO_CHANGE;
+  const bool to_front = rule->action == Action::Select;
+  if (to_front ? position == 0 : position + 1 == word.ranked().size()) return NO_CHANGE;
+  return static_cast<ContextAction>((position + 1) * 2 + (to_front ? 1 : 0));
+}
+
+void apply_context_action(WordGrammar& word, ContextAction action) {
+  if (action == NO_CHANGE) return;
+  word.move_ranked(action / 2 - 1, action % 2 == 1);
+}
+
+const ContextRule* apply_context_rules(WordGrammar& word, Neighbour previous, Neighbour next) {
+  std::size_t position = 0;
+  const ContextRule* rule = matching_rule(word, previous, next, position);
+  apply_context_action(word, context_action(word, previous, next));
+  return rule;
 }
 
 }  // namespace dralvex

@@ -8,6 +8,7 @@
 #ifndef DRALVEX_ANALYSIS_CONTEXT_RULES_H_
 #define DRALVEX_ANALYSIS_CONTEXT_RULES_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,7 @@ namespace dralvex {
 // verb also by whether its prefix leaves it a third-person object to take,
 // or the end of a clause (a mark, the end of the text).
 enum class Neighbour : std::uint8_t { Boundary, Noun, Pronoun, Verb, ObjectVerb, Number, Other };
+inline constexpr std::size_t NEIGHBOURS = 7;
 
 // Sets of neighbours, one bit each.
 using NeighbourSet = std::uint8_t;
@@ -79,6 +81,16 @@ Neighbour neighbour_of(const WordGrammar& word);
 // Whether some rule applies to `word` in some context: only then can its
 // neighbours change its readings' order.
 bool reads_context(const WordGrammar& word);
+
+// What the rules do to `word` between `previous` and `next`, as one byte:
+// NO_CHANGE where no rule matches or the one that does leaves the order as
+// it is, else the reading it moves and where. The same byte means the same
+// order, so it can stand for the context in a cache's key.
+using ContextAction = std::uint8_t;
+inline constexpr ContextAction NO_CHANGE = 0;
+ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighbour next);
+// Does what the byte says.
+void apply_context_action(WordGrammar& word, ContextAction action);
 
 // Applies the first rule that matches `word` between `previous` and
 // `next`; returns it, or null where none does.

@@ -70,6 +70,10 @@ class WordAnalysis {
   Neighbour neighbour() const { return neighbour_of(grammar_); }
   bool reads_context() const { return dralvex::reads_context(grammar_); }
   void apply_context(Neighbour previous, Neighbour next) { apply_context_rules(grammar_, previous, next); }
+  ContextAction context_action(Neighbour previous, Neighbour next) const {
+    return dralvex::context_action(grammar_, previous, next);
+  }
+  void apply_context_action(ContextAction action) { dralvex::apply_context_action(grammar_, action); }
 
   // The spellings suggested for a word without a reading, best first: none
   // until set_suggestions() gave them. `suggestions` must outlive their use.

@@ -1,5 +1,6 @@
 #include "render/driver.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dralvex {
@@ -20,7 +21,9 @@ constexpr std::size_t KEPT_LIMIT = 65536;
 
 // What ends a clause for the rules, besides the punctuation marks: a line
 // feed, as text is most often written a sentence or a verse a line.
-bool ends_clause(std::string_view other) { return other.find('\n') != std::string_view::npos; }
+bool ends_clause(std::string_view other) {
+  return other.size() == 1 ? other[0] == '\n' : other.find('\n') != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -34,9 +37,11 @@ RenderDriver::RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& su
       scratch_out_(scratch_, out.script()),
       cache_(out.coloured() ? 0 : cache_bytes),
       analysis_(needs_.detail),
-      context_(needs_.words == WordRule::RunningText && needs_.detail == WordAnalysis::Detail::Grammar) {}
+      context_(needs_.words == WordRule::RunningText && needs_.detail == WordAnalysis::Detail::Grammar),
+      varied_out_(varied_, out.script()) {}
 
 void RenderDriver::begin_input(std::string_view name) {
+  clause_ended_ = true;  // an input begins a clause
   if (needs_.words == WordRule::RunningText) {
     running_.emplace();
   } else {
@@ -87,27 +92,91 @@ void RenderDriver::render(std::string_view latin, std::string_view written, Outp
 void RenderDriver::word(std::string_view latin, std::string_view written) {
   if (!context_) return word_alone(latin, written);
   ++words_;
-  take_in(latin, written, next_word_);
-  next_word_.before = waiting_ ? waiting_word_.alone : Neighbour::Boundary;
-  if (waiting_) write_waiting(next_word_.alone);
-  std::swap(waiting_word_, next_word_);
+  const Neighbour before = clause_ended_ ? Neighbour::Boundary : last_alone_;
+  const std::string_view k = key(latin, written);
+  OutputCache::Found found = cache_.find(k);
+  WordEntry& entry = entry_;
+  if (found) {
+    read_entry(found.first, entry);
+  } else {
+    analyse(latin, written);
+    entry.alone = analysis_.neighbour();
+    entry.reads = false;
+    if (analysis_.reads_context()) {
+      for (std::size_t b = 0; b < NEIGHBOURS; ++b)
+        for (std::size_t n = 0; n < NEIGHBOURS; ++n) {
+          ContextAction& action = entry.actions[b * NEIGHBOURS + n];
+          action = analysis_.context_action(static_cast<Neighbour>(b), static_cast<Neighbour>(n));
+          entry.reads = entry.reads || action != NO_CHANGE;
+        }
+    }
+    scratch_.assign(1, context_byte(entry.alone, entry.reads));
+    if (entry.reads) scratch_.append(entry.actions.begin(), entry.actions.end());
+    const std::size_t start = scratch_.size();
+    renderer_.word(analysis_, scratch_out_);
+    cache_.store(found, k, scratch_);
+    entry.bytes = std::string_view(scratch_).substr(start);
+  }
+  if (waiting_ && write_waiting(entry.alone) && found) {
+    // Writing the waiting word stored bytes, which may have dropped this entry.
+    found = cache_.find(k);
+    if (found) {
+      read_entry(found.first, entry);
+    } else {
+      scratch_.clear();
+      render(latin, written, scratch_out_);
+      entry.bytes = scratch_;
+    }
+  }
+  last_alone_ = entry.alone;
+  clause_ended_ = false;
+  if (!entry.reads) {
+    put(latin, written, entry.bytes);
+    out_.word_ended();
+    return;
+  }
+  // Its next neighbour decides: it waits, with what comes after it.
+  Waiting& w = waiting_word_;
+  w.latin.assign(latin.data(), latin.size());
+  w.same = written.data() == latin.data() ? written.size() == latin.size() : written == latin;
+  if (!w.same) w.written_as.assign(written.data(), written.size());
+  w.bytes.assign(entry.bytes.data(), entry.bytes.size());
+  w.actions = entry.actions;
+  w.before = before;
   waiting_ = true;
 }
 
+void RenderDriver::read_entry(std::string_view stored, WordEntry& entry) {
+  const auto info = static_cast<unsigned char>(stored.front());
+  stored.remove_prefix(1);
+  entry.alone = static_cast<Neighbour>(info & ~READS_CONTEXT);
+  entry.reads = (info & READS_CONTEXT) != 0;
+  if (entry.reads) {
+    std::copy(stored.begin(), stored.begin() + entry.actions.size(), entry.actions.begin());
+    stored.remove_prefix(entry.actions.size());
+  }
+  entry.bytes = stored;
+}
+
 void RenderDriver::between(Between kind, std::string_view latin, std::string_view written) {
+  const bool ends = kind == Between::Mark || (kind == Between::Other && ends_clause(latin));
+  if (ends) clause_ended_ = true;
   if (!waiting_) return hand_on(kind, latin, written);
   if (kind == Between::Cut) {
     // A word too long to be whole: what follows it is not known.
     write_waiting(Neighbour::Other);
     return hand_on(kind, latin, written);
   }
-  if (kept_count_ == kept_.size()) kept_.emplace_back();
-  Kept& k = kept_[kept_count_++];
-  k.kind = kind;
-  k.latin.assign(latin.data(), latin.size());
-  k.written.assign(written.data(), written.size());
-  kept_bytes_ += latin.size() + written.size();
-  if (kind == Between::Mark || ends_clause(latin)) {
+  // A renderer without marks is handed none: only where a clause ends counts.
+  if (needs_.marks) {
+    const bool same = written == latin;
+    kept_.push_back({kind, kept_text_.size(), latin.size(), written.size(), same});
+    kept_text_.append(latin.data(), latin.size());
+    if (!same) kept_text_.append(written.data(), written.size());
+  }
+  // Counted the same in every format, so that all see the same contexts.
+  kept_bytes_ += written.size();
+  if (ends) {
     write_waiting(Neighbour::Boundary);
   } else if (kept_bytes_ > KEPT_LIMIT) {
     write_waiting(Neighbour::Other);
@@ -128,56 +197,41 @@ void RenderDriver::hand_on(Between kind, std::string_view latin, std::string_vie
   }
 }
 
-void RenderDriver::take_in(std::string_view latin, std::string_view written, Waiting& w) {
-  w.latin.assign(latin.data(), latin.size());
-  w.written.assign(written.data(), written.size());
-  const std::string_view k = key(w.latin, w.written);
-  const OutputCache::Found found = cache_.find(k);
-  if (found) {
-    const auto info = static_cast<unsigned char>(found.first.front());
-    w.alone = static_cast<Neighbour>(info & ~READS_CONTEXT);
-    w.reads = (info & READS_CONTEXT) != 0;
-    if (!w.reads) w.bytes.assign(found.first.substr(1));
-    return;
-  }
-  analyse(w.latin, w.written);
-  w.alone = analysis_.neighbour();
-  w.reads = analysis_.reads_context();
-  scratch_.assign(1, context_byte(w.alone, w.reads));
-  if (!w.reads) {
-    renderer_.word(analysis_, scratch_out_);
-    w.bytes.assign(scratch_, 1);
-  }
-  cache_.store(found, k, scratch_);
-}
-
-void RenderDriver::write_waiting(Neighbour next) {
+bool RenderDriver::write_waiting(Neighbour next) {
   Waiting& w = waiting_word_;
-  if (!w.reads) {
-    put(w.latin, w.written, w.bytes);
+  const ContextAction action = w.actions[static_cast<std::size_t>(w.before) * NEIGHBOURS + static_cast<std::size_t>(next)];
+  bool stored = false;
+  if (action == NO_CHANGE) {
+    put(w.latin, w.written(), w.bytes);
   } else {
-    const std::string_view k = key(w.latin, w.written);
+    const std::string_view k = key(w.latin, w.written());
     context_key_.assign(k.data(), k.size());
     context_key_ += '\x01';
-    context_key_ += static_cast<char>(w.before);
-    context_key_ += static_cast<char>(next);
+    context_key_ += static_cast<char>(action);
     const OutputCache::Found found = cache_.find(context_key_);
     if (found) {
-      put(w.latin, w.written, found.first);
+      put(w.latin, w.written(), found.first);
     } else {
-      analyse(w.latin, w.written);
-      analysis_.apply_context(w.before, next);
-      scratch_.clear();
-      renderer_.word(analysis_, scratch_out_);
-      cache_.store(found, context_key_, scratch_);
-      put(w.latin, w.written, scratch_);
+      analyse(w.latin, w.written());
+      analysis_.apply_context_action(action);
+      varied_.clear();
+      renderer_.word(analysis_, varied_out_);
+      cache_.store(found, context_key_, varied_);
+      stored = true;
+      put(w.latin, w.written(), varied_);
     }
   }
   out_.word_ended();
   waiting_ = false;
-  for (std::size_t i = 0; i < kept_count_; ++i) hand_on(kept_[i].kind, kept_[i].latin, kept_[i].written);
-  kept_count_ = 0;
+  const std::string_view text = kept_text_;
+  for (const Kept& k : kept_) {
+    const std::string_view latin = text.substr(k.start, k.latin_size);
+    hand_on(k.kind, latin, k.same ? latin : text.substr(k.start + k.latin_size, k.written_size));
+  }
+  kept_.clear();
+  kept_text_.clear();
   kept_bytes_ = 0;
+  return stored;
 }
 
 void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes) {

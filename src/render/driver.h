@@ -9,19 +9,22 @@
 // the word as written, by that too), so two words never share an entry;
 // a coloured run keeps none, as its colour sequences bypass the text.
 //
-// Running text of a renderer of the grammar is read in context: a word is
-// handed on once its next neighbour is known (the next word, or the end of
-// a clause: a punctuation mark, a line feed, the end of the input; none
-// known after a word too long to be whole or 64 KiB of other bytes), with
-// the rules of context (context_rules.h) applied over its neighbours' best
-// readings, and what stands after it waits with it. The cache then holds,
-// under the word's key, a byte of what the rules read of it (its Neighbour,
-// and whether they may change it) and, for a word they cannot change, its
-// bytes; a word they may change has its bytes under its key and the two
-// neighbours it was written between.
+// Running text of a renderer of the grammar is read in context: when a
+// word is first analysed, what the rules of context (context_rules.h) do to
+// it is worked out for every pair of neighbours (their best readings). A
+// word no context changes is written at once; one that some context
+// changes waits, with what follows it, until its next neighbour is known
+// (the next word, or the end of a clause: a punctuation mark, a line feed,
+// the end of the input; none known after a word too long to be whole or 64
+// KiB of other bytes). The cache then holds under a word's key a byte of
+// what the rules read of it (its Neighbour, and whether some context
+// changes it), for such a word its action in each context, then its bytes
+// without context; its bytes in a changed order are under its key, a byte
+// 1 and the action.
 #ifndef DRALVEX_RENDER_DRIVER_H_
 #define DRALVEX_RENDER_DRIVER_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -89,21 +92,36 @@ class RenderDriver {
   void hand_on(Between kind, std::string_view latin, std::string_view written);
 
   // A word read in context, until its next neighbour is known.
+  // A word waiting for its next neighbour: one whose neighbours can change it.
   struct Waiting {
-    std::string latin, written;
-    std::string bytes;  // its output, where its neighbours cannot change it
-    bool reads = false;
-    Neighbour alone = Neighbour::Other;
+    std::string latin;
+    bool same = true;  // written as read
+    std::string written_as;
+    std::string bytes;  // its output without context
+    // What the rules do to it, by previous and next neighbour.
+    std::array<ContextAction, NEIGHBOURS * NEIGHBOURS> actions{};
     Neighbour before = Neighbour::Boundary;
+
+    std::string_view written() const { return same ? latin : written_as; }
   };
+  // A word's entry in the cache, taken apart.
+  struct WordEntry {
+    Neighbour alone = Neighbour::Other;
+    bool reads = false;
+    std::array<ContextAction, NEIGHBOURS * NEIGHBOURS> actions{};
+    std::string_view bytes;
+  };
+  static void read_entry(std::string_view stored, WordEntry& entry);
+  // What stands after a waiting word: its texts are kept_text_ from
+  // `start`, the Latin text then, where it differs, the text as written.
   struct Kept {
     Between kind;
-    std::string latin, written;
+    std::size_t start, latin_size, written_size;
+    bool same;  // written as read
   };
-  // Fills `w` for a word: from the cache, or by analysing it.
-  void take_in(std::string_view latin, std::string_view written, Waiting& w);
-  // Writes the waiting word with `next` after it, then what was kept.
-  void write_waiting(Neighbour next);
+  // Writes the waiting word with `next` after it, then what was kept;
+  // true when that stored bytes in the cache.
+  bool write_waiting(Neighbour next);
   void put(std::string_view latin, std::string_view written, std::string_view bytes);
 
   Renderer& renderer_;
@@ -122,10 +140,15 @@ class RenderDriver {
 
   const bool context_;  // running text of a renderer of the grammar
   bool waiting_ = false;
-  Waiting waiting_word_, next_word_;
+  Waiting waiting_word_;
+  WordEntry entry_;  // of the word being read
+  Neighbour last_alone_ = Neighbour::Boundary;  // of the last word
+  bool clause_ended_ = true;                    // since the last word
+  std::string varied_;  // the waiting word's bytes in its context
+  Output varied_out_;
   std::vector<Kept> kept_;
-  std::size_t kept_count_ = 0;  // of kept_, whose strings are reused
-  std::size_t kept_bytes_ = 0;
+  std::string kept_text_;
+  std::size_t kept_bytes_ = 0;  // written after the waiting word
   std::string context_key_;
 };
 

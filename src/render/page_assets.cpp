@@ -68,10 +68,14 @@ html:not(.js) .w:hover > .tip, html:not(.js) .w:focus > .tip { display: block; p
 .readable { font-style: italic; }
 .warning { font-weight: 700; color: var(--warning); }
 .suggestion { color: inherit; font-weight: 700; }
-.words table { width: 100%; border-collapse: collapse; font-size: 1rem; line-height: 1.4; }
+.words table { width: 100%; table-layout: fixed; border-collapse: collapse; font-size: 1rem; line-height: 1.4; }
+.words th:first-child { width: 32%; }
+.words th.count { width: 4.5rem; }
 .words th, .words td { padding: .3rem .4rem; text-align: left; vertical-align: top; border-bottom: 1px solid var(--line); }
 .words .count { text-align: right; }
 .words .word { font-weight: 700; }
+.find-word { padding: 0; color: inherit; background: none; border: 0; font-weight: inherit; text-align: left;
+  text-decoration: underline dotted; text-underline-offset: .2em; }
 .words .best .segments { display: inline; }
 .words .best .readable { display: inline; margin-left: .4rem; }
 @media (max-width: 599.98px) {
@@ -99,9 +103,10 @@ html:not(.js) .w:hover > .tip, html:not(.js) .w:focus > .tip { display: block; p
 // them until a tap elsewhere, Escape or the close button; Enter moves into
 // them. The panel is kept inside the window; below 600 px the style sheet
 // puts it at the bottom and the word is scrolled above it. A suggestion
-// shows that word's readings. Then the search box, the orders of the word
-// list (the alphabet when printed), and the switch between pIqaD and Latin
-// letters, on by itself where no pIqaD font draws the letters.
+// shows that word's readings. Then the search box (a word of the list
+// finds its places too), the orders of the word list (the alphabet when
+// printed), and the switch between pIqaD and Latin letters, on by itself
+// where no pIqaD font draws the letters.
 constexpr std::string_view SCRIPT = R"js(
 "use strict";
 (function () {
@@ -305,6 +310,14 @@ constexpr std::string_view SCRIPT = R"js(
     count.textContent = !wanted ? "" : found.length === 1 ? "1 place" : found.length + " places";
   }
   find.addEventListener("input", search);
+  document.addEventListener("click", function (event) {
+    var button = event.target.closest(".find-word");
+    if (!button) return;
+    var latin = button.querySelector(".beside");
+    find.value = latin ? latin.textContent.slice(1, -1) : button.textContent;
+    search();
+    if (found.length) found[0].scrollIntoView({ block: "center" });
+  });
   find.addEventListener("keydown", function (event) {
     if (event.key !== "Enter" || found.length === 0) return;
     event.preventDefault();

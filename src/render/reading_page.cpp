@@ -259,13 +259,13 @@ void append_word_list_cells(const WordAnalysis& analysis, Output& out) {
   const bool piqad = in_piqad(analysis, out);
   page += "<td class=\"word ";
   page += kind_row(best_kind(analysis)).page_class;
-  page += "\" lang=\"tlh\">";
+  page += "\" lang=\"tlh\"><button type=\"button\" class=\"find-word\">";
   if (piqad) {
     append_klingon(page, analysis.word(), true);
   } else {
     append_html_text(page, analysis.written());
   }
-  page += "</td><td class=\"best\">";
+  page += "</button></td><td class=\"best\">";
   if (analysis.found()) {
     const std::size_t best = analysis.ranked().front();
     const ReadingGrammar& g = analysis.grammar(best);

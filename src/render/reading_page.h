@@ -63,7 +63,8 @@ class ReadingPage {
 void append_page_word(const WordAnalysis& analysis, Output& out);
 
 // Appends the cells of a word's row in the word list: the word as
-// append_page_word() shows it and its best reading.
+// append_page_word() shows it, a button that finds it in the text, and its
+// best reading.
 void append_word_list_cells(const WordAnalysis& analysis, Output& out);
 
 // Whether `text` holds a pIqaD character.

@@ -297,6 +297,12 @@ def check_size(page, size, words, output):
         check(rows == sorted(rows, key=key) and sorted(rows) == sorted((w, counts[w]) for w in distinct),
               "the word list sorted by %s is out of order" % button)
     session.find_element(By.CSS_SELECTOR, ".sort button[data-sort=order]").click()
+    # A word of the list finds its places in the text.
+    row = session.find_elements(By.CSS_SELECTOR, ".words tbody tr")[1]
+    page.js("arguments[0].scrollIntoView({block: 'center'});", row)
+    row.find_element(By.CLASS_NAME, "find-word").click()
+    check(len(session.find_elements(By.CSS_SELECTOR, ".text .w.found")) == listed()[1][1],
+          "a word of the list does not find its places")
 
     # Printed: no readings, no tools; the text, then the list in the
     # alphabet's order as a glossary.

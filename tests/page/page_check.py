@@ -193,9 +193,9 @@ def running_text_words(data):
     return re.findall(r"[A-Za-z'\uf8d0-\uf8e9]+", data.decode("utf-8", "replace"))
 
 
-def page_of(program, lexicon, text_bytes):
-    return subprocess.run([program, "-l", lexicon, "-f", "html"], input=text_bytes, stdout=subprocess.PIPE,
-                          check=True).stdout
+def page_of(program, lexicon, text_bytes, options=()):
+    return subprocess.run([program, "-l", lexicon] + list(options) + ["-f", "html"], input=text_bytes,
+                          stdout=subprocess.PIPE, check=True).stdout
 
 
 def piqad_text(latin):
@@ -254,6 +254,11 @@ def main():
         raise PageError("the title is %r, not the file's name" % "".join(named.title))
     piqad = piqad_text(data.decode("utf-8")).encode("utf-8")
     check_text("the text in pIqaD", check_page(page_of(program, lexicon, piqad)), piqad, data)
+    # With --pIqaD the words of a Latin text are shown in pIqaD, the rest as
+    # written, and the switch gives back the text.
+    latin_words = check_page(page_of(program, lexicon, data, ["--pIqaD"]))
+    piqad_words = re.sub(rb"[A-Za-z']+", lambda m: piqad_text(m.group(0).decode()).encode("utf-8"), data)
+    check_text("the text with --pIqaD", latin_words, piqad_words, data)
 
     folder = tempfile.mkdtemp(prefix="dralvex-page-")
     try:

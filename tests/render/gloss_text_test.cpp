@@ -93,7 +93,8 @@ TEST(PageText, TheTextAsWrittenTheReadingsInTheScript) {
                "<span class=\"suggested\"><span class=\"panel-word\" lang=\"tlh\">" + klingon("Qapla'", "Qapla&#39;") +
                "</span><span class=\"reading\"><span class=\"pos noun\">noun</span>",
            std::string("<title>text</title>"),
-           "<td class=\"word verb\" lang=\"tlh\">" + klingon("vISop", "vISop") + "</td>",
+           "<td class=\"word verb\" lang=\"tlh\"><button type=\"button\" class=\"find-word\">" +
+               klingon("vISop", "vISop") + "</button></td>",
        })
     EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
   EXPECT_EQ(out.substr(out.size() - 8), "</html>\n");
