@@ -54,13 +54,15 @@ bench:
 	"$(TOP)/bench/run.sh"
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report stops the run. The Python module is left out: a sanitized
-# module cannot be loaded into the interpreter.
+# any report stops the run. The quarantine of freed memory is kept small, so
+# the tests that measure a run's peak memory measure the run, not it. The
+# Python module is left out: a sanitized module cannot be loaded into the
+# interpreter.
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 test-sanitize:
 	@$(call configure,$(TOP)/build-sanitize,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DDRALVEX_PYTHON=OFF -DDRALVEX_WERROR=$(WERROR),test)
 	cmake --build "$(TOP)/build-sanitize" -j $(JOBS)
-	cd "$(TOP)/build-sanitize" && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
+	cd "$(TOP)/build-sanitize" && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:quarantine_size_mb=16 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS (clang's libFuzzer).

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +80,30 @@ std::string run_mode(const std::string& mode, const std::string& text) {
   return run_command(fs, args).output;
 }
 
+// A reading of the page with each Klingon text in pIqaD and its Latin
+// letters beside, <span class="pq">PIQAD</span> <span class="beside">(LATIN)</span>,
+// as the Latin letters alone.
+std::string latin_beside(const std::string& reading) {
+  const std::string open = "<span class=\"pq\">", middle = "</span> <span class=\"beside\">(", close = ")</span>";
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t start; (start = reading.find(open, at)) != std::string::npos;) {
+    const std::size_t piqad_end = reading.find('<', start + open.size());
+    const std::size_t latin = piqad_end + middle.size();
+    const std::size_t latin_end = reading.compare(piqad_end, middle.size(), middle) == 0 ? reading.find('<', latin) : std::string::npos;
+    if (latin_end == std::string::npos || latin_end < close.size() - 1 ||
+        reading.compare(latin_end - 1, close.size(), close) != 0) {
+      out += reading.substr(at, start + open.size() - at);
+      at = start + open.size();
+      continue;
+    }
+    out += reading.substr(at, start - at);
+    out += reading.substr(latin, latin_end - 1 - latin);
+    at = latin_end - 1 + close.size();
+  }
+  return out + reading.substr(at);
+}
+
 // What the reading page tells of the words: each word's kind and its
 // tooltip whole, without the text as written.
 std::vector<std::string> page_readings(const std::string& page) {
@@ -118,9 +141,8 @@ TEST(Piqad, TextInPiqadReadsAsItsLatinTextInEveryMode) {
   // their Klingon texts in pIqaD with the Latin letters beside.
   const std::vector<std::string> readings = page_readings(run_mode("-f html", latin));
   EXPECT_GT(readings.size(), 8000u);
-  const std::regex beside("<span class=\"pq\">[^<]*</span> <span class=\"beside\">\\(([^<]*)\\)</span>");
   std::vector<std::string> from_piqad = page_readings(run_mode("-f html", written));
-  for (std::string& reading : from_piqad) reading = std::regex_replace(reading, beside, "$1");
+  for (std::string& reading : from_piqad) reading = latin_beside(reading);
   EXPECT_EQ(from_piqad, readings);
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,10 +52,35 @@ std::vector<std::string> rows_of(const WordList& list) {
   Output output(out);
   list.append_section(output);
   std::vector<std::string> rows;
-  const std::regex row("<tr data-order=\"(\\d+)\" data-alpha=\"(\\d+)\" data-count=\"(\\d+)\">(.*)<td class=\"count\">(\\d+)</td></tr>");
-  for (std::sregex_iterator i(out.begin(), out.end(), row), end; i != end; ++i) {
-    EXPECT_EQ((*i)[3], (*i)[5]);
-    rows.push_back((*i)[1].str() + " " + (*i)[2].str() + " " + (*i)[3].str() + " " + (*i)[4].str());
+  // Each row a line: <tr data-order="N" data-alpha="N" data-count="N">CELLS<td class="count">N</td></tr>
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t at = 0;
+    auto take = [&](const std::string& text) {
+      const bool there = line.compare(at, text.size(), text) == 0;
+      if (there) at += text.size();
+      return there;
+    };
+    auto number = [&] {
+      const std::size_t start = at;
+      while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+      return line.substr(start, at - start);
+    };
+    if (!take("<tr data-order=\"")) continue;
+    const std::string order = number();
+    EXPECT_TRUE(take("\" data-alpha=\"")) << line;
+    const std::string alpha = number();
+    EXPECT_TRUE(take("\" data-count=\"")) << line;
+    const std::string count = number();
+    EXPECT_TRUE(take("\">")) << line;
+    const std::string cells_end = "<td class=\"count\">";
+    const std::size_t cells = line.rfind(cells_end);
+    if (cells == std::string::npos || cells < at) {
+      ADD_FAILURE() << "a row without its count: " << line;
+      continue;
+    }
+    EXPECT_EQ(line.substr(cells + cells_end.size()), count + "</td></tr>") << line;
+    rows.push_back(order + " " + alpha + " " + count + " " + line.substr(at, cells - at));
   }
   return rows;
 }
