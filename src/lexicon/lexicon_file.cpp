@@ -47,6 +47,14 @@ class ContentsTracker {
   char last_byte_ = '\0';
 };
 
+// Where the first of the bytes `a` and `b` stands in `bytes`, or npos. One
+// pass, where find_first_of would search its set once a byte.
+std::size_t find_either(std::string_view bytes, char a, char b) {
+  for (std::size_t at = 0; at < bytes.size(); ++at)
+    if (bytes[at] == a || bytes[at] == b) return at;
+  return std::string_view::npos;
+}
+
 // The entries of a lexicon file, found as its bytes come in pieces (each
 // line taken apart by the rule of append_lexicon_entries as it passes,
 // never held whole) and kept until the whole file has been read, so that a
@@ -65,7 +73,7 @@ class EntryCollector {
           continue;
         }
       }
-      const std::size_t end = bytes.find_first_of("\r\n");
+      const std::size_t end = find_either(bytes, '\r', '\n');
       scan(bytes.substr(0, end));
       if (end == std::string_view::npos) return;
       after_cr_ = bytes[end] == '\r';
@@ -100,14 +108,13 @@ class EntryCollector {
 
   // Takes bytes of a line (no line end among them).
   void scan(std::string_view bytes) {
-    static constexpr std::string_view QUOTE_OR_NUL("\"\0", 2);
     while (!bytes.empty()) {
       switch (part_) {
         case Part::BeforeWord:
         case Part::Word:
         case Part::BeforeGloss:
         case Part::Gloss: {
-          const std::size_t stop = bytes.find_first_of(QUOTE_OR_NUL);
+          const std::size_t stop = find_either(bytes, '"', '\0');
           if (part_ == Part::Word || part_ == Part::Gloss) keep(bytes.substr(0, stop), part_ == Part::Word);
           if (stop == std::string_view::npos) return;
           // The text of the line ends at a NUL; a quote moves on.
