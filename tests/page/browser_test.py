@@ -93,7 +93,11 @@ def start_browser(browser, driver, profile):
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium refuses to run as root inside its sandbox
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service(executable_path=driver), options=options)
+    session = webdriver.Chrome(service=Service(executable_path=driver), options=options)
+    # Opening each of the text's thousands of words is one script; on a
+    # busy machine it takes far longer than the driver's default of 30 s.
+    session.set_script_timeout(300)
+    return session
 
 
 def klingon_key(word):
