@@ -64,6 +64,18 @@ bool klingon_alphabet_before(std::string_view a, std::string_view b) {
   return a.empty() && !b.empty();
 }
 
+void append_alphabet_key(std::string& key, std::string_view text) {
+  while (!text.empty()) {
+    const std::string_view unit = text.substr(0, letter_length(text));
+    text.remove_prefix(unit.size());
+    if (const int letter = klingon_letter_index(unit); letter >= 0) {
+      key += static_cast<char>(letter + 1);
+    } else {
+      key += unit;
+    }
+  }
+}
+
 void append_piqad(std::string& out, std::string_view latin) {
   while (!latin.empty()) {
     const std::string_view unit = latin.substr(0, letter_length(latin));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "analysis/klingon_letters.h"
 
@@ -16,13 +17,10 @@ void append_number(std::string& out, std::uint64_t value) { out += std::to_strin
 
 }  // namespace
 
-bool WordList::needs_cells(std::string_view latin) const {
-  return !full_ && index_.find(std::string(latin)) == index_.end();
-}
+bool WordList::needs_cells(std::string_view latin) const { return !full_ && index_.find(latin) == index_.end(); }
 
 void WordList::count(std::string_view latin, std::string_view cells) {
-  const std::string key(latin);
-  const auto found = index_.find(key);
+  const auto found = index_.find(latin);
   if (found != index_.end()) {
     ++words_[found->second].count;
     return;
@@ -34,18 +32,28 @@ void WordList::count(std::string_view latin, std::string_view cells) {
     return;
   }
   bytes_ += cost;
-  const auto inserted = index_.emplace(key, words_.size()).first;
-  words_.push_back({&inserted->first, std::string(cells), 1});
+  words_.push_back({std::string(latin), std::string(cells), 1});
+  index_.emplace(words_.back().latin, words_.size() - 1);
 }
 
 void WordList::append_section(Output& output) const {
   std::string& out = output.buffer();
   if (words_.empty()) return;
+  // Each word's key is made once, not at every comparison of the sort.
+  std::string keys;
+  std::vector<std::size_t> key_ends;
+  key_ends.reserve(words_.size());
+  for (const Listed& word : words_) {
+    append_alphabet_key(keys, word.latin);
+    key_ends.push_back(keys.size());
+  }
+  const auto key = [&](std::size_t i) {
+    const std::size_t start = i == 0 ? 0 : key_ends[i - 1];
+    return std::string_view(keys).substr(start, key_ends[i] - start);
+  };
   std::vector<std::size_t> alphabet(words_.size());
   std::iota(alphabet.begin(), alphabet.end(), std::size_t{0});
-  std::stable_sort(alphabet.begin(), alphabet.end(), [this](std::size_t a, std::size_t b) {
-    return klingon_alphabet_before(*words_[a].latin, *words_[b].latin);
-  });
+  std::stable_sort(alphabet.begin(), alphabet.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
   std::vector<std::size_t> place_in_alphabet(words_.size());
   for (std::size_t i = 0; i < alphabet.size(); ++i) place_in_alphabet[alphabet[i]] = i;
 

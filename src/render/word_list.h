@@ -8,10 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "render/output.h"
 
@@ -38,7 +38,7 @@ class WordList {
 
  private:
   struct Listed {
-    const std::string* latin;  // the key in index_
+    std::string latin;
     std::string cells;
     std::uint64_t count;
   };
@@ -46,8 +46,10 @@ class WordList {
   std::size_t capacity_;
   std::size_t bytes_ = 0;
   bool full_ = false;
-  std::unordered_map<std::string, std::size_t> index_;
-  std::vector<Listed> words_;
+  // The words in the order they came; a deque, so the keys of index_,
+  // views of their texts, stay put.
+  std::deque<Listed> words_;
+  std::unordered_map<std::string_view, std::size_t> index_;
 };
 
 }  // namespace dralvex
