@@ -8,10 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "render/output.h"
 
@@ -46,10 +45,14 @@ class WordList {
   std::size_t capacity_;
   std::size_t bytes_ = 0;
   bool full_ = false;
-  // The words in the order they came; a deque, so the keys of index_,
-  // views of their texts, stay put.
-  std::deque<Listed> words_;
-  std::unordered_map<std::string_view, std::size_t> index_;
+  // The place in words_ of `latin`, or words_.size() if it is not listed.
+  std::size_t find(std::string_view latin) const;
+  void index(std::size_t word);
+
+  std::vector<Listed> words_;  // in the order they came
+  // An open hash table of words_: 1 + a word's place, 0 for an empty slot;
+  // at most half full.
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace dralvex
