@@ -453,7 +453,7 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     order_[i] = i;
     ReadingGrammar& g = entries_[i].grammar;
     const Entry& e = entries_[i];
-    g.score = corpus_log_likelihood(counts_, g.lemma, g.pos()) - severity_weight(severity(e));
+    g.score = likelihoods_.log_likelihood(g.lemma, g.pos()) - severity_weight(severity(e));
     if (lexicon != nullptr)
       g.score += CLASS_WEIGHT * class_points(*lexicon, {morphemes_.data() + e.first_morpheme, e.morpheme_count});
   }

@@ -246,7 +246,7 @@ class WordGrammar : public ReadingSink {
   std::string_view word_;  // as the readings give it
   ReadingAdder adder_;
   std::vector<FoundReading> found_;
-  CorpusCounts counts_ = corpus_counts();
+  CorpusLikelihoods likelihoods_{corpus_counts()};
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken
   EntryTexts stem_labels_[2];  // the stems' labels, as they stand and as adjectives
