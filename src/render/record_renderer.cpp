@@ -21,9 +21,14 @@ class ToOutput final : public ColouredText {
 }  // namespace
 
 void RecordRenderer::word(const WordAnalysis& analysis, Output& out) {
+  if (!analysis.found()) return reading(analysis.verdict(), out);
+  for (std::size_t i = 0; i < analysis.size(); ++i) reading(analysis.reading(i), out);
+}
+
+void RecordRenderer::reading(const Reading& reading, Output& out) {
+  if (!out.coloured()) return append_record(reading, out.buffer(), out.script());
   ToOutput to(out);
-  if (!analysis.found()) return put_record(analysis.verdict(), to);
-  for (std::size_t i = 0; i < analysis.size(); ++i) put_record(analysis.reading(i), to);
+  put_record(reading, to);
 }
 
 void RecordRenderer::end_run(std::uint64_t words, Output& out) {
