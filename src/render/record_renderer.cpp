@@ -26,9 +26,17 @@ void RecordRenderer::word(const WordAnalysis& analysis, Output& out) {
 }
 
 void RecordRenderer::reading(const Reading& reading, Output& out) {
-  if (!out.coloured()) return append_record(reading, out.buffer(), out.script());
-  ToOutput to(out);
-  put_record(reading, to);
+  if (out.coloured()) {
+    ToOutput to(out);
+    return put_record(reading, to);
+  }
+  // Built of short pieces, then written at once.
+  record_.clear();
+  if (append_record_start(reading, record_)) {
+    record_.append(out.in_script(reading.word));
+    append_record_end(reading, record_);
+  }
+  out.text(record_.view());
 }
 
 void RecordRenderer::end_run(std::uint64_t words, Output& out) {

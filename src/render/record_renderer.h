@@ -9,6 +9,7 @@
 #ifndef DRALVEX_RENDER_RECORD_RENDERER_H_
 #define DRALVEX_RENDER_RECORD_RENDERER_H_
 
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -25,6 +26,9 @@ class RecordRenderer final : public Renderer {
   void word(const WordAnalysis& analysis, Output& out) override;
   void reading(const Reading& reading, Output& out) override;
   void end_run(std::uint64_t words, Output& out) override;
+
+ private:
+  TextBuffer record_;  // the reading being written
 };
 
 }  // namespace dralvex

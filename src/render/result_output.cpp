@@ -90,22 +90,12 @@ void append_coloured_record(const Reading& reading, std::string& out, Script scr
   put_record(reading, to);
 }
 
-// put_record() without its colours, appended straight: the records of -a
-// are written this way, so a piece is one append.
 void append_record(const Reading& reading, std::string& out, Script script) {
-  if (reading.warning) {
-    out += "\n ";
-    out += ORDERING_WARNING.text;
-    out += '\n';
-  }
-  out += '\n';
-  if (reading.kind < KindNoun || reading.kind > NotFound) return;
-  out += kind_row(reading.kind).label;
+  if (!append_record_start(reading, out)) return;
   append_in_script(out, reading.word, script);
-  out += ": ";
-  out += reading.english;
-  if (reading.kind == NotFound) out += '\n';
+  append_record_end(reading, out);
 }
+
 ResultText format_result(const Reading& reading, std::string& buffer, Script script) {
   buffer.clear();
   append_record(reading, buffer, script);
