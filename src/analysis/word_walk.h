@@ -14,6 +14,7 @@
 #include "analysis/english.h"
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
+#include "analysis/stem_candidates.h"
 #include "io/text_buffer.h"
 #include "lexicon/lexicon.h"
 
@@ -25,7 +26,7 @@ struct WordWalk {
   std::string_view word;
   std::vector<Morpheme>& pieces;  // in word order; callers cut it back between tries
   TextBuffer& english;
-  std::vector<int>& compound_candidates;
+  std::vector<StemCandidate>& compound_candidates;
   ReadingSink& sink;
   bool found = false;  // a reading has been handed on
 
