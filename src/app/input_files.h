@@ -4,7 +4,7 @@
 // standard input), opens each (reporting "cannot open NAME: REASON" and
 // going on with the next), refuses standard output as input (it would read
 // back what is written, without end), and hands the file's blocks to its
-// steps; a read error is reported as "cannot read NAME: REASON" once what
+// steps, without a byte-order mark at the file's start; a read error is reported as "cannot read NAME: REASON" once what
 // was read is handled. It stops once the console's output has failed.
 #ifndef DRALVEX_APP_INPUT_FILES_H_
 #define DRALVEX_APP_INPUT_FILES_H_
