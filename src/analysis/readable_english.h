@@ -43,12 +43,17 @@ class ReadableEnglish {
   // (which a number's text is taken from). Single blanks, no blank at the
   // ends; empty for NotFound and a kind outside 1 to 10.
   void write(std::int32_t kind, MorphemeList morphemes, std::string_view english, std::string& out);
+  // Replaces `out` with the readable English of a verb of quality that
+  // stands as the adjective of a noun: its sense without "be", after the
+  // word of -qu' ("really big").
+  void write_adjective(MorphemeList morphemes, std::string& out);
 
  private:
   struct Half;
   struct Clause;
 
   void half(const Half& h, std::string& out);
+  void sense_of(const Morpheme& stem);
   void noun_phrase(const Half& h, std::string_view head, std::string_view after, bool bare, std::string& out);
   void verb_half(const Half& h, std::string& out);
   void build_clause(const Half& h, Clause& c);
