@@ -44,13 +44,18 @@ class ReadableEnglish {
   // (which a number's text is taken from). Single blanks, no blank at the
   // ends; empty for NotFound and a kind outside 1 to 10.
   void write(std::int32_t kind, MorphemeList morphemes, std::string_view english, std::string& out);
+  // Replaces `out` with the readable English of a verb of quality that
+  // stands as the adjective of a noun: its sense without "be", after the
+  // word of -qu' ("really big").
+  void write_adjective(MorphemeList morphemes, std::string& out);
 
  private:
   struct Half;
   struct Clause;
 
   // A stem's first sense (english_words.h), made once per entry.
-  std::string_view sense_of(const Morpheme& stem);
+  std::string_view first_sense(const Morpheme& stem);
+  void sense_of(const Morpheme& stem);
   void half(const Half& h, std::string& out);
   void noun_phrase(const Half& h, std::string_view head, std::string_view after, bool bare, std::string& out);
   void verb_half(const Half& h, std::string& out);

@@ -488,6 +488,43 @@ void WordGrammar::finish(const Lexicon* lexicon) {
   }
 }
 
+void WordGrammar::name_adjective(std::size_t i) {
+  Entry& e = entries_[i];
+  const Morpheme* m = morphemes_.data() + e.first_morpheme;
+  if (texts_used_ == texts_.size()) texts_.emplace_back();
+  std::string& text = texts_[texts_used_++];
+  text.clear();
+  Writer w{text};
+  const Written stem = content_label(m[0], definition(m[0]), true, stem_labels_[1], w);
+  const std::size_t gloss_at = w.at();
+  for (std::size_t k = 0; k < e.morpheme_count; ++k) {
+    if (k > 0) w.put('-');
+    if (k == 0) {
+      // The label may be bytes of this same buffer; append() copes with that.
+      if (stem.own) {
+        w.text.append(w.text, stem.begin, stem.end - stem.begin);
+      } else {
+        w.put(stem.fixed);
+      }
+    } else {
+      w.put(labels_[e.first_morpheme + k]);
+    }
+  }
+  const Written gloss = since(w, gloss_at);
+  const std::size_t readable_at = w.at();
+  readable_english_.write_adjective(MorphemeList{m, e.morpheme_count}, readable_);
+  w.put(readable_);
+  const Written readable = since(w, readable_at);
+
+  const std::string_view all = text;
+  auto view = [all](const Written& t) { return t.own ? all.substr(t.begin, t.end - t.begin) : t.fixed; };
+  labels_[e.first_morpheme] = view(stem);
+  e.grammar.gloss = view(gloss);
+  e.grammar.readable = view(readable);
+  e.grammar.part = AdjectivePos;
+  e.grammar.agreement = {};
+}
+
 void WordGrammar::move_ranked(std::size_t position, bool to_front) {
   const std::size_t moved = ranked_[position];
   ranked_.erase(ranked_.begin() + static_cast<std::ptrdiff_t>(position));

@@ -205,6 +205,12 @@ class WordGrammar : public ReadingSink {
   // Moves ranked()[position] to the front, or to the back, and renumbers
   // the ranks to match (context_rules.h).
   void move_ranked(std::size_t position, bool to_front);
+  // Makes reading `i`, a verb of quality without prefix and with no suffix
+  // but -qu', the adjective of the noun before it (context_rules.h): part
+  // of speech "adjective", its stem's label and the gloss line without
+  // "be", the readable English the quality alone ("big", "really big"), and
+  // no subject to agree with.
+  void name_adjective(std::size_t i);
 
  private:
   void keep(const Reading& reading, bool added);
