@@ -43,6 +43,7 @@
 
 #include "analysis/added_readings.h"
 #include "analysis/corpus_counts.h"
+#include "analysis/entry_texts.h"
 #include "analysis/grammar_rules.h"
 #include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
@@ -204,6 +205,12 @@ class WordGrammar : public ReadingSink {
   // Moves ranked()[position] to the front, or to the back, and renumbers
   // the ranks to match (context_rules.h).
   void move_ranked(std::size_t position, bool to_front);
+  // Makes reading `i`, a verb of quality without prefix and with no suffix
+  // but -qu', the adjective of the noun before it (context_rules.h): part
+  // of speech "adjective", its stem's label and the gloss line without
+  // "be", the readable English the quality alone ("big", "really big"), and
+  // no subject to agree with.
+  void name_adjective(std::size_t i);
 
  private:
   void keep(const Reading& reading, bool added);
@@ -245,9 +252,10 @@ class WordGrammar : public ReadingSink {
   std::string_view word_;  // as the readings give it
   ReadingAdder adder_;
   std::vector<FoundReading> found_;
-  CorpusCounts counts_ = corpus_counts();
+  CorpusLikelihoods likelihoods_{corpus_counts()};
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken
+  EntryTexts stem_labels_[2];  // the stems' labels, as they stand and as adjectives
   const Lexicon* glossary_ = nullptr;  // of the translations; null for English
   int language_ = ENGLISH;
 };
