@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -85,8 +86,9 @@ class ConlluRenderer final : public Renderer {
   void end_sentence(Output& out);
 
   Output* out_ = nullptr;   // of the run, for the sentences
-  std::string text_;        // of the sentence
-  std::string lines_;       // of the sentence's tokens; the last lacks its end
+  // Built of short pieces, appended inline.
+  TextBuffer text_;         // of the sentence
+  TextBuffer lines_;        // of the sentence's tokens; the last lacks its end
   std::string other_;       // the bytes of a token that is no word, not yet ended
   std::string clean_;       // other_ made valid UTF-8, being cut into tokens
   std::string form_;        // scratch
