@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include "analysis/affix_labels.h"
@@ -265,9 +266,21 @@ void append_features(std::string& out, const WordAnalysis& analysis, std::size_t
 
 }  // namespace
 
+namespace {
+
+// What word() writes begins with the size of the form, which follows, so
+// place() need not look for its end.
+using FormSize = std::uint32_t;
+
+}  // namespace
+
 void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   std::string& columns = out.buffer();
+  const std::size_t start = columns.size();
+  columns.append(sizeof(FormSize), '\0');
   out.klingon(analysis.word());
+  const auto form_size = static_cast<FormSize>(columns.size() - start - sizeof(FormSize));
+  std::memcpy(&columns[start], &form_size, sizeof form_size);
   columns += '\t';
   if (!analysis.found()) {
     columns += "_\tX\t_\t_\t_\t_\t_\t";
@@ -296,7 +309,10 @@ void ConlluRenderer::place(const PlacedWord&, std::string_view columns, Output& 
   out_ = &out;
   flush_other();
   // The form, then a tab and the columns from LEMMA on, as word() made them.
-  begin_token(columns.substr(0, columns.find('\t')), false);
+  FormSize form_size;
+  std::memcpy(&form_size, columns.data(), sizeof form_size);
+  columns.remove_prefix(sizeof form_size);
+  begin_token(columns.substr(0, form_size), false);
   lines_.append(columns);
   misc_empty_ = columns.back() == '\t';
 }
@@ -337,8 +353,7 @@ void ConlluRenderer::mark(const Mark& mark, Output& out) {
   }
 }
 
-void ConlluRenderer::flush_other() {
-  if (other_.empty()) return;
+void ConlluRenderer::write_other() {
   if (other_digits_) {
     form_.clear();
     form_ += out_->in_script(other_);

@@ -81,7 +81,11 @@ class ConlluRenderer final : public Renderer {
   void end_token(Next next);
   void begin_token(std::string_view form, bool final_punctuation);
   void add_token(std::string_view form, std::string_view lemma, std::string_view upos, bool final_punctuation);
-  void flush_other();
+  // Ends the token that is no word, where one has begun.
+  void flush_other() {
+    if (!other_.empty()) write_other();
+  }
+  void write_other();
   void white_space(Output& out);
   void end_sentence(Output& out);
 
