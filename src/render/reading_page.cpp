@@ -42,7 +42,12 @@ void escape(std::string& out, std::string_view text, bool& after_cr) {
     std::size_t run = i;
     while (run < text.size() && PLAIN_BYTES[static_cast<unsigned char>(text[run])]) ++run;
     if (run > i) {
-      out.append(text.data() + i, run - i);
+      // A blank between two words is the most common run.
+      if (run - i == 1) {
+        out += text[i];
+      } else {
+        out.append(text.data() + i, run - i);
+      }
       after_cr = false;
       i = run;
       if (i == text.size()) return;
@@ -143,7 +148,7 @@ void ReadingPage::between(std::string_view bytes) {
     // Nothing held back: the piece is escaped where it is.
     const std::size_t end = bytes.size() - held_back(bytes);
     escape(out_, bytes.substr(0, end), after_cr_);
-    between_.assign(bytes.data() + end, bytes.size() - end);
+    if (end < bytes.size()) between_.assign(bytes.data() + end, bytes.size() - end);
     return;
   }
   between_ += bytes;

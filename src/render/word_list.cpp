@@ -1,6 +1,7 @@
 #include "render/word_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -20,11 +21,17 @@ void append_number(std::string& out, std::uint64_t value) { out += std::to_strin
 
 namespace {
 
-// FNV-1a: words are short, and the table's size is a power of two.
+// Words are short: they are hashed 8 bytes at a time, the last piece
+// zero-filled, the length mixed in first.
 std::size_t hash_of(std::string_view word) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-  return static_cast<std::size_t>(h ^ (h >> 32));
+  std::uint64_t h = 0x9e3779b97f4a7c15u ^ word.size();
+  for (std::size_t at = 0; at < word.size(); at += 8) {
+    std::uint64_t piece = 0;
+    std::memcpy(&piece, word.data() + at, std::min<std::size_t>(8, word.size() - at));
+    h = (h ^ piece) * 0xbf58476d1ce4e5b9u;
+    h ^= h >> 31;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 }  // namespace
