@@ -1,11 +1,11 @@
 #include "render/word_list.h"
 
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <vector>
 
 #include "analysis/klingon_letters.h"
+#include "io/word_hash.h"
 
 namespace dralvex {
 
@@ -19,27 +19,10 @@ void append_number(std::string& out, std::uint64_t value) { out += std::to_strin
 
 }  // namespace
 
-namespace {
-
-// Words are short: they are hashed 8 bytes at a time, the last piece
-// zero-filled, the length mixed in first.
-std::size_t hash_of(std::string_view word) {
-  std::uint64_t h = 0x9e3779b97f4a7c15u ^ word.size();
-  for (std::size_t at = 0; at < word.size(); at += 8) {
-    std::uint64_t piece = 0;
-    std::memcpy(&piece, word.data() + at, std::min<std::size_t>(8, word.size() - at));
-    h = (h ^ piece) * 0xbf58476d1ce4e5b9u;
-    h ^= h >> 31;
-  }
-  return static_cast<std::size_t>(h ^ (h >> 29));
-}
-
-}  // namespace
-
 std::size_t WordList::find(std::string_view latin) const {
   if (slots_.empty()) return words_.size();
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash_of(latin) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+  for (std::size_t i = word_hash(latin) & mask; slots_[i] != 0; i = (i + 1) & mask) {
     const std::size_t word = slots_[i] - 1;
     if (words_[word].latin == latin) return word;
   }
@@ -49,7 +32,7 @@ std::size_t WordList::find(std::string_view latin) const {
 void WordList::index(std::size_t word) {
   const auto put = [this](std::size_t w) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash_of(words_[w].latin) & mask;
+    std::size_t i = word_hash(words_[w].latin) & mask;
     while (slots_[i] != 0) i = (i + 1) & mask;
     slots_[i] = static_cast<std::uint32_t>(w + 1);
   };
@@ -68,6 +51,10 @@ void WordList::count(std::string_view latin, std::string_view cells) {
     ++words_[found].count;
     return;
   }
+  add(latin, cells);
+}
+
+void WordList::add(std::string_view latin, std::string_view cells) {
   if (full_ || cells.empty()) return;  // no room was left when its cells were asked for
   const std::size_t cost = 2 * latin.size() + cells.size() + ENTRY_BYTES;
   if (bytes_ + cost > capacity_) {
