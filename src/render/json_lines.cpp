@@ -47,7 +47,7 @@ bool has_special_byte(std::uint64_t x) {
 
 }  // namespace
 
-void append_json_string(TextBuilder& out, std::string_view text) {
+void append_json_string(TextBuffer& out, std::string_view text) {
   const char* s = text.data();
   const std::size_t n = text.size();
   // Room for the worst case, every byte escaped as \u00XX, and the quotes.
@@ -112,13 +112,13 @@ bool is_plain(std::string_view text) {
 class JsonLine {
  public:
   // `plain_word`: the word needs no escape, nor then do its parts in Latin letters.
-  JsonLine(Output& out, TextBuilder& text, bool plain_word) : out_(out), text_(text), plain_(plain_word) {}
+  JsonLine(Output& out, TextBuffer& text, bool plain_word) : out_(out), text_(text), plain_(plain_word) {}
 
   template <std::size_t N>
   void put(const char (&constant)[N]) {
-    text_.put(constant);
+    text_.append(std::string_view(constant, N - 1));
   }
-  void put(std::string_view text) { text_.put(text); }
+  void put(std::string_view text) { text_.append(text); }
   void put_string(std::string_view text) { append_json_string(text_, text); }
   void put_number(int value) {
     constexpr std::size_t DIGITS = 12;
@@ -147,7 +147,7 @@ class JsonLine {
 
  private:
   Output& out_;
-  TextBuilder& text_;
+  TextBuffer& text_;
   bool plain_;
 };
 
