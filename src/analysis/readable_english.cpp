@@ -1,10 +1,10 @@
 #include "analysis/readable_english.h"
 
-#include <cstdint>
 #include <iterator>
 
 #include "analysis/english_tables.h"
 #include "analysis/english_words.h"
+#include "analysis/form_keys.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
@@ -15,51 +15,11 @@ bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 const PersonWords& words_of(Person person) { return PERSON_WORDS[static_cast<std::size_t>(person)]; }
 
-// An affix's form as a number: its length and its bytes, which tell every
-// form of up to KEYED_BYTES bytes apart, so that a row is found by
-// comparing numbers rather than texts.
-constexpr std::size_t KEYED_BYTES = 7;
-constexpr std::uint64_t form_key(std::string_view form) {
-  std::uint64_t key = form.size();
-  for (std::size_t i = 0; i < form.size() && i < KEYED_BYTES; ++i)
-    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(form[i])) << (8 * (i + 1));
-  return key;
-}
-
-// The keys of a table's forms, by row.
-template <std::size_t N>
-struct FormKeys {
-  std::uint64_t keys[N];
-};
-template <typename Row, std::size_t N>
-constexpr FormKeys<N> keys_of(const Row (&table)[N], std::string_view Row::*affix) {
-  FormKeys<N> keys{};
-  for (std::size_t i = 0; i < N; ++i) keys.keys[i] = form_key(table[i].*affix);
-  return keys;
-}
-template <typename Row, std::size_t N>
-constexpr bool all_keyed(const Row (&table)[N], std::string_view Row::*affix) {
-  for (const Row& row : table)
-    if ((row.*affix).size() > KEYED_BYTES) return false;
-  return true;
-}
-
 constexpr auto VERB_SUFFIX_KEYS = keys_of(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix);
 constexpr auto NOUN_SUFFIX_KEYS = keys_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix);
 constexpr auto PREFIX_KEYS = keys_of(PREFIX_ENGLISH, &PrefixEnglish::prefix);
 static_assert(all_keyed(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix) &&
               all_keyed(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix) && all_keyed(PREFIX_ENGLISH, &PrefixEnglish::prefix));
-
-// The row of `form`, or null. No form of a table is longer than a key, so
-// a longer one has none.
-template <typename Row, std::size_t N>
-const Row* row_of(const Row (&table)[N], const FormKeys<N>& keys, std::string_view form) {
-  if (form.size() > KEYED_BYTES) return nullptr;
-  const std::uint64_t key = form_key(form);
-  for (std::size_t i = 0; i < N; ++i)
-    if (keys.keys[i] == key) return &table[i];
-  return nullptr;
-}
 
 const VerbSuffixEnglish* verb_suffix(const Morpheme& m) { return row_of(VERB_SUFFIX_ENGLISH, VERB_SUFFIX_KEYS, m.form); }
 const NounSuffixEnglish* noun_suffix(const Morpheme& m) { return row_of(NOUN_SUFFIX_ENGLISH, NOUN_SUFFIX_KEYS, m.form); }
