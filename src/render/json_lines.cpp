@@ -45,6 +45,23 @@ bool has_special_byte(std::uint64_t x) {
          0;
 }
 
+// Whether `text` holds no byte that needs an escape or a look at its
+// sequence: eight bytes at a time, the last eight overlapping the others.
+bool all_plain(const char* s, std::size_t n) {
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (!PLAIN_BYTES[static_cast<unsigned char>(s[i])]) return false;
+    return true;
+  }
+  std::uint64_t x;
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&x, s + i, 8);
+    if (has_special_byte(x)) return false;
+  }
+  std::memcpy(&x, s + n - 8, 8);
+  return !has_special_byte(x);
+}
+
 }  // namespace
 
 void append_json_string(TextBuffer& out, std::string_view text) {
@@ -54,7 +71,13 @@ void append_json_string(TextBuffer& out, std::string_view text) {
   char* const first = out.room(6 * n + 2);
   char* at = first;
   *at++ = '"';
+  // Most texts are plain throughout: copied whole.
   std::size_t i = 0;
+  if (all_plain(s, n)) {
+    std::memcpy(at, s, n);
+    at += n;
+    i = n;
+  }
   while (i < n) {
     const std::size_t run = i;
     for (std::uint64_t x; i + 8 <= n; i += 8) {
