@@ -53,6 +53,7 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/context_rules.h
   analysis/corpus_counts.h
   analysis/english_tables.h
+  analysis/entry_texts.h
   analysis/generator.h
   analysis/grammar_rules.h
   analysis/klingon_letters.h

@@ -1,6 +1,7 @@
 #include "analysis/context_rules.h"
 
 #include <cstddef>
+#include <iterator>
 
 #include "analysis/english_tables.h"
 #include "lexicon/lexicon_entry.h"
@@ -114,17 +115,48 @@ const ContextRule* matching_rule(const WordGrammar& word, Neighbour previous, Ne
 constexpr std::size_t ACTIONS = 4;
 constexpr std::size_t MAX_MOVED_POSITION = 255 / ACTIONS - 1;
 
+// The action of `rule` on the reading at `position` of `ranked` readings.
+ContextAction action_of(const ContextRule& rule, std::size_t position, std::size_t ranked) {
+  if (position > MAX_MOVED_POSITION) return NO_CHANGE;
+  const bool unchanged = rule.action == Action::Remove ? position + 1 == ranked
+                        : rule.action == Action::Select ? position == 0
+                                                        : false;
+  if (unchanged) return NO_CHANGE;
+  return static_cast<ContextAction>((position + 1) * ACTIONS + static_cast<std::size_t>(rule.action));
+}
+
 }  // namespace
 
 ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighbour next) {
   std::size_t position = 0;
   const ContextRule* rule = matching_rule(word, previous, next, position);
-  if (rule == nullptr || position > MAX_MOVED_POSITION) return NO_CHANGE;
-  const bool unchanged = rule->action == Action::Remove ? position + 1 == word.ranked().size()
-                        : rule->action == Action::Select ? position == 0
-                                                         : false;
-  if (unchanged) return NO_CHANGE;
-  return static_cast<ContextAction>((position + 1) * ACTIONS + static_cast<std::size_t>(rule->action));
+  return rule == nullptr ? NO_CHANGE : action_of(*rule, position, word.ranked().size());
+}
+
+bool context_actions(const WordGrammar& word, ContextActions& actions) {
+  constexpr std::size_t RULES = std::size(CONTEXT_RULES);
+  std::array<std::size_t, RULES> targets;
+  bool any = false;
+  for (std::size_t r = 0; r < RULES; ++r) {
+    targets[r] = target_of(word, CONTEXT_RULES[r]);
+    any = any || targets[r] != NONE;
+  }
+  actions.fill(NO_CHANGE);
+  if (!any) return false;
+  bool changes = false;
+  for (std::size_t previous = 0; previous < NEIGHBOURS; ++previous)
+    for (std::size_t next = 0; next < NEIGHBOURS; ++next)
+      for (std::size_t r = 0; r < RULES; ++r) {
+        const ContextRule& rule = CONTEXT_RULES[r];
+        if (!(rule.previous & bit(static_cast<Neighbour>(previous))) || !(rule.next & bit(static_cast<Neighbour>(next))) ||
+            targets[r] == NONE)
+          continue;
+        ContextAction& action = actions[previous * NEIGHBOURS + next];
+        action = action_of(rule, targets[r], word.ranked().size());
+        changes = changes || action != NO_CHANGE;
+        break;
+      }
+  return changes;
 }
 
 void apply_context_action(WordGrammar& word, ContextAction action) {

@@ -8,6 +8,7 @@
 #ifndef DRALVEX_ANALYSIS_CONTEXT_RULES_H_
 #define DRALVEX_ANALYSIS_CONTEXT_RULES_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -91,6 +92,11 @@ bool reads_context(const WordGrammar& word);
 using ContextAction = std::uint8_t;
 inline constexpr ContextAction NO_CHANGE = 0;
 ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighbour next);
+// context_action() for every pair of neighbours, by previous neighbour
+// times NEIGHBOURS plus next, each rule's reading found once; true where
+// some pair changes the order.
+using ContextActions = std::array<ContextAction, NEIGHBOURS * NEIGHBOURS>;
+bool context_actions(const WordGrammar& word, ContextActions& actions);
 // Does what the byte says.
 void apply_context_action(WordGrammar& word, ContextAction action);
 

@@ -152,10 +152,9 @@ void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::stri
   }
   if (count == 2 && halves[0].stem && halves[1].stem && halves[1].stem->category == Noun && !halves[1].prefix) {
     // Two nouns: an English compound, the first naming the second's kind.
-    head_.clear();
-    append_sense(halves[0].stem->gloss, head_);
+    head_.assign(first_sense(*halves[0].stem));
     head_.push_back(' ');
-    append_sense(halves[1].stem->gloss, head_);
+    head_.append(first_sense(*halves[1].stem));
     noun_phrase(halves[1], head_, {}, false, text_);
   } else {
     for (std::size_t i = 0; i < count; ++i) half(halves[i], text_);
@@ -163,10 +162,18 @@ void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::stri
   squeezed(text_, out);
 }
 
+std::string_view ReadableEnglish::first_sense(const Morpheme& stem) {
+  if (stem.entry < 0) {
+    sense_.clear();
+    append_sense(stem.gloss, sense_);
+    return sense_;
+  }
+  return senses_.get(static_cast<std::size_t>(stem.entry), stem.gloss, append_sense);
+}
+
 // Puts a stem's first sense in head_.
 void ReadableEnglish::sense_of(const Morpheme& stem) {
-  head_.clear();
-  append_sense(stem.gloss, head_);
+  head_.assign(first_sense(stem));
   for (const StemSense& row : STEM_SENSES)
     if (row.word == stem.form && row.category == stem.category) head_.assign(row.sense);
 }

@@ -32,6 +32,7 @@
 #include <string_view>
 
 #include "analysis/english_tables.h"
+#include "analysis/entry_texts.h"
 #include "analysis/reading_sink.h"
 
 namespace dralvex {
@@ -52,8 +53,10 @@ class ReadableEnglish {
   struct Half;
   struct Clause;
 
-  void half(const Half& h, std::string& out);
+  // A stem's first sense (english_words.h), made once per entry.
+  std::string_view first_sense(const Morpheme& stem);
   void sense_of(const Morpheme& stem);
+  void half(const Half& h, std::string& out);
   void noun_phrase(const Half& h, std::string_view head, std::string_view after, bool bare, std::string& out);
   void verb_half(const Half& h, std::string& out);
   void build_clause(const Half& h, Clause& c);
@@ -62,6 +65,7 @@ class ReadableEnglish {
   void say_relative(const Clause& c, std::string& out);
   void say_clause(const Clause& c, std::string& out);
 
+  EntryTexts senses_;
   // Scratch, reused from reading to reading.
   std::string head_;     // the stem's sense
   std::string phrase_;   // the verb phrase being built
@@ -69,6 +73,7 @@ class ReadableEnglish {
   std::string adverbs_;  // of type 6, said after the subject
   std::string words_;
   std::string text_;
+  std::string sense_;  // of a stem without an entry
 };
 
 }  // namespace dralvex

@@ -99,6 +99,14 @@ Written leipzig(std::string_view gloss, Writer& w) {
   return since(w, start);
 }
 
+void append_leipzig_element(std::string_view gloss, std::string& out) {
+  if (is_leipzig_gloss(gloss)) {
+    out.append(gloss.data(), gloss.size());
+  } else {
+    append_leipzig_gloss(gloss, out);
+  }
+}
+
 // What a verb of quality's gloss starts with ("be big"), left out where it
 // stands as an adjective.
 constexpr std::string_view QUALITY_COPULA = "be ";
@@ -106,8 +114,10 @@ constexpr std::string_view QUALITY_COPULA = "be ";
 // The label of a stem or of a number part: its value where its English
 // names a number, else the first sense of `definition` (its gloss in the
 // language of the glosses; in English the sense STEM_SENSES names, where it
-// names one); as an adjective, without "be".
-Written content_label(const Morpheme& m, std::string_view definition, bool adjective, Writer& w) {
+// names one); as an adjective, without "be". A stem's is made once per
+// entry, and kept in `labels`.
+Written content_label(const Morpheme& m, std::string_view definition, bool adjective, EntryTexts& labels,
+                      Writer& w) {
   std::uint64_t value;
   const bool numeric = m.role == MorphemeRole::Tens || m.role == MorphemeRole::Multiplier ||
                        (m.role == MorphemeRole::Stem && m.category == Number);
@@ -118,7 +128,8 @@ Written content_label(const Morpheme& m, std::string_view definition, bool adjec
     if (m.role == MorphemeRole::Stem && definition.data() == m.gloss.data() && row.word == m.form &&
         row.category == m.category)
       gloss = row.sense;
-  return leipzig(gloss, w);
+  if (m.role != MorphemeRole::Stem || m.entry < 0) return leipzig(gloss, w);
+  return {labels.get(static_cast<std::size_t>(m.entry), gloss, append_leipzig_element)};
 }
 
 bool is_number_part(const Morpheme& m) {
@@ -318,7 +329,8 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   for (std::size_t i = 0; i < count; ++i) {
     Written label;
     if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
-      label = content_label(m[i], definition(m[i]), g.part == AdjectivePos, w);
+      const bool adjective = g.part == AdjectivePos;
+      label = content_label(m[i], definition(m[i]), adjective, stem_labels_[adjective ? 1 : 0], w);
     } else {
       for (std::size_t h = 0; h < half_count; ++h) {
         if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = {halves[h].indefinite_label};
@@ -441,7 +453,7 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     order_[i] = i;
     ReadingGrammar& g = entries_[i].grammar;
     const Entry& e = entries_[i];
-    g.score = corpus_log_likelihood(counts_, g.lemma, g.pos()) - severity_weight(severity(e));
+    g.score = likelihoods_.log_likelihood(g.lemma, g.pos()) - severity_weight(severity(e));
     if (lexicon != nullptr)
       g.score += CLASS_WEIGHT * class_points(*lexicon, {morphemes_.data() + e.first_morpheme, e.morpheme_count});
   }
@@ -483,7 +495,7 @@ void WordGrammar::name_adjective(std::size_t i) {
   std::string& text = texts_[texts_used_++];
   text.clear();
   Writer w{text};
-  const Written stem = content_label(m[0], definition(m[0]), true, w);
+  const Written stem = content_label(m[0], definition(m[0]), true, stem_labels_[1], w);
   const std::size_t gloss_at = w.at();
   for (std::size_t k = 0; k < e.morpheme_count; ++k) {
     if (k > 0) w.put('-');

@@ -43,6 +43,7 @@
 
 #include "analysis/added_readings.h"
 #include "analysis/corpus_counts.h"
+#include "analysis/entry_texts.h"
 #include "analysis/grammar_rules.h"
 #include "analysis/readable_english.h"
 #include "analysis/reading_sink.h"
@@ -251,9 +252,10 @@ class WordGrammar : public ReadingSink {
   std::string_view word_;  // as the readings give it
   ReadingAdder adder_;
   std::vector<FoundReading> found_;
-  CorpusCounts counts_ = corpus_counts();
+  CorpusLikelihoods likelihoods_{corpus_counts()};
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken
+  EntryTexts stem_labels_[2];  // the stems' labels, as they stand and as adjectives
   const Lexicon* glossary_ = nullptr;  // of the translations; null for English
   int language_ = ENGLISH;
 };

@@ -117,15 +117,7 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   } else {
     analyse(latin, written);
     entry.alone = analysis_.neighbour();
-    entry.reads = false;
-    if (analysis_.reads_context()) {
-      for (std::size_t b = 0; b < NEIGHBOURS; ++b)
-        for (std::size_t n = 0; n < NEIGHBOURS; ++n) {
-          ContextAction& action = entry.actions[b * NEIGHBOURS + n];
-          action = analysis_.context_action(static_cast<Neighbour>(b), static_cast<Neighbour>(n));
-          entry.reads = entry.reads || action != NO_CHANGE;
-        }
-    }
+    entry.reads = analysis_.context_actions(entry.actions);
     scratch_.assign(1, context_byte(entry.alone, entry.reads));
     if (entry.reads) scratch_.append(entry.actions.begin(), entry.actions.end());
     const std::size_t start = scratch_.size();

@@ -145,7 +145,7 @@ TEST_F(ContextRules, AVerbOfQualityAfterANounIsGlossedAsItsAdjective) {
 }
 
 // Every rule is met by some case above, and only the words a rule names
-// read their context.
+// read their context; context_actions() gives each pair's action.
 TEST_F(ContextRules, OnlyTheWordsTheRulesNameReadTheirContext) {
   Analyzer analyzer(*lexicon_);
   const struct {
@@ -159,6 +159,18 @@ TEST_F(ContextRules, OnlyTheWordsTheRulesNameReadTheirContext) {
     analyzer.analyze(c.word, grammar);
     grammar.finish(lexicon_);
     EXPECT_EQ(reads_context(grammar), c.reads);
+    // All the actions at once are each context's action.
+    ContextActions actions;
+    bool changes = false;
+    const bool any = context_actions(grammar, actions);
+    for (std::size_t previous = 0; previous < NEIGHBOURS; ++previous)
+      for (std::size_t next = 0; next < NEIGHBOURS; ++next) {
+        const ContextAction action =
+            context_action(grammar, static_cast<Neighbour>(previous), static_cast<Neighbour>(next));
+        EXPECT_EQ(actions[previous * NEIGHBOURS + next], action) << previous << " " << next;
+        changes = changes || action != NO_CHANGE;
+      }
+    EXPECT_EQ(any, changes);
   }
 }
 
