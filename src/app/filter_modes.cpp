@@ -45,6 +45,10 @@ class OutputBlocks final : public OutputTaker {
     spill();
     console_.write_control(sequence);
   }
+  void take_bytes(std::string_view bytes) override {
+    spill();
+    console_.write(bytes);
+  }
 
  private:
   void spill() {

@@ -6,6 +6,7 @@
 #define DRALVEX_IO_TEXT_BUFFER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -21,7 +22,7 @@ class TextBuffer {
 
   void append(std::string_view piece) {
     if (piece.size() > room_ - size_) grow(piece.size());
-    std::memcpy(bytes_.get() + size_, piece.data(), piece.size());
+    copy(bytes_.get() + size_, piece.data(), piece.size());
     size_ += piece.size();
   }
   void push_back(char c) {
@@ -45,6 +46,30 @@ class TextBuffer {
 
  private:
   static constexpr std::size_t FIRST_ROOM = 256;
+
+  // Most pieces are a few bytes long: up to 16 are copied inline, as two
+  // loads and stores of a fixed size that may overlap, where a call of
+  // memcpy would cost more than the copy.
+  static void copy(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) return copy_ends<std::uint64_t>(to, from, n);
+    if (n >= 4 && n < 8) return copy_ends<std::uint32_t>(to, from, n);
+    if (n > 16) {
+      std::memcpy(to, from, n);
+    } else if (n > 0) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
+  }
+  // The first and the last sizeof(T) bytes of n, which is 1 to 2 times that.
+  template <typename T>
+  static void copy_ends(char* to, const char* from, std::size_t n) {
+    T first, last;
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + n - sizeof last, sizeof last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + n - sizeof last, &last, sizeof last);
+  }
 
   // Makes room for `more` bytes after the text: at least twice as much.
   void grow(std::size_t more) {
