@@ -53,6 +53,7 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/context_rules.h
   analysis/corpus_counts.h
   analysis/english_tables.h
+  analysis/entry_texts.h
   analysis/generator.h
   analysis/grammar_rules.h
   analysis/klingon_letters.h
@@ -62,11 +63,13 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/reading_sink.h
   analysis/result_kinds.h
   analysis/spelling_walk.h
+  analysis/stem_candidates.h
   analysis/suggestion_memory.h
   analysis/suggestions.h
   analysis/word_analysis.h
   analysis/word_grammar.h
   io/file_system.h
+  io/text_buffer.h
   io/utf8.h
   lexicon/builtin_vocabulary.h
   lexicon/lexicon.h

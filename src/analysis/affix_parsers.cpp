@@ -86,15 +86,21 @@ SuffixRun parse_verb_suffixes(std::string_view word, std::size_t position, std::
   return parse_suffixes(word, VERB_SUFFIXES, VERB_ROWS, true, position, pieces);
 }
 
+// No verb prefix begins another, so at most one matches a text.
+constexpr bool no_prefix_begins_another() {
+  for (const PrefixEntry& a : VERB_PREFIXES)
+    for (const PrefixEntry& b : VERB_PREFIXES)
+      if (&a != &b && a.prefix.size() <= b.prefix.size() && b.prefix.substr(0, a.prefix.size()) == a.prefix)
+        return false;
+  return true;
+}
+static_assert(no_prefix_begins_another());
+
 const PrefixEntry* find_verb_prefix(std::string_view text) {
-  for (const std::size_t n : {std::size_t{2}, std::size_t{3}}) {
-    if (text.size() < n + 2) return nullptr;
-    const std::string_view candidate = text.substr(0, n);
-    const auto byte = static_cast<unsigned char>(candidate[0]);
-    for (std::size_t at = PREFIX_ROWS.begin[byte]; at < PREFIX_ROWS.begin[byte + 1]; ++at) {
-      const PrefixEntry& row = VERB_PREFIXES[PREFIX_ROWS.rows[at]];
-      if (row.prefix.size() == n && starts_with(candidate, row.prefix)) return &row;
-    }
+  const auto byte = static_cast<unsigned char>(text.empty() ? '\0' : text[0]);
+  for (std::size_t at = PREFIX_ROWS.begin[byte]; at < PREFIX_ROWS.begin[byte + 1]; ++at) {
+    const PrefixEntry& row = VERB_PREFIXES[PREFIX_ROWS.rows[at]];
+    if (starts_with(text, row.prefix)) return text.size() >= row.prefix.size() + 2 ? &row : nullptr;
   }
   return nullptr;
 }

@@ -23,12 +23,13 @@ enum class Outcome {
 };
 
 // The readings of entry `index` as the stem at the start of the word.
-Outcome try_unprefixed(WordWalk& w, int index) {
+Outcome try_unprefixed(WordWalk& w, const StemCandidate& candidate) {
+  if (!candidate.at_start) return Outcome::TryPrefixed;
+  const int index = candidate.entry;
   const LexiconEntry& entry = w.lexicon[index];
   const std::size_t m = w.word.size();
   const std::size_t l = entry.word.size();
   const std::int32_t c = entry.category;
-  if (!starts_with(w.word, entry.word)) return Outcome::TryPrefixed;
   w.pieces.clear();
   w.add_stem(index, 0);
   if (m == l && c != Number) {
@@ -65,12 +66,12 @@ Outcome try_unprefixed(WordWalk& w, int index) {
   return Outcome::TryPrefixed;
 }
 
-// Entry `index` as a verb stem behind the word's prefix (null when the word
+// The entry as a verb stem behind the word's prefix (null when the word
 // has none).
-void try_prefixed(WordWalk& w, int index, const PrefixEntry* prefix) {
-  if (prefix == nullptr) return;
+void try_prefixed(WordWalk& w, const StemCandidate& candidate, const PrefixEntry* prefix) {
+  const int index = candidate.entry;
+  if (!candidate.behind_prefix || w.lexicon[index].category != Verb) return;
   const std::size_t prefix_length = prefix->prefix.size();
-  if (!prefix_stem_matches(w.lexicon, w.word, prefix_length, index)) return;
   const std::size_t l = w.lexicon[index].word.size();
   w.pieces.clear();
   w.add_prefix(*prefix, 0);
@@ -97,10 +98,10 @@ void Analyzer::analyze(std::string_view word, ReadingSink& sink) {
   // Entries that are neither a prefix of the word nor of its letters behind
   // the prefix give no reading; the indexed walk skips them.
   stem_candidates(lexicon_, walk_, word, prefix ? prefix->prefix.size() : 0, candidates_);
-  for (const int index : candidates_) {
-    const Outcome outcome = try_unprefixed(w, index);
+  for (const StemCandidate& candidate : candidates_) {
+    const Outcome outcome = try_unprefixed(w, candidate);
     if (outcome == Outcome::Stop) return;
-    if (outcome == Outcome::TryPrefixed) try_prefixed(w, index, prefix);
+    if (outcome == Outcome::TryPrefixed) try_prefixed(w, candidate, prefix);
   }
   if (!w.found) {
     pieces_.clear();

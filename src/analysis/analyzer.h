@@ -9,6 +9,8 @@
 
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
+#include "analysis/stem_candidates.h"
+#include "io/text_buffer.h"
 
 namespace dralvex {
 
@@ -39,9 +41,9 @@ class Analyzer {
   const Lexicon& lexicon_;
   LexiconWalk walk_;
   std::vector<Morpheme> pieces_;  // the reading being built
-  std::string english_;           // of the reading being handed on
-  std::vector<int> candidates_;
-  std::vector<int> compound_candidates_;
+  TextBuffer english_;            // of the reading being handed on
+  std::vector<StemCandidate> candidates_;
+  std::vector<StemCandidate> compound_candidates_;
 };
 
 }  // namespace dralvex

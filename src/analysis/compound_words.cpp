@@ -12,10 +12,11 @@ namespace dralvex {
 namespace {
 
 // The second stem unprefixed, by its category; true when it gave a reading.
-bool try_second_stem(WordWalk& w, int index, std::size_t remainder_start, bool warned) {
+bool try_second_stem(WordWalk& w, const StemCandidate& candidate, std::size_t remainder_start, bool warned) {
+  if (!candidate.at_start) return false;
+  const int index = candidate.entry;
   const LexiconEntry& entry = w.lexicon[index];
   const std::string_view remainder = tail_from(w.word, remainder_start);
-  if (!starts_with(remainder, entry.word)) return false;
   const std::size_t suffixes_at = remainder_start + entry.word.size();
   const std::size_t rest = remainder.size() - entry.word.size();  // the letters the suffixes must explain
   w.add_stem(index, remainder_start);
@@ -36,12 +37,12 @@ bool try_second_stem(WordWalk& w, int index, std::size_t remainder_start, bool w
 }
 
 // The second stem as a verb behind the remainder's own prefix.
-bool try_prefixed_second_stem(WordWalk& w, int index, std::size_t remainder_start, const PrefixEntry* prefix,
-                              bool warned) {
+bool try_prefixed_second_stem(WordWalk& w, const StemCandidate& candidate, std::size_t remainder_start,
+                              const PrefixEntry* prefix, bool warned) {
+  const int index = candidate.entry;
+  if (!candidate.behind_prefix || w.lexicon[index].category != Verb) return false;
   const std::string_view remainder = tail_from(w.word, remainder_start);
-  if (prefix == nullptr) return false;
   const std::size_t prefix_length = prefix->prefix.size();
-  if (!prefix_stem_matches(w.lexicon, remainder, prefix_length, index)) return false;
   const std::size_t stem_length = w.lexicon[index].word.size();
   w.add_prefix(*prefix, remainder_start);
   w.add_stem(index, remainder_start + prefix_length);
@@ -56,17 +57,17 @@ bool try_prefixed_second_stem(WordWalk& w, int index, std::size_t remainder_star
 void analyze_compound(WordWalk& w, std::size_t remainder_start, bool first_half_out_of_order) {
   const std::string_view remainder = tail_from(w.word, remainder_start);
   const PrefixEntry* prefix = find_verb_prefix(remainder);
-  std::vector<int>& candidates = w.compound_candidates;
+  std::vector<StemCandidate>& candidates = w.compound_candidates;
   stem_candidates(w.lexicon, w.walk, remainder, prefix ? prefix->prefix.size() : 0, candidates);
   const std::size_t first_half = w.pieces.size();
   // The first half's ordering warning goes with the first compound reading
   // only; the later ones warn for their second half alone.
   bool warned = first_half_out_of_order;
-  for (const int index : candidates) {
-    bool emitted = try_second_stem(w, index, remainder_start, warned);
+  for (const StemCandidate& candidate : candidates) {
+    bool emitted = try_second_stem(w, candidate, remainder_start, warned);
     w.pieces.resize(first_half);
     if (!emitted) {
-      emitted = try_prefixed_second_stem(w, index, remainder_start, prefix, warned);
+      emitted = try_prefixed_second_stem(w, candidate, remainder_start, prefix, warned);
       w.pieces.resize(first_half);
     }
     if (emitted) warned = false;

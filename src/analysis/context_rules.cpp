@@ -1,6 +1,7 @@
 #include "analysis/context_rules.h"
 
 #include <cstddef>
+#include <iterator>
 
 #include "analysis/english_tables.h"
 #include "lexicon/lexicon_entry.h"
@@ -22,6 +23,16 @@ bool takes_third_object(const Reading& reading) {
 }
 
 bool is_bare(const Reading& reading) { return reading.morphemes.count == 1; }
+
+// A verb of quality stands as an adjective without prefix and with no
+// suffix but the emphatic -qu' ("very big"); with others it says something.
+bool may_stand_as_adjective(const Reading& reading) {
+  const MorphemeList& m = reading.morphemes;
+  if (m.count == 0 || m.first->role != MorphemeRole::Stem) return false;
+  for (std::size_t i = 1; i < m.count; ++i)
+    if (m.first[i].role != MorphemeRole::Rover || m.first[i].form != "qu'") return false;
+  return true;
+}
 
 // A verb of quality: the dictionary glosses each as "be ...".
 bool is_quality_verb(const Reading& reading) {
@@ -55,7 +66,7 @@ std::size_t target_of(const WordGrammar& word, const ContextRule& rule) {
     case Target::QualityVerb:
       for (std::size_t p = 0; p < ranked.size(); ++p) {
         const Reading r = word.reading(ranked[p]);
-        if (r.kind == KindVerb && is_quality_verb(r) && r.morphemes.first->role != MorphemeRole::Prefix) return p;
+        if (r.kind == KindVerb && is_quality_verb(r) && may_stand_as_adjective(r)) return p;
       }
       return NONE;
   }
@@ -100,24 +111,60 @@ const ContextRule* matching_rule(const WordGrammar& word, Neighbour previous, Ne
   return nullptr;
 }
 
-// An action: the position plus one, times two, plus one to move it to the
-// front.
-constexpr std::size_t MAX_MOVED_POSITION = 126;
+// An action: the position plus one, times four, plus the rule's Action.
+constexpr std::size_t ACTIONS = 4;
+constexpr std::size_t MAX_MOVED_POSITION = 255 / ACTIONS - 1;
+
+// The action of `rule` on the reading at `position` of `ranked` readings.
+ContextAction action_of(const ContextRule& rule, std::size_t position, std::size_t ranked) {
+  if (position > MAX_MOVED_POSITION) return NO_CHANGE;
+  const bool unchanged = rule.action == Action::Remove ? position + 1 == ranked
+                        : rule.action == Action::Select ? position == 0
+                                                        : false;
+  if (unchanged) return NO_CHANGE;
+  return static_cast<ContextAction>((position + 1) * ACTIONS + static_cast<std::size_t>(rule.action));
+}
 
 }  // namespace
 
 ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighbour next) {
   std::size_t position = 0;
   const ContextRule* rule = matching_rule(word, previous, next, position);
-  if (rule == nullptr || position > MAX_MOVED_POSITION) return NO_CHANGE;
-  const bool to_front = rule->action == Action::Select;
-  if (to_front ? position == 0 : position + 1 == word.ranked().size()) return NO_CHANGE;
-  return static_cast<ContextAction>((position + 1) * 2 + (to_front ? 1 : 0));
+  return rule == nullptr ? NO_CHANGE : action_of(*rule, position, word.ranked().size());
+}
+
+bool context_actions(const WordGrammar& word, ContextActions& actions) {
+  constexpr std::size_t RULES = std::size(CONTEXT_RULES);
+  std::array<std::size_t, RULES> targets;
+  bool any = false;
+  for (std::size_t r = 0; r < RULES; ++r) {
+    targets[r] = target_of(word, CONTEXT_RULES[r]);
+    any = any || targets[r] != NONE;
+  }
+  actions.fill(NO_CHANGE);
+  if (!any) return false;
+  bool changes = false;
+  for (std::size_t previous = 0; previous < NEIGHBOURS; ++previous)
+    for (std::size_t next = 0; next < NEIGHBOURS; ++next)
+      for (std::size_t r = 0; r < RULES; ++r) {
+        const ContextRule& rule = CONTEXT_RULES[r];
+        if (!(rule.previous & bit(static_cast<Neighbour>(previous))) || !(rule.next & bit(static_cast<Neighbour>(next))) ||
+            targets[r] == NONE)
+          continue;
+        ContextAction& action = actions[previous * NEIGHBOURS + next];
+        action = action_of(rule, targets[r], word.ranked().size());
+        changes = changes || action != NO_CHANGE;
+        break;
+      }
+  return changes;
 }
 
 void apply_context_action(WordGrammar& word, ContextAction action) {
   if (action == NO_CHANGE) return;
-  word.move_ranked(action / 2 - 1, action % 2 == 1);
+  const std::size_t position = action / ACTIONS - 1;
+  const auto what = static_cast<Action>(action % ACTIONS);
+  if (what == Action::SelectAdjective) word.name_adjective(word.ranked()[position]);
+  word.move_ranked(position, what != Action::Remove);
 }
 
 const ContextRule* apply_context_rules(WordGrammar& word, Neighbour previous, Neighbour next) {

@@ -8,6 +8,7 @@
 #ifndef DRALVEX_ANALYSIS_CONTEXT_RULES_H_
 #define DRALVEX_ANALYSIS_CONTEXT_RULES_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -34,13 +35,14 @@ inline constexpr NeighbourSet IN_CLAUSE = ANY & ~bit(Neighbour::Boundary);
 enum class Target : std::uint8_t {
   Lemma,          // a word with a reading of `lemma` and `select`
   BareHomograph,  // a word with a noun and a verb reading of one stem without affix
-  QualityVerb,    // a word with a reading of a verb of quality
+  QualityVerb,    // a word with a reading of a verb of quality without prefix, bare or with -qu' alone
 };
 
 // What the rule does to the reading it names.
 enum class Action : std::uint8_t {
-  Select,  // ranks it first
-  Remove,  // ranks it last
+  Remove,           // ranks it last
+  Select,           // ranks it first
+  SelectAdjective,  // ranks it first as the adjective of the word before (WordGrammar::name_adjective)
 };
 
 struct ContextRule {
@@ -71,7 +73,7 @@ inline constexpr ContextRule CONTEXT_RULES[] = {
     {"a noun/verb homograph without affix before a verb that takes an object is that object",
      Target::BareHomograph, "", ANY, bit(Neighbour::ObjectVerb), Action::Select, "noun"},
     {"a verb of quality right after a noun is that noun's adjective", Target::QualityVerb, "",
-     bit(Neighbour::Noun), ANY, Action::Select, "verb"},
+     bit(Neighbour::Noun), ANY, Action::SelectAdjective, "verb"},
 };
 
 // What the rules read of a word as a neighbour: its best reading. A word
@@ -83,12 +85,18 @@ Neighbour neighbour_of(const WordGrammar& word);
 bool reads_context(const WordGrammar& word);
 
 // What the rules do to `word` between `previous` and `next`, as one byte:
-// NO_CHANGE where no rule matches or the one that does leaves the order as
-// it is, else the reading it moves and where. The same byte means the same
-// order, so it can stand for the context in a cache's key.
+// NO_CHANGE where no rule matches or the one that does leaves the readings
+// as they are, else the reading it moves and what it does to it. The same
+// byte means the same readings in the same order, so it can stand for the
+// context in a cache's key.
 using ContextAction = std::uint8_t;
 inline constexpr ContextAction NO_CHANGE = 0;
 ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighbour next);
+// context_action() for every pair of neighbours, by previous neighbour
+// times NEIGHBOURS plus next, each rule's reading found once; true where
+// some pair changes the order.
+using ContextActions = std::array<ContextAction, NEIGHBOURS * NEIGHBOURS>;
+bool context_actions(const WordGrammar& word, ContextActions& actions);
 // Does what the byte says.
 void apply_context_action(WordGrammar& word, ContextAction action);
 

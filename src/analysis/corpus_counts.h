@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace dralvex {
 
@@ -29,14 +30,22 @@ struct CorpusCounts {
 // The table the build made.
 CorpusCounts corpus_counts();
 
-// The count of a lemma with a part of speech; 0 where the corpus has none.
-std::uint32_t corpus_count(const CorpusCounts& counts, std::string_view lemma, std::string_view pos);
-
 // The natural logarithm of a reading's likelihood by its lemma and part of
 // speech, smoothed so that one the corpus never shows keeps a chance: its
-// count plus one, over the words counted plus the rows plus one. Always
-// below 0; a count's increase raises it.
-double corpus_log_likelihood(const CorpusCounts& counts, std::string_view lemma, std::string_view pos);
+// count (0 where the corpus has none) plus one, over the words counted plus
+// the rows plus one. Always below 0; a count's increase raises it. The rows
+// are found by a hash of the two texts, and each logarithm is taken once.
+class CorpusLikelihoods {
+ public:
+  explicit CorpusLikelihoods(CorpusCounts counts);
+  double log_likelihood(std::string_view lemma, std::string_view pos) const;
+
+ private:
+  CorpusCounts counts_;
+  std::vector<std::uint32_t> slots_;  // a row's index plus one, 0 for none; a power of two of them
+  std::vector<double> logs_;          // by row
+  double unseen_;
+};
 
 }  // namespace dralvex
 

@@ -41,7 +41,22 @@ std::size_t letter_length(std::string_view text) {
   return sequence > 0 ? sequence : 1;
 }
 
+namespace {
+
+// By byte: the index of the letter of that one byte, or -1.
+constexpr std::array<signed char, 256> single_letters() {
+  std::array<signed char, 256> table{};
+  for (signed char& letter : table) letter = -1;
+  for (std::size_t i = 0; i < std::size(KLINGON_LETTERS); ++i)
+    if (KLINGON_LETTERS[i].size() == 1) table[static_cast<unsigned char>(KLINGON_LETTERS[i][0])] = static_cast<signed char>(i);
+  return table;
+}
+constexpr std::array<signed char, 256> SINGLE_LETTERS = single_letters();
+
+}  // namespace
+
 int klingon_letter_index(std::string_view unit) {
+  if (unit.size() == 1) return SINGLE_LETTERS[static_cast<unsigned char>(unit[0])];
   for (std::size_t i = 0; i < std::size(KLINGON_LETTERS); ++i)
     if (unit == KLINGON_LETTERS[i]) return static_cast<int>(i);
   return -1;
@@ -62,6 +77,18 @@ bool klingon_alphabet_before(std::string_view a, std::string_view b) {
     b.remove_prefix(unit_b.size());
   }
   return a.empty() && !b.empty();
+}
+
+void append_alphabet_key(std::string& key, std::string_view text) {
+  while (!text.empty()) {
+    const std::string_view unit = text.substr(0, letter_length(text));
+    text.remove_prefix(unit.size());
+    if (const int letter = klingon_letter_index(unit); letter >= 0) {
+      key += static_cast<char>(letter + 1);
+    } else {
+      key += unit;
+    }
+  }
 }
 
 void append_piqad(std::string& out, std::string_view latin) {

@@ -54,6 +54,13 @@ int klingon_letter_index(std::string_view unit);
 // Klingon letter comes after every letter, by its bytes.
 bool klingon_alphabet_before(std::string_view a, std::string_view b);
 
+// Appends the key `text` sorts by in that order: a byte for each Klingon
+// letter (its place in KLINGON_LETTERS, from 1), the bytes of every other
+// unit as they are. For UTF-8 without control characters (a word as read,
+// an affix), two keys compared as bytes order their texts as
+// klingon_alphabet_before() does, so a list sorts by keys made once.
+void append_alphabet_key(std::string& key, std::string_view text);
+
 // Appends `latin` written in pIqaD: each letter and digit as its pIqaD
 // character, every other byte as it is.
 void append_piqad(std::string& out, std::string_view latin);

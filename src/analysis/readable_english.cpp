@@ -4,6 +4,7 @@
 
 #include "analysis/english_tables.h"
 #include "analysis/english_words.h"
+#include "analysis/form_keys.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
@@ -14,16 +15,14 @@ bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 const PersonWords& words_of(Person person) { return PERSON_WORDS[static_cast<std::size_t>(person)]; }
 
-template <typename Row, std::size_t N>
-const Row* row_of(const Row (&table)[N], std::string_view Row::*affix, std::string_view form) {
-  for (const Row& row : table)
-    if (row.*affix == form) return &row;
-  return nullptr;
-}
+constexpr auto VERB_SUFFIX_KEYS = keys_of(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix);
+constexpr auto NOUN_SUFFIX_KEYS = keys_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix);
+constexpr auto PREFIX_KEYS = keys_of(PREFIX_ENGLISH, &PrefixEnglish::prefix);
+static_assert(all_keyed(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix) &&
+              all_keyed(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix) && all_keyed(PREFIX_ENGLISH, &PrefixEnglish::prefix));
 
-const VerbSuffixEnglish* verb_suffix(const Morpheme& m) {
-  return row_of(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix, m.form);
-}
+const VerbSuffixEnglish* verb_suffix(const Morpheme& m) { return row_of(VERB_SUFFIX_ENGLISH, VERB_SUFFIX_KEYS, m.form); }
+const NounSuffixEnglish* noun_suffix(const Morpheme& m) { return row_of(NOUN_SUFFIX_ENGLISH, NOUN_SUFFIX_KEYS, m.form); }
 
 bool is_verb_piece(const Morpheme& m) {
   return m.role == MorphemeRole::VerbSuffix || m.role == MorphemeRole::Rover || m.role == MorphemeRole::Nominalizer;
@@ -37,17 +36,23 @@ void put(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-// `text` with each run of white space one blank and none at the ends.
+// `text` with each run of white space one blank and none at the ends: its
+// runs of other bytes appended whole.
 void squeezed(std::string_view text, std::string& out) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
   bool gap = false;
-  for (const char c : text) {
-    if (is_space(c)) {
+  while (i < n) {
+    if (is_space(text[i])) {
       gap = true;
+      ++i;
       continue;
     }
+    const std::size_t run = i;
+    while (i < n && !is_space(text[i])) ++i;
     if (gap && !out.empty()) out.push_back(' ');
     gap = false;
-    out.push_back(c);
+    out.append(text.data() + run, i - run);
   }
 }
 
@@ -152,10 +157,9 @@ void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::stri
   }
   if (count == 2 && halves[0].stem && halves[1].stem && halves[1].stem->category == Noun && !halves[1].prefix) {
     // Two nouns: an English compound, the first naming the second's kind.
-    head_.clear();
-    append_sense(halves[0].stem->gloss, head_);
+    head_.assign(first_sense(*halves[0].stem));
     head_.push_back(' ');
-    append_sense(halves[1].stem->gloss, head_);
+    head_.append(first_sense(*halves[1].stem));
     noun_phrase(halves[1], head_, {}, false, text_);
   } else {
     for (std::size_t i = 0; i < count; ++i) half(halves[i], text_);
@@ -163,12 +167,38 @@ void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::stri
   squeezed(text_, out);
 }
 
+std::string_view ReadableEnglish::first_sense(const Morpheme& stem) {
+  if (stem.entry < 0) {
+    sense_.clear();
+    append_sense(stem.gloss, sense_);
+    return sense_;
+  }
+  return senses_.get(static_cast<std::size_t>(stem.entry), stem.gloss, append_sense);
+}
+
+// Puts a stem's first sense in head_.
+void ReadableEnglish::sense_of(const Morpheme& stem) {
+  head_.assign(first_sense(stem));
+  for (const StemSense& row : STEM_SENSES)
+    if (row.word == stem.form && row.category == stem.category) head_.assign(row.sense);
+}
+
+void ReadableEnglish::write_adjective(MorphemeList morphemes, std::string& out) {
+  out.clear();
+  text_.clear();
+  if (morphemes.count == 0) return;
+  for (const Morpheme* m = morphemes.begin() + 1; m != morphemes.end(); ++m) {
+    const VerbSuffixEnglish* row = is_verb_piece(*m) ? verb_suffix(*m) : nullptr;
+    if (row && row->part == VerbPart::Emphasis) put(text_, row->words);
+  }
+  sense_of(*morphemes.begin());
+  put(text_, starts_with_be(head_) ? std::string_view(head_).substr(3) : std::string_view(head_));
+  squeezed(text_, out);
+}
+
 void ReadableEnglish::half(const Half& h, std::string& out) {
   if (!h.stem) return;
-  head_.clear();
-  append_sense(h.stem->gloss, head_);
-  for (const StemSense& row : STEM_SENSES)
-    if (row.word == h.stem->form && row.category == h.stem->category) head_.assign(row.sense);
+  sense_of(*h.stem);
   switch (h.stem->category) {
     case Verb:
       verb_half(h, out);
@@ -212,7 +242,7 @@ void ReadableEnglish::verb_half(const Half& h, std::string& out) {
     bool plural = false;
     for (const Morpheme* m = h.begin; m != h.end; ++m)
       if (m->role == MorphemeRole::NounSuffix) {
-        const NounSuffixEnglish* row = row_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix, m->form);
+        const NounSuffixEnglish* row = noun_suffix(*m);
         plural = plural || (row && row->part == NounPart::Plural);
       }
     inner_.assign(" ");
@@ -241,7 +271,7 @@ void ReadableEnglish::verb_half(const Half& h, std::string& out) {
 void ReadableEnglish::build_clause(const Half& h, Clause& c) {
   const PrefixEnglish* prefix = &NO_PREFIX_ENGLISH;
   if (h.prefix) {
-    const PrefixEnglish* row = row_of(PREFIX_ENGLISH, &PrefixEnglish::prefix, h.prefix->form);
+    const PrefixEnglish* row = row_of(PREFIX_ENGLISH, PREFIX_KEYS, h.prefix->form);
     if (row) prefix = row;
   }
   bool indefinite = false;
@@ -438,7 +468,7 @@ void ReadableEnglish::noun_phrase(const Half& h, std::string_view head, std::str
   for (const Morpheme* m = h.end; m != h.begin;) {
     --m;
     if (m->role != MorphemeRole::NounSuffix) continue;
-    const NounSuffixEnglish* row = row_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix, m->form);
+    const NounSuffixEnglish* row = noun_suffix(*m);
     if (!row) continue;
     switch (row->part) {
       case NounPart::Preposition:

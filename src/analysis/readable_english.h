@@ -32,6 +32,7 @@
 #include <string_view>
 
 #include "analysis/english_tables.h"
+#include "analysis/entry_texts.h"
 #include "analysis/reading_sink.h"
 
 namespace dralvex {
@@ -43,11 +44,18 @@ class ReadableEnglish {
   // (which a number's text is taken from). Single blanks, no blank at the
   // ends; empty for NotFound and a kind outside 1 to 10.
   void write(std::int32_t kind, MorphemeList morphemes, std::string_view english, std::string& out);
+  // Replaces `out` with the readable English of a verb of quality that
+  // stands as the adjective of a noun: its sense without "be", after the
+  // word of -qu' ("really big").
+  void write_adjective(MorphemeList morphemes, std::string& out);
 
  private:
   struct Half;
   struct Clause;
 
+  // A stem's first sense (english_words.h), made once per entry.
+  std::string_view first_sense(const Morpheme& stem);
+  void sense_of(const Morpheme& stem);
   void half(const Half& h, std::string& out);
   void noun_phrase(const Half& h, std::string_view head, std::string_view after, bool bare, std::string& out);
   void verb_half(const Half& h, std::string& out);
@@ -57,6 +65,7 @@ class ReadableEnglish {
   void say_relative(const Clause& c, std::string& out);
   void say_clause(const Clause& c, std::string& out);
 
+  EntryTexts senses_;
   // Scratch, reused from reading to reading.
   std::string head_;     // the stem's sense
   std::string phrase_;   // the verb phrase being built
@@ -64,6 +73,7 @@ class ReadableEnglish {
   std::string adverbs_;  // of type 6, said after the subject
   std::string words_;
   std::string text_;
+  std::string sense_;  // of a stem without an entry
 };
 
 }  // namespace dralvex

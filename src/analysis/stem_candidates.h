@@ -19,6 +19,20 @@ class Lexicon;
 void stem_candidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view text, std::size_t prefix_length,
                      std::vector<int>& out);
 
+// An entry a stem can be, and where it can stand.
+struct StemCandidate {
+  int entry;
+  bool at_start;       // its word begins the text
+  bool behind_prefix;  // its word begins the letters behind the prefix
+};
+
+// The same entries, each with the places its word fits, so that the walk
+// that found them is not done again: one walk of the index for each place,
+// the two lists merged. The plain walk compares every entry's word at both
+// places instead, and keeps those that fit one.
+void stem_candidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view text, std::size_t prefix_length,
+                     std::vector<StemCandidate>& out);
+
 }  // namespace dralvex
 
 #endif  // DRALVEX_ANALYSIS_STEM_CANDIDATES_H_

@@ -73,6 +73,7 @@ class WordAnalysis {
   ContextAction context_action(Neighbour previous, Neighbour next) const {
     return dralvex::context_action(grammar_, previous, next);
   }
+  bool context_actions(ContextActions& actions) const { return dralvex::context_actions(grammar_, actions); }
   void apply_context_action(ContextAction action) { dralvex::apply_context_action(grammar_, action); }
 
   // The spellings suggested for a word without a reading, best first: none

@@ -14,6 +14,8 @@
 #include "analysis/english.h"
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
+#include "analysis/stem_candidates.h"
+#include "io/text_buffer.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -23,8 +25,8 @@ struct WordWalk {
   LexiconWalk walk;
   std::string_view word;
   std::vector<Morpheme>& pieces;  // in word order; callers cut it back between tries
-  std::string& english;
-  std::vector<int>& compound_candidates;
+  TextBuffer& english;
+  std::vector<StemCandidate>& compound_candidates;
   ReadingSink& sink;
   bool found = false;  // a reading has been handed on
 
@@ -35,7 +37,7 @@ struct WordWalk {
     const MorphemeList list{pieces.data(), pieces.size()};
     english.clear();
     render_english(kind, word, list, english);
-    sink.take(Reading{kind, word, english, warning, list});
+    sink.take(Reading{kind, word, english.view(), warning, list});
   }
 
   // The piece of the word at `position` that entry `entry_index` stands for.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/analyzer.h"
+#include "app/input_files.h"
 #include "app/program.h"
 #include "app/progress_line.h"
 #include "render/apertium_stream.h"
@@ -22,9 +23,8 @@ namespace dralvex {
 
 namespace {
 
-// Input is read, and output handed to the console, in blocks of this size:
-// memory stays the same whatever the size of the input.
-constexpr std::size_t BLOCK_SIZE = 65536;
+// Output is handed to the console in blocks of the input's size.
+constexpr std::size_t BLOCK_SIZE = INPUT_BLOCK_SIZE;
 
 // Gathers output and writes it to the console a block at a time, and
 // colour sequences (of a coloured run) its own way, after the text before
@@ -44,6 +44,10 @@ class OutputBlocks final : public OutputTaker {
   void colour(std::string_view sequence) override {
     spill();
     console_.write_control(sequence);
+  }
+  void take_bytes(std::string_view bytes) override {
+    spill();
+    console_.write(bytes);
   }
 
  private:
@@ -106,55 +110,28 @@ int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& 
   feed.set_language(p.lexicon, p.language);
   auto& out = blocks;
   ProgressLine progress(console, p.show_progress, p.terminal_width, p.progress_clock);
-  auto report = [&](const std::string& message) {
+  std::uint64_t bytes = 0;
+  InputSteps steps;
+  steps.report = [&](const std::string& message) {
     out.flush();
     progress.erase();  // a message never follows the line on its row
     console.write_error("dralvex: " + message + "\n");
   };
-  std::uint64_t bytes = 0;
-
-  int status = EXIT_OK;
-  const std::vector<std::string> names = files.empty() ? std::vector<std::string>{"-"} : files;
-  std::string block(BLOCK_SIZE, '\0');
-  for (const std::string& name : names) {
-    std::unique_ptr<InputFile> opened;
-    InputFile* file = &p.standard_input;
-    if (name != "-") {
-      OpenResult<InputFile> result = p.fs.open_for_reading(name);
-      if (!result.file) {
-        report("cannot open " + name + ": " + error_text(result.error));
-        status = EXIT_TROUBLE;
-        continue;
-      }
-      opened = std::move(result.file);
-      file = opened.get();
-    }
-    auto cannot_read = [&](int error) {
-      report("cannot read " + name + ": " + error_text(error));
-      status = EXIT_TROUBLE;
-    };
-    if (file->is_standard_output()) {
-      cannot_read(INPUT_IS_OUTPUT);  // it would read back what is written, without end
-      continue;
-    }
-    progress.add_input(file->known_size());
-    feed.begin_input(names.size() > 1 ? std::string_view(name) : std::string_view());
-    for (;;) {
-      out.flush();  // the reader of a pipe gets each answer before the program waits
-      if (console.output_failed()) break;
-      const std::size_t n = file->read(block.data(), block.size());
-      if (n == 0) break;
-      bytes += n;
-      feed.feed(std::string_view(block.data(), n));
-      progress.update(bytes, feed.words());
-    }
-    feed.end_input();
-    if (console.output_failed()) break;
-    if (file->error() != 0) cannot_read(file->error());
-  }
+  steps.flush = [&] { out.flush(); };
+  steps.begin = [&](std::string_view name, InputFile& file) {
+    progress.add_input(file.known_size());
+    feed.begin_input(name);
+  };
+  steps.block = [&](std::string_view block) {
+    bytes += block.size();
+    feed.feed(block);
+    progress.update(bytes, feed.words());
+  };
+  steps.end = [&] { feed.end_input(); };
+  const int status = read_input_files(p, files, steps);
   feed.end_run();
   const std::string notice = renderer->notice();
-  if (!notice.empty()) report(notice);
+  if (!notice.empty()) steps.report(notice);
   out.flush();
   progress.erase();
   return status;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/generator.h"
+#include "app/input_files.h"
 #include "app/program.h"
 #include "io/utf8.h"
 #include "render/paradigm_table.h"
@@ -11,8 +12,6 @@
 namespace dralvex {
 
 namespace {
-
-constexpr std::size_t BLOCK_SIZE = 65536;
 
 // Cuts blocks of input into lines and answers each with its word.
 class AnalysisLines {
@@ -88,41 +87,16 @@ int run_generation(Program& p, const std::vector<std::string>& files) {
     out.clear();
     console.flush();
   };
-  int status = EXIT_OK;
-  auto report = [&](const std::string& message) {
+  InputSteps steps;
+  steps.report = [&](const std::string& message) {
     flush();
     console.write_error("dralvex: " + message + "\n");
-    status = EXIT_TROUBLE;
   };
-  const std::vector<std::string> names = files.empty() ? std::vector<std::string>{"-"} : files;
-  std::string block(BLOCK_SIZE, '\0');
-  for (const std::string& name : names) {
-    std::unique_ptr<InputFile> opened;
-    InputFile* file = &p.standard_input;
-    if (name != "-") {
-      OpenResult<InputFile> result = p.fs.open_for_reading(name);
-      if (!result.file) {
-        report("cannot open " + name + ": " + error_text(result.error));
-        continue;
-      }
-      opened = std::move(result.file);
-      file = opened.get();
-    }
-    if (file->is_standard_output()) {
-      report("cannot read " + name + ": " + error_text(INPUT_IS_OUTPUT));
-      continue;
-    }
-    for (;;) {
-      flush();  // the reader of a pipe has each answer before the program waits
-      if (console.output_failed()) break;
-      const std::size_t n = file->read(block.data(), block.size());
-      if (n == 0) break;
-      lines.feed(std::string_view(block.data(), n));
-    }
-    lines.end_input();
-    if (console.output_failed()) break;
-    if (file->error() != 0) report("cannot read " + name + ": " + error_text(file->error()));
-  }
+  steps.flush = flush;
+  steps.begin = [](std::string_view, InputFile&) {};
+  steps.block = [&](std::string_view block) { lines.feed(block); };
+  steps.end = [&] { lines.end_input(); };
+  const int status = read_input_files(p, files, steps);
   flush();
   return status;
 }

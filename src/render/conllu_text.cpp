@@ -267,6 +267,8 @@ void append_features(std::string& out, const WordAnalysis& analysis, std::size_t
 
 void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   std::string& columns = out.buffer();
+  out.klingon(analysis.word());
+  columns += '\t';
   if (!analysis.found()) {
     columns += "_\tX\t_\t_\t_\t_\t_\t";
     return;
@@ -290,12 +292,13 @@ void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   misc.item("Warn=", codes);
 }
 
-void ConlluRenderer::place(const PlacedWord& word, std::string_view columns, Output& out) {
+void ConlluRenderer::place(const PlacedWord&, std::string_view columns, Output& out) {
   out_ = &out;
   flush_other();
-  add_token(out.in_script(word.latin), {}, {}, false);
+  // The form, then a tab and the columns from LEMMA on, as word() made them.
+  begin_token(columns.substr(0, columns.find('\t')), false);
   lines_ += columns;
-  misc_empty_ = columns.empty() || columns.back() == '\t';
+  misc_empty_ = columns.back() == '\t';
 }
 
 void ConlluRenderer::mark(const Mark& mark, Output& out) {
@@ -398,10 +401,10 @@ void ConlluRenderer::end_token(Next next) {
   lines_ += '\n';
 }
 
-// Begins the line of a token: its ID and form, and for a token that is no
-// word (`upos` not empty) the rest of it.
-void ConlluRenderer::add_token(std::string_view form, std::string_view lemma, std::string_view upos,
-                               bool final_punctuation) {
+// A token begins: the open one ends, and so does the sentence where the
+// token cannot be in it; the form joins the text line, the ID and a tab
+// begin its line.
+void ConlluRenderer::begin_token(std::string_view form, bool final_punctuation) {
   if (open_token_) end_token(Next::Token);
   blank_line_ = false;
   if (closing_ && !final_punctuation) end_sentence(*out_);
@@ -411,12 +414,19 @@ void ConlluRenderer::add_token(std::string_view form, std::string_view lemma, st
   gap_ = false;
   text_ += form;
   ++tokens_;
-  append_number(lines_, tokens_);
-  lines_ += '\t';
-  lines_ += form;
+  id_.count();
+  // A character at a time: an ID has a few digits.
+  for (const char digit : id_.digits()) lines_ += digit;
   lines_ += '\t';
   open_token_ = true;
-  if (upos.empty()) return;
+}
+
+// A token that is no word: its line to MISC, which waits for what follows.
+void ConlluRenderer::add_token(std::string_view form, std::string_view lemma, std::string_view upos,
+                               bool final_punctuation) {
+  begin_token(form, final_punctuation);
+  lines_ += form;
+  lines_ += '\t';
   lines_ += lemma;
   lines_ += '\t';
   lines_ += upos;
@@ -434,11 +444,12 @@ void ConlluRenderer::end_sentence(Output& out) {
   text += "\n# text = ";
   text += text_;
   text += '\n';
-  text += lines_;
-  text += '\n';
+  out.text_gathered(lines_);
+  out.text('\n');
   text_.clear();
   lines_.clear();
   tokens_ = 0;
+  id_ = DecimalCounter();
 }
 
 }  // namespace dralvex

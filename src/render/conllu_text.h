@@ -21,8 +21,9 @@
 // U+FFFD, in the form and the text line alike, a control character is
 // white space. The white space of other scripts (no-break, wide and
 // ideographic spaces, the line and paragraph separators) is white space
-// too, never a token, and a dot in a MISC value. A word's columns from LEMMA to MISC depend on the word
-// alone (word()); its ID, form and SpaceAfter on its place (place()).
+// too, never a token, and a dot in a MISC value. A word's columns from FORM
+// to MISC depend on the word alone (word()); its ID, SpaceAfter and the
+// sentence on its place (place()).
 #ifndef DRALVEX_RENDER_CONLLU_TEXT_H_
 #define DRALVEX_RENDER_CONLLU_TEXT_H_
 
@@ -36,6 +37,29 @@
 namespace dralvex {
 
 inline constexpr std::size_t SENTENCE_TEXT_LIMIT = 65536;
+
+// A count kept in decimal digits, counted up in place: cheaper than
+// writing a number anew each time it grows by one.
+class DecimalCounter {
+ public:
+  void count() {
+    for (std::size_t i = SIZE; i-- > first_;) {
+      if (digits_[i] != '9') {
+        ++digits_[i];
+        return;
+      }
+      digits_[i] = '0';
+    }
+    digits_[--first_] = '1';
+  }
+  std::string_view digits() const { return {digits_ + first_, SIZE - first_}; }
+
+ private:
+  static constexpr std::size_t SIZE = 20;  // the digits of any 64-bit count
+  char digits_[SIZE] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                        '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+  std::size_t first_ = SIZE - 1;
+};
 // The most bytes of a token that is no word; a longer run goes on in the next.
 inline constexpr std::size_t OTHER_TOKEN_BYTES = 4096;
 
@@ -54,6 +78,7 @@ class ConlluRenderer final : public Renderer {
  private:
   enum class Next { Blank, Token, End };
   void end_token(Next next);
+  void begin_token(std::string_view form, bool final_punctuation);
   void add_token(std::string_view form, std::string_view lemma, std::string_view upos, bool final_punctuation);
   void flush_other();
   void white_space(Output& out);
@@ -66,6 +91,7 @@ class ConlluRenderer final : public Renderer {
   std::string clean_;       // other_ made valid UTF-8, being cut into tokens
   std::string form_;        // scratch
   std::size_t tokens_ = 0;  // in the sentence
+  DecimalCounter id_;       // tokens_ in decimal
   bool other_digits_ = false;  // other_ holds digits
   bool gap_ = false;         // white space since the last token
   bool open_token_ = false;  // the last token's line waits for what follows it

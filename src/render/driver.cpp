@@ -25,6 +25,18 @@ bool ends_clause(std::string_view other) {
   return other.size() == 1 ? other[0] == '\n' : other.find('\n') != std::string_view::npos;
 }
 
+// Hands each reading to a renderer of the readings alone as the analyzer
+// finds it.
+class ReadingsToRenderer final : public ReadingSink {
+ public:
+  ReadingsToRenderer(Renderer& renderer, Output& out) : renderer_(renderer), out_(out) {}
+  void take(const Reading& reading) override { renderer_.reading(reading, out_); }
+
+ private:
+  Renderer& renderer_;
+  Output& out_;
+};
+
 }  // namespace
 
 RenderDriver::RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& suggester, Output& out,
@@ -85,6 +97,10 @@ void RenderDriver::analyse(std::string_view latin, std::string_view written) {
 }
 
 void RenderDriver::render(std::string_view latin, std::string_view written, Output& out) {
+  if (needs_.detail == WordAnalysis::Detail::Readings) {
+    ReadingsToRenderer to(renderer_, out);
+    return analyzer_.analyze(latin, to);
+  }
   analyse(latin, written);
   renderer_.word(analysis_, out);
 }
@@ -101,15 +117,7 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   } else {
     analyse(latin, written);
     entry.alone = analysis_.neighbour();
-    entry.reads = false;
-    if (analysis_.reads_context()) {
-      for (std::size_t b = 0; b < NEIGHBOURS; ++b)
-        for (std::size_t n = 0; n < NEIGHBOURS; ++n) {
-          ContextAction& action = entry.actions[b * NEIGHBOURS + n];
-          action = analysis_.context_action(static_cast<Neighbour>(b), static_cast<Neighbour>(n));
-          entry.reads = entry.reads || action != NO_CHANGE;
-        }
-    }
+    entry.reads = analysis_.context_actions(entry.actions);
     scratch_.assign(1, context_byte(entry.alone, entry.reads));
     if (entry.reads) scratch_.append(entry.actions.begin(), entry.actions.end());
     const std::size_t start = scratch_.size();

@@ -7,15 +7,22 @@ namespace dralvex {
 
 namespace {
 
-// A word's two pieces as one text: the top's length, the top, the bottom.
+// A word's two pieces as one text: the top's length and the display
+// widths of the two, the top, the bottom; so place() measures nothing.
+struct PiecesHeader {
+  std::uint32_t top_size, top_width, bottom_width;
+};
+
 void put_pieces(Output& out, std::string_view top_latin, std::string_view mark, std::string_view bottom) {
   std::string& text = out.buffer();
   const std::size_t start = text.size();
-  text.append(sizeof(std::uint32_t), '\0');
+  text.append(sizeof(PiecesHeader), '\0');
   text += mark;
   out.klingon(top_latin);
-  const auto length = static_cast<std::uint32_t>(text.size() - start - sizeof(std::uint32_t));
-  std::memcpy(&text[start], &length, sizeof length);
+  const std::string_view top = std::string_view(text).substr(start + sizeof(PiecesHeader));
+  const PiecesHeader header{static_cast<std::uint32_t>(top.size()), static_cast<std::uint32_t>(display_width(top)),
+                            static_cast<std::uint32_t>(display_width(bottom))};
+  std::memcpy(&text[start], &header, sizeof header);
   text += bottom;
 }
 
@@ -34,10 +41,11 @@ void GlossRenderer::word(const WordAnalysis& analysis, Output& out) {
 }
 
 void GlossRenderer::place(const PlacedWord&, std::string_view pieces, Output& out) {
-  std::uint32_t length;
-  std::memcpy(&length, pieces.data(), sizeof length);
-  pieces.remove_prefix(sizeof length);
-  gloss(out).word(pieces.substr(0, length), pieces.substr(length));
+  PiecesHeader header;
+  std::memcpy(&header, pieces.data(), sizeof header);
+  pieces.remove_prefix(sizeof header);
+  gloss(out).word(pieces.substr(0, header.top_size), pieces.substr(header.top_size), header.top_width,
+                  header.bottom_width);
 }
 
 // A line feed ends a line of the text; a carriage return before it is one

@@ -21,55 +21,71 @@ std::size_t display_width(std::string_view text) {
 }
 
 void InterlinearGloss::word(std::string_view top, std::string_view bottom) {
+  word(top, bottom, display_width(top), display_width(bottom));
+}
+
+void InterlinearGloss::word(std::string_view top, std::string_view bottom, std::size_t top_width,
+                            std::size_t bottom_width) {
   place_column();
-  column_top_ = top;
-  column_bottom_ = bottom;
-  column_waits_ = true;
-}
-
-void InterlinearGloss::punctuation(std::string_view mark) {
-  if (column_waits_ && display_width(column_top_) >= width_) place_column();
-  if (!column_waits_) return word(mark, "");
-  column_top_ += mark;
-}
-
-void InterlinearGloss::place_column() {
-  if (!column_waits_) return;
-  column_waits_ = false;
-  const std::size_t top_width = display_width(column_top_), bottom_width = display_width(column_bottom_);
-  const std::size_t column = std::max(top_width, bottom_width);
-  if (!row_empty_ && row_width_ + COLUMN_GAP + column > width_) write_row();
-  if (!line_started_ && wrote_line_) out_ += '\n';
-  line_started_ = true;
   if (!row_empty_) {
     // Both lines of the row are padded to the row's width: every column
     // starts where the widest of the pieces before it ended.
     pad(top_, row_width_ + COLUMN_GAP - top_width_);
     pad(bottom_, row_width_ + COLUMN_GAP - bottom_width_);
-    top_width_ = bottom_width_ = row_width_ + COLUMN_GAP;
   }
-  top_ += column_top_;
-  bottom_ += column_bottom_;
-  top_width_ += top_width;
-  bottom_width_ += bottom_width;
-  row_width_ = std::max(top_width_, bottom_width_);
-  row_empty_ = false;
+  column_top_ = top_.size();
+  column_bottom_ = bottom_.size();
+  top_ += top;
+  bottom_ += bottom;
+  column_top_width_ = top_width;
+  column_bottom_width_ = bottom_width;
+  column_waits_ = true;
 }
 
-void InterlinearGloss::write_row() {
-  out_ += top_;
+void InterlinearGloss::punctuation(std::string_view mark) {
+  if (column_waits_ && column_top_width_ >= width_) place_column();
+  if (!column_waits_) return word(mark, "");
+  top_ += mark;
+  column_top_width_ += display_width(mark);
+}
+
+void InterlinearGloss::place_column() {
+  if (!column_waits_) return;
+  column_waits_ = false;
+  const std::size_t column = std::max(column_top_width_, column_bottom_width_);
+  if (!row_empty_ && row_width_ + COLUMN_GAP + column > width_) {
+    // It starts the next row, without the blanks before it.
+    write_row(placed_top_, placed_bottom_);
+    top_.erase(0, column_top_);
+    bottom_.erase(0, column_bottom_);
+  }
+  if (!line_started_ && wrote_line_) out_ += '\n';
+  line_started_ = true;
+  if (!row_empty_) top_width_ = bottom_width_ = row_width_ + COLUMN_GAP;
+  top_width_ += column_top_width_;
+  bottom_width_ += column_bottom_width_;
+  row_width_ = std::max(top_width_, bottom_width_);
+  row_empty_ = false;
+  placed_top_ = top_.size();
+  placed_bottom_ = bottom_.size();
+}
+
+void InterlinearGloss::write_row(std::size_t top_end, std::size_t bottom_end) {
+  out_.append(top_, 0, top_end);
   out_ += '\n';
-  out_ += bottom_;
+  out_.append(bottom_, 0, bottom_end);
   out_ += '\n';
-  top_.clear();
-  bottom_.clear();
   top_width_ = bottom_width_ = row_width_ = 0;
   row_empty_ = true;
 }
 
 void InterlinearGloss::end_line() {
   place_column();
-  if (!row_empty_) write_row();
+  if (!row_empty_) {
+    write_row(top_.size(), bottom_.size());
+    top_.clear();
+    bottom_.clear();
+  }
   if (line_started_) wrote_line_ = true;
   line_started_ = false;
 }

@@ -28,6 +28,8 @@ class InterlinearGloss {
 
   // A word of the line: `top` over `bottom`.
   void word(std::string_view top, std::string_view bottom);
+  // The same where the pieces' display widths are known.
+  void word(std::string_view top, std::string_view bottom, std::size_t top_width, std::size_t bottom_width);
   // Punctuation: written on the top line right after the last word, or as
   // a column of its own at the start of a line (or after a row's worth of
   // marks).
@@ -39,15 +41,21 @@ class InterlinearGloss {
   // Puts the column that waits into the row, or into a new one when it
   // does not fit.
   void place_column();
-  void write_row();
+  // Writes the first bytes of the row's two lines.
+  void write_row(std::size_t top_end, std::size_t bottom_end);
 
   std::string& out_;
   std::size_t width_;
-  std::string top_, bottom_;     // the row so far, without the blanks after its last column
-  std::size_t top_width_ = 0, bottom_width_ = 0;  // in columns of the screen
+  // The row so far, the column that waits at its end (after the blanks
+  // that would put it in this row), so its pieces are copied once.
+  std::string top_, bottom_;
+  std::size_t placed_top_ = 0, placed_bottom_ = 0;  // the bytes of the row before the column
+  std::size_t top_width_ = 0, bottom_width_ = 0;  // of the row before it, in columns of the screen
   std::size_t row_width_ = 0;    // of the widest of the two
   bool row_empty_ = true;
-  std::string column_top_, column_bottom_;  // the column that waits
+  // The column that waits: where its pieces start, and their widths.
+  std::size_t column_top_ = 0, column_bottom_ = 0;
+  std::size_t column_top_width_ = 0, column_bottom_width_ = 0;
   bool column_waits_ = false;
   bool line_started_ = false;    // the line has written a row or holds a column
   bool wrote_line_ = false;      // a line of the text has been written

@@ -13,9 +13,9 @@
 #ifndef DRALVEX_RENDER_JSON_LINES_H_
 #define DRALVEX_RENDER_JSON_LINES_H_
 
-#include <string>
 #include <string_view>
 
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -33,10 +33,18 @@ class JsonRenderer final : public Renderer {
     return needs;
   }
   void word(const WordAnalysis& analysis, Output& out) override;
+
+ private:
+  TextBuffer line_;  // the line being written, handed to the output whole
 };
 
 // Appends `text` as a JSON string, quotes included, escaped as above.
-void append_json_string(std::string& out, std::string_view text);
+void append_json_string(TextBuffer& out, std::string_view text);
+
+// Writes `value` at `at` with three decimals, exactly as std::to_chars does
+// in fixed notation (the exact value rounded to the nearest, a tie to
+// even), in at most `end - at` bytes; returns the end of what it wrote.
+char* put_fixed3(double value, char* at, char* end);
 
 }  // namespace dralvex
 

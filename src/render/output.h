@@ -18,11 +18,14 @@ namespace dralvex {
 
 // Whoever writes the output's text out: once a word has ended and a block
 // is gathered, and, in a coloured run, before each colour sequence, which it
-// writes its own way.
+// writes its own way; and a block or more of bytes that a renderer gathered
+// itself, after the text before them, where they are.
 class OutputTaker {
  public:
   virtual void take_block() = 0;
   virtual void colour(std::string_view sequence) = 0;
+  // Writes what is gathered, then `bytes`.
+  virtual void take_bytes(std::string_view bytes) = 0;
 
  protected:
   ~OutputTaker() = default;
@@ -38,6 +41,12 @@ class Output {
       : text_(text), script_(script), taker_(taker), coloured_(coloured && taker != nullptr), block_(block) {}
 
   void text(std::string_view bytes) { text_.append(bytes.data(), bytes.size()); }
+  // The same for bytes a renderer gathered on its own (a sentence, say):
+  // a block or more of them is handed to the taker as it is, not copied.
+  void text_gathered(std::string_view bytes) {
+    if (taker_ != nullptr && bytes.size() >= block_) return taker_->take_bytes(bytes);
+    text(bytes);
+  }
   void text(char c) { text_ += c; }
   void number(std::uint64_t value);
   // `latin`, a text of Klingon letters, in the run's script.

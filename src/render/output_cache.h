@@ -14,7 +14,7 @@
 // at the start of an input skipped, a long word cut to its first bytes), so
 // the word as handed on is the whole key. A format whose bytes depend on
 // more than that keeps only the part that does not: CoNLL-U numbers
-// sentences and tokens, so it keeps a token's columns from LEMMA on. Only
+// sentences and tokens, so it keeps a token's columns from FORM on. Only
 // bytes gathered as text can be kept: coloured output, whose colour
 // sequences go to the console another way, is not.
 //

@@ -1,5 +1,7 @@
 #include "render/reading_page.h"
 
+#include <array>
+
 #include "analysis/klingon_letters.h"
 #include "analysis/result_kinds.h"
 #include "io/utf8.h"
@@ -21,9 +23,30 @@ bool allowed_in_html(char32_t c) {
   return (c & 0xFFFE) != 0xFFFE;
 }
 
+// The bytes that stand for themselves in HTML text: printable ASCII but the
+// markup characters, the tab and the form feed. A line feed does too, but
+// not after a carriage return, which is one line break with it.
+constexpr std::array<bool, 256> plain_bytes() {
+  std::array<bool, 256> table{};
+  for (int c = 0x20; c < 0x7F; ++c) table[c] = true;
+  for (const char c : {'&', '<', '>', '"', '\''}) table[static_cast<unsigned char>(c)] = false;
+  table['\t'] = table['\f'] = true;
+  return table;
+}
+constexpr std::array<bool, 256> PLAIN_BYTES = plain_bytes();
+
 void escape(std::string& out, std::string_view text, bool& after_cr) {
   std::size_t i = 0;
   while (i < text.size()) {
+    // Most text is plain: a run of it is appended at once.
+    std::size_t run = i;
+    while (run < text.size() && PLAIN_BYTES[static_cast<unsigned char>(text[run])]) ++run;
+    if (run > i) {
+      out.append(text.data() + i, run - i);
+      after_cr = false;
+      i = run;
+      if (i == text.size()) return;
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     const bool was_cr = after_cr;
     after_cr = c == '\r';
@@ -100,21 +123,35 @@ void ReadingPage::begin_text(std::string_view name) {
   after_cr_ = false;
 }
 
+namespace {
+
+// How many bytes at the end of `text` are held back for the next piece: a
+// last character of more than one byte, which may go on there.
+std::size_t held_back(std::string_view text) {
+  const std::size_t end = text.size();
+  std::size_t start = end;
+  while (start > 0 && end - start < 4 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  return start > 0 && static_cast<unsigned char>(text[start - 1]) >= 0xC0 ? end - start + 1 : 0;
+}
+
+}  // namespace
+
 void ReadingPage::between(std::string_view bytes) {
   // Written at once, all but a character that may go on in the next piece,
   // so a pipe has the text before the program waits for more.
+  if (between_.empty()) {
+    // Nothing held back: the piece is escaped where it is.
+    const std::size_t end = bytes.size() - held_back(bytes);
+    escape(out_, bytes.substr(0, end), after_cr_);
+    between_.assign(bytes.data() + end, bytes.size() - end);
+    return;
+  }
   between_ += bytes;
   write_between(false);
 }
 
 void ReadingPage::write_between(bool all) {
-  std::size_t end = between_.size();
-  if (!all) {
-    // Back to the start of the last character, which may be incomplete.
-    std::size_t start = end;
-    while (start > 0 && end - start < 4 && (static_cast<unsigned char>(between_[start - 1]) & 0xC0) == 0x80) --start;
-    if (start > 0 && static_cast<unsigned char>(between_[start - 1]) >= 0xC0) end = start - 1;
-  }
+  const std::size_t end = between_.size() - (all ? 0 : held_back(between_));
   escape(out_, std::string_view(between_).substr(0, end), after_cr_);
   between_.erase(0, end);
 }

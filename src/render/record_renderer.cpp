@@ -21,9 +21,22 @@ class ToOutput final : public ColouredText {
 }  // namespace
 
 void RecordRenderer::word(const WordAnalysis& analysis, Output& out) {
-  ToOutput to(out);
-  if (!analysis.found()) return put_record(analysis.verdict(), to);
-  for (std::size_t i = 0; i < analysis.size(); ++i) put_record(analysis.reading(i), to);
+  if (!analysis.found()) return reading(analysis.verdict(), out);
+  for (std::size_t i = 0; i < analysis.size(); ++i) reading(analysis.reading(i), out);
+}
+
+void RecordRenderer::reading(const Reading& reading, Output& out) {
+  if (out.coloured()) {
+    ToOutput to(out);
+    return put_record(reading, to);
+  }
+  // Built of short pieces, then written at once.
+  record_.clear();
+  if (append_record_start(reading, record_)) {
+    record_.append(out.in_script(reading.word));
+    append_record_end(reading, record_);
+  }
+  out.text(record_.view());
 }
 
 void RecordRenderer::end_run(std::uint64_t words, Output& out) {

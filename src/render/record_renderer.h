@@ -2,12 +2,14 @@
 // (result_output.h: the warnings, a line feed, the label, the word, ": " and
 // the English), in analysis order, a word without a reading its NOT FOUND
 // record; one line feed after the last record of the run when there was
-// any. In a coloured run the tag and the word take the colour of the
+// any. The driver hands it each reading as the analyzer finds it, with no
+// grammar worked out. In a coloured run the tag and the word take the colour of the
 // reading's kind and each warning its own. Words are cut as the menus cut
 // them.
 #ifndef DRALVEX_RENDER_RECORD_RENDERER_H_
 #define DRALVEX_RENDER_RECORD_RENDERER_H_
 
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -20,8 +22,13 @@ class RecordRenderer final : public Renderer {
     needs.detail = WordAnalysis::Detail::Readings;
     return needs;
   }
+  // The readings of a whole analysis, as reading() writes them.
   void word(const WordAnalysis& analysis, Output& out) override;
+  void reading(const Reading& reading, Output& out) override;
   void end_run(std::uint64_t words, Output& out) override;
+
+ private:
+  TextBuffer record_;  // the reading being written
 };
 
 }  // namespace dralvex

@@ -6,6 +6,9 @@
 //
 //   begin_input(name)   an input begins; `name` is empty when there is one
 //   word(analysis)      a word's bytes that depend on its analysis alone
+//   reading(reading)    for a renderer of the readings alone
+//                       (needs().detail is Readings): in place of word(),
+//                       each reading as the analyzer finds it
 //   place(word, bytes)  for a renderer that places words (needs().places):
 //                       puts a word's bytes, made by word() now or before
 //                       and kept, where they belong (a sentence, a row)
@@ -85,6 +88,10 @@ class Renderer {
   virtual RenderNeeds needs() const = 0;
   virtual void begin_input(std::string_view /*name*/, Output& /*out*/) {}
   virtual void word(const WordAnalysis& analysis, Output& out) = 0;
+  // With needs().detail Readings the driver works out no grammar: it hands
+  // each reading of a word here as the analyzer finds it, in analysis
+  // order, and a word without one its NotFound verdict.
+  virtual void reading(const Reading& /*reading*/, Output& /*out*/) {}
   virtual void place(const PlacedWord& /*word*/, std::string_view /*bytes*/, Output& /*out*/) {}
   virtual void mark(const Mark& /*mark*/, Output& /*out*/) {}
   // The letters of a word's run past its limit, as written (the word came

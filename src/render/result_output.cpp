@@ -91,9 +91,11 @@ void append_coloured_record(const Reading& reading, std::string& out, Script scr
 }
 
 void append_record(const Reading& reading, std::string& out, Script script) {
-  AppendTo to(out, script, false);
-  put_record(reading, to);
+  if (!append_record_start(reading, out)) return;
+  append_in_script(out, reading.word, script);
+  append_record_end(reading, out);
 }
+
 ResultText format_result(const Reading& reading, std::string& buffer, Script script) {
   buffer.clear();
   append_record(reading, buffer, script);

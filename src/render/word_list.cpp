@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "analysis/klingon_letters.h"
 
@@ -9,22 +10,55 @@ namespace dralvex {
 
 namespace {
 
-// What a listed word costs besides its texts: its map node and its entry.
+// What a listed word is counted to cost besides its texts: its entry and
+// its slots in the index.
 constexpr std::size_t ENTRY_BYTES = 96;
 
 void append_number(std::string& out, std::uint64_t value) { out += std::to_string(value); }
 
 }  // namespace
 
-bool WordList::needs_cells(std::string_view latin) const {
-  return !full_ && index_.find(std::string(latin)) == index_.end();
+namespace {
+
+// FNV-1a: words are short, and the table's size is a power of two.
+std::size_t hash_of(std::string_view word) {
+  std::uint64_t h = 0xcbf29ce484222325u;
+  for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
+}  // namespace
+
+std::size_t WordList::find(std::string_view latin) const {
+  if (slots_.empty()) return words_.size();
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash_of(latin) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    const std::size_t word = slots_[i] - 1;
+    if (words_[word].latin == latin) return word;
+  }
+  return words_.size();
+}
+
+void WordList::index(std::size_t word) {
+  const auto put = [this](std::size_t w) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash_of(words_[w].latin) & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<std::uint32_t>(w + 1);
+  };
+  if (2 * (word + 1) > slots_.size()) {
+    slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
+    for (std::size_t w = 0; w < word; ++w) put(w);
+  }
+  put(word);
+}
+
+bool WordList::needs_cells(std::string_view latin) const { return !full_ && find(latin) == words_.size(); }
+
 void WordList::count(std::string_view latin, std::string_view cells) {
-  const std::string key(latin);
-  const auto found = index_.find(key);
-  if (found != index_.end()) {
-    ++words_[found->second].count;
+  const std::size_t found = find(latin);
+  if (found != words_.size()) {
+    ++words_[found].count;
     return;
   }
   if (full_ || cells.empty()) return;  // no room was left when its cells were asked for
@@ -34,18 +68,28 @@ void WordList::count(std::string_view latin, std::string_view cells) {
     return;
   }
   bytes_ += cost;
-  const auto inserted = index_.emplace(key, words_.size()).first;
-  words_.push_back({&inserted->first, std::string(cells), 1});
+  words_.push_back({std::string(latin), std::string(cells), 1});
+  index(words_.size() - 1);
 }
 
 void WordList::append_section(Output& output) const {
   std::string& out = output.buffer();
   if (words_.empty()) return;
+  // Each word's key is made once, not at every comparison of the sort.
+  std::string keys;
+  std::vector<std::size_t> key_ends;
+  key_ends.reserve(words_.size());
+  for (const Listed& word : words_) {
+    append_alphabet_key(keys, word.latin);
+    key_ends.push_back(keys.size());
+  }
+  const auto key = [&](std::size_t i) {
+    const std::size_t start = i == 0 ? 0 : key_ends[i - 1];
+    return std::string_view(keys).substr(start, key_ends[i] - start);
+  };
   std::vector<std::size_t> alphabet(words_.size());
   std::iota(alphabet.begin(), alphabet.end(), std::size_t{0});
-  std::stable_sort(alphabet.begin(), alphabet.end(), [this](std::size_t a, std::size_t b) {
-    return klingon_alphabet_before(*words_[a].latin, *words_[b].latin);
-  });
+  std::stable_sort(alphabet.begin(), alphabet.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
   std::vector<std::size_t> place_in_alphabet(words_.size());
   for (std::size_t i = 0; i < alphabet.size(); ++i) place_in_alphabet[alphabet[i]] = i;
 

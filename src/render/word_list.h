@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "render/output.h"
@@ -38,7 +37,7 @@ class WordList {
 
  private:
   struct Listed {
-    const std::string* latin;  // the key in index_
+    std::string latin;
     std::string cells;
     std::uint64_t count;
   };
@@ -46,8 +45,14 @@ class WordList {
   std::size_t capacity_;
   std::size_t bytes_ = 0;
   bool full_ = false;
-  std::unordered_map<std::string, std::size_t> index_;
-  std::vector<Listed> words_;
+  // The place in words_ of `latin`, or words_.size() if it is not listed.
+  std::size_t find(std::string_view latin) const;
+  void index(std::size_t word);
+
+  std::vector<Listed> words_;  // in the order they came
+  // An open hash table of words_: 1 + a word's place, 0 for an empty slot;
+  // at most half full.
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace dralvex

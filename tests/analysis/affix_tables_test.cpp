@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/klingon_letters.h"
 #include "io/text.h"
@@ -112,6 +113,28 @@ TEST(KlingonAlphabet, OrdersWordsLetterByLetter) {
     EXPECT_FALSE(klingon_alphabet_before(c.after, c.before)) << c.after << " " << c.before;
   }
   EXPECT_FALSE(klingon_alphabet_before("lI'", "lI'"));
+}
+
+// Sorting by keys made once gives the order of klingon_alphabet_before():
+// every pair of a set of words built from letters, letters that are none
+// (c, x, a lone h), n before gh, a character of another script.
+TEST(KlingonAlphabet, KeysOrderAsTheAlphabet) {
+  const std::string_view pieces[] = {"tlh", "t", "l", "h", "ch", "c", "gh", "g", "ng", "n", "q", "Q",
+                                     "'", "a", "x", "A", "\xC3\xA9", "\xC3\xA8"};
+  std::vector<std::string> words = {""};
+  for (int length = 0; length < 3; ++length) {
+    const std::size_t before = words.size();
+    for (std::size_t w = 0; w < before; ++w)
+      for (const std::string_view piece : pieces) words.push_back(words[w] + std::string(piece));
+  }
+  std::vector<std::string> keys;
+  for (const std::string& word : words) {
+    keys.emplace_back();
+    append_alphabet_key(keys.back(), word);
+  }
+  for (std::size_t a = 0; a < words.size(); a += 7)
+    for (std::size_t b = 0; b < words.size(); ++b)
+      ASSERT_EQ(keys[a] < keys[b], klingon_alphabet_before(words[a], words[b])) << words[a] << " " << words[b];
 }
 
 }  // namespace

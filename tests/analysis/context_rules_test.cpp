@@ -20,7 +20,7 @@ namespace dralvex {
 namespace {
 
 struct Best {
-  std::string lemma, pos, segments;
+  std::string lemma, pos, segments, gloss, readable;
   const ContextRule* rule;
 };
 
@@ -57,7 +57,8 @@ std::vector<Best> best_in_context(const Lexicon& lexicon, const std::string& sen
     const ContextRule* rule = apply_context_rules(*words[i], previous, next);
     const ReadingGrammar& g = words[i]->grammar(words[i]->ranked().front());
     EXPECT_EQ(g.rank, 1);
-    best.push_back({std::string(g.lemma), std::string(g.pos()), std::string(g.segments), rule});
+    best.push_back({std::string(g.lemma), std::string(g.pos()), std::string(g.segments), std::string(g.gloss),
+                    std::string(g.readable), rule});
   }
   return best;
 }
@@ -96,8 +97,12 @@ TEST_F(ContextRules, EachRuleSelectsItsReadingInItsContext) {
       {"Heghpu' Hegh.", 1, "Hegh", "noun", "Hegh", "a noun/verb homograph without affix after a verb"},
       {"Hegh vIlegh", 0, "Hegh", "noun", "Hegh", "a noun/verb homograph without affix before"},
       {"poH DaSop", 0, "poH", "noun", "poH", "a noun/verb homograph without affix before"},
-      {"Duj ram", 1, "ram", "verb", "ram", "a verb of quality right after a noun"},
-      {"tlhIngan quv", 1, "quv", "verb", "quv", "a verb of quality right after a noun"},
+      {"Duj ram", 1, "ram", "adjective", "ram", "a verb of quality right after a noun"},
+      {"tlhIngan quv", 1, "quv", "adjective", "quv", "a verb of quality right after a noun"},
+      {"puq tInqu'", 1, "tIn", "adjective", "tIn-qu'", "a verb of quality right after a noun"},
+      // With a prefix or another suffix it says something of the noun.
+      {"puq tInbe'", 1, "tIn", "verb", "tIn-be'", ""},
+      {"puq bItIn", 1, "tIn", "verb", "bI-tIn", ""},
       // No rule: a verb homograph before a verb whose prefix names no
       // third-person object, and a word no rule names.
       {"Hegh jIQong", 0, "Hegh", "verb", "Hegh", ""},
@@ -120,8 +125,27 @@ TEST_F(ContextRules, EachRuleSelectsItsReadingInItsContext) {
   }
 }
 
+// An adjective is glossed and read without the "be" of its verb, and has
+// no subject to agree with.
+TEST_F(ContextRules, AVerbOfQualityAfterANounIsGlossedAsItsAdjective) {
+  const struct {
+    std::string sentence, gloss, readable;
+  } cases[] = {
+      {"puq tIn", "big", "big"},
+      {"puq tInqu'", "big-EMPH", "really big"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    const std::vector<Best> best = best_in_context(*lexicon_, c.sentence);
+    ASSERT_EQ(best.size(), 2u);
+    EXPECT_EQ(best[1].pos, "adjective");
+    EXPECT_EQ(best[1].gloss, c.gloss);
+    EXPECT_EQ(best[1].readable, c.readable);
+  }
+}
+
 // Every rule is met by some case above, and only the words a rule names
-// read their context.
+// read their context; context_actions() gives each pair's action.
 TEST_F(ContextRules, OnlyTheWordsTheRulesNameReadTheirContext) {
   Analyzer analyzer(*lexicon_);
   const struct {
@@ -135,6 +159,18 @@ TEST_F(ContextRules, OnlyTheWordsTheRulesNameReadTheirContext) {
     analyzer.analyze(c.word, grammar);
     grammar.finish(lexicon_);
     EXPECT_EQ(reads_context(grammar), c.reads);
+    // All the actions at once are each context's action.
+    ContextActions actions;
+    bool changes = false;
+    const bool any = context_actions(grammar, actions);
+    for (std::size_t previous = 0; previous < NEIGHBOURS; ++previous)
+      for (std::size_t next = 0; next < NEIGHBOURS; ++next) {
+        const ContextAction action =
+            context_action(grammar, static_cast<Neighbour>(previous), static_cast<Neighbour>(next));
+        EXPECT_EQ(actions[previous * NEIGHBOURS + next], action) << previous << " " << next;
+        changes = changes || action != NO_CHANGE;
+      }
+    EXPECT_EQ(any, changes);
   }
 }
 

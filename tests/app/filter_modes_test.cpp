@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -221,10 +226,35 @@ TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string json;
+    TextBuffer json;
     append_json_string(json, c.text);
-    EXPECT_EQ(json, c.json);
-    EXPECT_TRUE(nlohmann::json::accept(json));
+    EXPECT_EQ(json.view(), c.json);
+    EXPECT_TRUE(nlohmann::json::accept(json.view()));
+  }
+}
+
+// The scores are written by integers where no tie is near: every value,
+// ties and near-ties of the thousandths among them, as std::to_chars writes it.
+TEST(JsonLines, ScoresAreWrittenAsToCharsWritesThreeDecimals) {
+  std::vector<double> values = {0.0, -0.0, 0.0005, 0.0015, 0.0025, -0.0005, 1.0005, 2.5e-4, -4e-4, 999.9995,
+                                -1008.487, 21.513, 4.947, 1e7 + 0.0005, 6.7e4, 1e20, -1e300,
+                                std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+  std::mt19937_64 random(31);
+  for (int i = 0; i < 100000; ++i) {
+    const double thousandths = static_cast<double>(static_cast<std::int64_t>(random() % 4000000) - 2000000);
+    const double near_tie = (thousandths + 0.5 + std::ldexp(static_cast<double>(random() % 64) - 32, -40)) / 1000;
+    values.push_back(near_tie);
+    values.push_back(std::nextafter(near_tie, 0.0));
+    values.push_back(std::log(static_cast<double>(random() % 10000 + 1) / 9999.0) - 1000.0 * (random() % 3));
+  }
+  for (const double value : values) {
+    char expected[400], got[400];
+    const char* expected_end = std::to_chars(expected, expected + sizeof expected, value, std::chars_format::fixed, 3).ptr;
+    const char* got_end = put_fixed3(value, got, got + sizeof got);
+    ASSERT_EQ(std::string_view(got, static_cast<std::size_t>(got_end - got)),
+              std::string_view(expected, static_cast<std::size_t>(expected_end - expected)))
+        << value;
   }
 }
 

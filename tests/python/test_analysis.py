@@ -73,10 +73,12 @@ def test_generation_gives_back_the_words_of_the_text(analyzer):
         best = word.readings[0]
         assert analyzer.generate(best.segments) == word.word
         # As lemma and labels the word may come back in another spelling of
-        # them (wa''uy' for wa'maHbIp), never as another reading.
+        # them (wa''uy' for wa'maHbIp), never as another reading. Alone, a
+        # verb of quality its context made an adjective is a verb again.
         generated = analyzer.generate(" ".join([best.lemma] + best.labels) + ("" if best.labels else " "))
-        assert any((r.lemma, r.pos, r.labels) == (best.lemma, best.pos, best.labels)
-                   for r in analyzer.analyze(generated)), word.word
+        alone = [(r.lemma, r.pos, r.labels) for r in analyzer.analyze(generated)]
+        assert (best.lemma, best.pos, best.labels) in alone or (
+            best.pos == "adjective" and (best.lemma, "verb", best.labels) in alone), word.word
     assert analyzer.generate("vI-Sop-qoq") is None
     assert analyzer.generate("puq PL") == "puqpu'"
 
