@@ -6,6 +6,7 @@
 #define DRALVEX_IO_TEXT_BUFFER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -21,13 +22,20 @@ class TextBuffer {
 
   void append(std::string_view piece) {
     if (piece.size() > room_ - size_) grow(piece.size());
-    std::memcpy(bytes_.get() + size_, piece.data(), piece.size());
+    copy(bytes_.get() + size_, piece.data(), piece.size());
     size_ += piece.size();
   }
   void push_back(char c) {
     if (size_ == room_) grow(1);
     bytes_[size_++] = c;
   }
+  // Where at least `bytes` more bytes may be written, for a writer that
+  // writes them in place; advance() then counts those it wrote.
+  char* room(std::size_t bytes) {
+    if (bytes > room_ - size_) grow(bytes);
+    return bytes_.get() + size_;
+  }
+  void advance(std::size_t bytes) { size_ += bytes; }
   // The last byte; the text must not be empty.
   char& back() { return bytes_[size_ - 1]; }
 
@@ -38,6 +46,30 @@ class TextBuffer {
 
  private:
   static constexpr std::size_t FIRST_ROOM = 256;
+
+  // Most pieces are a few bytes long: up to 16 are copied inline, as two
+  // loads and stores of a fixed size that may overlap, where a call of
+  // memcpy would cost more than the copy.
+  static void copy(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) return copy_ends<std::uint64_t>(to, from, n);
+    if (n >= 4 && n < 8) return copy_ends<std::uint32_t>(to, from, n);
+    if (n > 16) {
+      std::memcpy(to, from, n);
+    } else if (n > 0) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
+  }
+  // The first and the last sizeof(T) bytes of n, which is 1 to 2 times that.
+  template <typename T>
+  static void copy_ends(char* to, const char* from, std::size_t n) {
+    T first, last;
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + n - sizeof last, sizeof last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + n - sizeof last, &last, sizeof last);
+  }
 
   // Makes room for `more` bytes after the text: at least twice as much.
   void grow(std::size_t more) {

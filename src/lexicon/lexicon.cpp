@@ -9,16 +9,38 @@ namespace dralvex {
 Lexicon::Lexicon() : nodes_(1) {
   root_children_.fill(-1);
   entries_.reserve(LEXICON_CAPACITY);
+  // Each word adds at most a leaf and the node that splits an edge for it,
+  // so the nodes never move as the table fills.
+  nodes_.reserve(2 * static_cast<std::size_t>(LEXICON_CAPACITY) + 1);
   for (const LexiconEntry& row : BUILTIN_VOCABULARY) add_row(row.word, row.gloss, row.category);
 }
 
 bool Lexicon::append(std::string_view word, std::string_view gloss, std::int32_t category) {
   if (!has_room(1, word.size() + gloss.size())) return false;
   text_bytes_ += word.size() + gloss.size();
-  const std::string_view stored_word = texts_.emplace_back(word);
-  const std::string_view stored_gloss = texts_.emplace_back(gloss);
+  const std::string_view stored_word = store(word);
+  const std::string_view stored_gloss = store(gloss);
   add_row(stored_word, stored_gloss, category);
   return true;
+}
+
+namespace {
+
+constexpr std::size_t TEXT_CHUNK_SIZE = 65536;
+
+}  // namespace
+
+std::string_view Lexicon::store(std::string_view text) {
+  if (text.empty()) return {};
+  if (text.size() > chunk_room_ - chunk_used_) {
+    chunk_room_ = std::max(TEXT_CHUNK_SIZE, text.size());
+    text_chunks_.emplace_back(new char[chunk_room_]);
+    chunk_used_ = 0;
+  }
+  char* at = text_chunks_.back().get() + chunk_used_;
+  std::copy(text.begin(), text.end(), at);
+  chunk_used_ += text.size();
+  return {at, text.size()};
 }
 
 void Lexicon::attach_grammar(std::unique_ptr<const LexiconGrammar> grammar) {
@@ -148,21 +170,6 @@ std::string_view Lexicon::definition(int index, int language) const {
     if (!translation.empty()) return translation;
   }
   return (*this)[index].gloss;
-}
-
-void Lexicon::add_next_bytes(IndexPlace place, std::uint64_t (&bytes)[4]) const {
-  auto add = [&bytes](char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    bytes[b / 64] |= std::uint64_t{1} << (b % 64);
-  };
-  const WordNode& at = nodes_[place.node];
-  if (place.offset < at.label.size()) return add(at.label[place.offset]);
-  if (place.node == 0) {
-    for (std::size_t b = 0; b < root_children_.size(); ++b)
-      if (root_children_[b] >= 0) add(static_cast<char>(b));
-    return;
-  }
-  for (const Child& child : at.children) add(child.first);
 }
 
 }  // namespace dralvex

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,9 +93,6 @@ class Lexicon {
   // The categories of the entries whose word is exactly the text read up to
   // `place`: bit c for category c from 1 to 8, bit 0 for any other number.
   std::uint16_t categories_ending_at(IndexPlace place) const;
-  // Sets in `bytes` (bit b of bytes[b / 64]) each byte step() goes on with
-  // from `place`.
-  void add_next_bytes(IndexPlace place, std::uint64_t (&bytes)[4]) const;
 
  private:
   // A node of the radix tree: the edge from its parent spells `label`, and
@@ -130,8 +126,13 @@ class Lexicon {
   void add_child(std::size_t node, char first, int child);
 
   std::vector<LexiconEntry> entries_;
-  std::deque<std::string> texts_;  // a deque never moves its strings
-  std::size_t text_bytes_ = 0;     // in texts_
+  // The texts of the entries appended, copied into chunks that never move,
+  // so their views stay valid: a few allocations for a whole lexicon file.
+  std::string_view store(std::string_view text);
+  std::vector<std::unique_ptr<char[]>> text_chunks_;
+  std::size_t chunk_used_ = 0;  // bytes of the last chunk taken
+  std::size_t chunk_room_ = 0;  // its size
+  std::size_t text_bytes_ = 0;  // in all chunks
   std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
   std::vector<int> through_;       // the nodes' lists, one after another
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte

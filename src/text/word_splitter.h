@@ -109,7 +109,7 @@ class WordSplitter {
   // During on_word(): the word as the text wrote it, where pIqaD or a
   // typographic apostrophe made it differ from the word handed on;
   // otherwise that word itself.
-  std::string_view written() const { return word_.written(); }
+  std::string_view written() const { return whole_.empty() ? word_.written() : whole_; }
 
  private:
   ByteClass class_of(char c) const { return classes_[static_cast<unsigned char>(c)]; }
@@ -142,7 +142,15 @@ class WordSplitter {
       // Most bytes are letters: take each run of them at once.
       const char* run = at;
       while (run != end && class_of(*run) == ByteClass::Keep) ++run;
-      if (!cut_) word_.add_bytes(std::string_view(at, static_cast<std::size_t>(run - at)));
+      const auto length = static_cast<std::size_t>(run - at);
+      if (run != end && class_of(*run) == ByteClass::End && word_.empty() && !cut_ && length <= MAX_WORD_BYTES) {
+        // A whole word inside these bytes, as most are: handed on from
+        // there, with no copy.
+        hand_on(std::string_view(at, length), on_word);
+        at = run + 1;
+        continue;
+      }
+      if (!cut_) word_.add_bytes(std::string_view(at, length));
       if (run == end) return;
       switch (class_of(*run)) {
         case ByteClass::End:
@@ -205,7 +213,17 @@ class WordSplitter {
     cut_ = false;
   }
 
+  // A word read as it is written, viewed in the text given.
+  template <typename OnWord>
+  void hand_on(std::string_view word, OnWord& on_word) {
+    if (word.size() < 2) return;
+    whole_ = word;
+    on_word(word);
+    whole_ = {};
+  }
+
   WordBuffer word_;  // the word so far; its buffers are reused from word to word
+  std::string_view whole_;  // during on_word(), a word handed on uncopied
   const ByteClasses& classes_;
   bool cut_ = false;
   bool at_start_;               // a byte-order mark may still come

@@ -77,6 +77,8 @@ TEST(WordSplitter, PiqadReadsAsLatinLetters) {
       {"x\xEF\xBB\xBFSop", {"x\xEF\xBB\xBFSop"}, {"x\xEF\xBB\xBFSop"}},  // another character from EF
       {"\xEF\xBB\xBF" + S + "op", {"Sop"}, {S + "op"}},                          // after the byte-order mark
       {v, {}, {}},                                                     // one letter is no word
+      // Words that end inside a piece, between ones that need reading.
+      {"Sop " + v + I + S + o + p + " QaH. jIH ", {"Sop", "vISop", "QaH", "jIH"}, {"Sop", v + I + S + o + p, "QaH", "jIH"}},
   };
   // A long run keeps as many Latin letters as any word, and as written
   // the characters of those letters.
@@ -128,6 +130,10 @@ TEST(WordSplitter, ALongRunKeepsItsFirstBytes) {
     for (const std::size_t piece : {std::size_t{1}, std::size_t{4095}, std::size_t{100000}}) {
       EXPECT_EQ(words_of(run + " Sop", source, piece), (Words{run.substr(0, MAX_WORD_BYTES), "Sop"})) << piece;
     }
+    // A whole word of the largest size, ended inside the piece.
+    const std::string largest = run.substr(0, MAX_WORD_BYTES);
+    EXPECT_EQ(words_of(largest + " " + largest + "a Sop", source, 100000),
+              (Words{largest, largest, "Sop"}));
   }
 }
 
