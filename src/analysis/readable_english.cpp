@@ -36,23 +36,22 @@ void put(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-// `text` with each run of white space one blank and none at the ends: its
-// runs of other bytes appended whole.
-void squeezed(std::string_view text, std::string& out) {
+// Appends `text` with each run of white space one blank and none at the
+// ends: its runs of other bytes appended whole.
+void squeezed(std::string_view text, TextBuffer& out) {
   const std::size_t n = text.size();
   std::size_t i = 0;
-  bool gap = false;
+  bool first = true;
   while (i < n) {
     if (is_space(text[i])) {
-      gap = true;
       ++i;
       continue;
     }
     const std::size_t run = i;
     while (i < n && !is_space(text[i])) ++i;
-    if (gap && !out.empty()) out.push_back(' ');
-    gap = false;
-    out.append(text.data() + run, i - run);
+    if (!first) out.push_back(' ');
+    first = false;
+    out.append(text.substr(run, i - run));
   }
 }
 
@@ -136,8 +135,7 @@ Inflection inflection_of(VerbForm form) {
 
 }  // namespace
 
-void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::string_view english, std::string& out) {
-  out.clear();
+void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::string_view english, TextBuffer& out) {
   text_.clear();
   if (kind < KindNoun || kind >= NotFound) return;
   if (kind == KindNumber) {
@@ -183,8 +181,7 @@ void ReadableEnglish::sense_of(const Morpheme& stem) {
     if (row.word == stem.form && row.category == stem.category) head_.assign(row.sense);
 }
 
-void ReadableEnglish::write_adjective(MorphemeList morphemes, std::string& out) {
-  out.clear();
+void ReadableEnglish::write_adjective(MorphemeList morphemes, TextBuffer& out) {
   text_.clear();
   if (morphemes.count == 0) return;
   for (const Morpheme* m = morphemes.begin() + 1; m != morphemes.end(); ++m) {
