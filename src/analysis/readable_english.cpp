@@ -1,5 +1,6 @@
 #include "analysis/readable_english.h"
 
+#include <array>
 #include <iterator>
 
 #include "analysis/english_tables.h"
@@ -11,7 +12,16 @@ namespace dralvex {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// White space: the blank, and \t to \r; by a table, as the English is
+// squeezed a byte at a time.
+constexpr std::array<bool, 256> spaces() {
+  std::array<bool, 256> space{};
+  space[' '] = true;
+  for (int c = '\t'; c <= '\r'; ++c) space[static_cast<std::size_t>(c)] = true;
+  return space;
+}
+constexpr std::array<bool, 256> SPACES = spaces();
+bool is_space(char c) { return SPACES[static_cast<unsigned char>(c)]; }
 
 const PersonWords& words_of(Person person) { return PERSON_WORDS[static_cast<std::size_t>(person)]; }
 
