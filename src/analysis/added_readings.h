@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "analysis/reading_sink.h"
+#include "io/text_builder.h"
 
 namespace dralvex {
 
@@ -64,7 +65,7 @@ class ReadingAdder {
   };
   std::vector<AddedKind> added_kinds_;  // of each added reading
   std::vector<int> candidates_;
-  std::string english_;
+  TextBuilder english_;
 };
 
 }  // namespace dralvex

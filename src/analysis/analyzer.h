@@ -10,7 +10,7 @@
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
 #include "analysis/stem_candidates.h"
-#include "io/text_buffer.h"
+#include "io/text_builder.h"
 
 namespace dralvex {
 
@@ -41,7 +41,7 @@ class Analyzer {
   const Lexicon& lexicon_;
   LexiconWalk walk_;
   std::vector<Morpheme> pieces_;  // the reading being built
-  TextBuffer english_;            // of the reading being handed on
+  TextBuilder english_;           // of the reading being handed on
   std::vector<StemCandidate> candidates_;
   std::vector<StemCandidate> compound_candidates_;
 };

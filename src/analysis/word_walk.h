@@ -15,7 +15,7 @@
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
 #include "analysis/stem_candidates.h"
-#include "io/text_buffer.h"
+#include "io/text_builder.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -25,7 +25,7 @@ struct WordWalk {
   LexiconWalk walk;
   std::string_view word;
   std::vector<Morpheme>& pieces;  // in word order; callers cut it back between tries
-  TextBuffer& english;
+  TextBuilder& english;
   std::vector<StemCandidate>& compound_candidates;
   ReadingSink& sink;
   bool found = false;  // a reading has been handed on
