@@ -68,7 +68,7 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/word_analysis.h
   analysis/word_grammar.h
   io/file_system.h
-  io/text_builder.h
+  io/text_buffer.h
   io/utf8.h
   lexicon/builtin_vocabulary.h
   lexicon/lexicon.h

@@ -206,7 +206,7 @@ void ReadingAdder::add(const Lexicon& lexicon, std::string_view word, const std:
     begin = added_ends_[i];
     english_.clear();
     render_english(added_kinds_[i].kind, word_, list, english_);
-    sink.take(Reading{added_kinds_[i].kind, word_, english_.view(), added_kinds_[i].out_of_order, list});
+    sink.take(Reading{added_kinds_[i].kind, word_, english_, added_kinds_[i].out_of_order, list});
   }
 }
 

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "analysis/reading_sink.h"
-#include "io/text_builder.h"
 
 namespace dralvex {
 
@@ -65,7 +64,7 @@ class ReadingAdder {
   };
   std::vector<AddedKind> added_kinds_;  // of each added reading
   std::vector<int> candidates_;
-  TextBuilder english_;
+  std::string english_;
 };
 
 }  // namespace dralvex

@@ -9,7 +9,7 @@
 
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
-#include "io/text_builder.h"
+#include "io/text_buffer.h"
 
 namespace dralvex {
 
@@ -40,7 +40,7 @@ class Analyzer {
   const Lexicon& lexicon_;
   LexiconWalk walk_;
   std::vector<Morpheme> pieces_;  // the reading being built
-  TextBuilder english_;           // of the reading being handed on
+  TextBuffer english_;            // of the reading being handed on
 };
 
 }  // namespace dralvex

@@ -10,23 +10,31 @@ namespace dralvex {
 namespace {
 
 // The English of the result line: the pieces joined as they come.
+template <typename Text>
 struct JoinedPieces {
-  TextBuilder& out;
+  Text& out;
 
   void subject(const EnglishPart& part) {
-    if (part.prefix) out.put(part.prefix->gloss);
+    if (part.prefix) out.append(part.prefix->gloss);
   }
   void object(const EnglishPart& part) {
-    if (part.prefix) out.put(part.prefix->object_gloss);
+    if (part.prefix) out.append(part.prefix->object_gloss);
   }
-  void gloss(const Morpheme& m) { out.put(m.gloss); }
-  void text(std::string_view fixed) { out.put(fixed); }
+  void gloss(const Morpheme& m) { out.append(m.gloss); }
+  void text(std::string_view fixed) { out.append(fixed); }
   void number(std::string_view word, MorphemeList pieces) { render_number(word, pieces, out); }
 };
 
+template <typename Text>
+void render_joined(std::int32_t kind, std::string_view word, MorphemeList pieces, Text& english) {
+  JoinedPieces<Text> out{english};
+  render_english_pieces(kind, word, pieces, out);
+}
+
 }  // namespace
 
-void render_number(std::string_view word, MorphemeList pieces, TextBuilder& out) {
+template <typename Text>
+void render_number(std::string_view word, MorphemeList pieces, Text& out) {
   const Morpheme* closing = nullptr;
   const Morpheme* multiplier = nullptr;
   bool tens = false;
@@ -40,7 +48,7 @@ void render_number(std::string_view word, MorphemeList pieces, TextBuilder& out)
     if (closing && row.element == closing->form) element = &row;
   if (element) {
     if (const TextPair* special = find_key(element->specials, element->special_count, word)) {
-      out.put(special->text);
+      out.append(special->text);
       return;
     }
   }
@@ -48,27 +56,33 @@ void render_number(std::string_view word, MorphemeList pieces, TextBuilder& out)
   if (pieces.count == 0) return;
   const std::string_view stem = pieces.first->form;
   const TextPair* ten = tens ? find_key(TENS, std::size(TENS), stem) : nullptr;
-  out.put(ten ? ten->text : pieces.first->gloss);
+  out.append(ten ? ten->text : pieces.first->gloss);
   if (multiplier) {
-    out.put(' ');
-    out.put(multiplier->gloss);
+    out.push_back(' ');
+    out.append(multiplier->gloss);
   }
   if (element == nullptr) return;
   if (element->rendering == Rendering::Append) {
-    out.put(' ');
-    out.put(element->gloss);
+    out.push_back(' ');
+    out.append(element->gloss);
     return;
   }
   if (out.size() > start && out.back() == 'y') {
     out.back() = 'i';
-    out.put('e');
+    out.push_back('e');
   }
-  out.put("th");
+  out.append("th");
 }
 
-void render_english(std::int32_t kind, std::string_view word, MorphemeList pieces, TextBuilder& english) {
-  JoinedPieces out{english};
-  render_english_pieces(kind, word, pieces, out);
+template void render_number(std::string_view word, MorphemeList pieces, std::string& out);
+template void render_number(std::string_view word, MorphemeList pieces, TextBuffer& out);
+
+void render_english(std::int32_t kind, std::string_view word, MorphemeList pieces, std::string& english) {
+  render_joined(kind, word, pieces, english);
+}
+
+void render_english(std::int32_t kind, std::string_view word, MorphemeList pieces, TextBuffer& english) {
+  render_joined(kind, word, pieces, english);
 }
 
 }  // namespace dralvex

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "analysis/reading_sink.h"
-#include "io/text_builder.h"
+#include "io/text_buffer.h"
 
 namespace dralvex {
 
@@ -16,7 +16,9 @@ namespace dralvex {
 // of render_english_pieces (english_pieces.h) joined as they come, so
 // suffixes stand with nothing between and empty texts keep their blanks.
 // "*** NOT FOUND ***" for NotFound; a kind outside 1 to 11 has no English.
-void render_english(std::int32_t kind, std::string_view word, MorphemeList pieces, TextBuilder& english);
+void render_english(std::int32_t kind, std::string_view word, MorphemeList pieces, std::string& english);
+// The same into a TextBuffer, as the analyzer renders each reading's.
+void render_english(std::int32_t kind, std::string_view word, MorphemeList pieces, TextBuffer& english);
 
 }  // namespace dralvex
 

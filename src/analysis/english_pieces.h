@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "analysis/reading_sink.h"
-#include "io/text_builder.h"
 
 namespace dralvex {
 
@@ -35,7 +34,9 @@ inline bool is_verb_suffix(const Morpheme& m) {
 // Appends a number word's English: the stem's gloss, or the tens' English
 // after "maH"; a blank and the multiplier's; the closing element's
 // rendering. A whole word with a fixed text has that text instead.
-void render_number(std::string_view word, MorphemeList pieces, TextBuilder& out);
+// `out` is a std::string or a TextBuffer.
+template <typename Text>
+void render_number(std::string_view word, MorphemeList pieces, Text& out);
 
 // Hands the English of a reading of `kind` to `out`, in order:
 //   out.subject(part), out.object(part)  a part's prefix (none: nothing)

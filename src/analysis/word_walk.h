@@ -14,7 +14,7 @@
 #include "analysis/english.h"
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
-#include "io/text_builder.h"
+#include "io/text_buffer.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -24,7 +24,7 @@ struct WordWalk {
   LexiconWalk walk;
   std::string_view word;
   std::vector<Morpheme>& pieces;  // in word order; callers cut it back between tries
-  TextBuilder& english;
+  TextBuffer& english;
   ReadingSink& sink;
   bool found = false;  // a reading has been handed on
 

@@ -33,7 +33,7 @@ void RecordRenderer::reading(const Reading& reading, Output& out) {
   // Built of short pieces, then written at once.
   record_.clear();
   if (append_record_start(reading, record_)) {
-    record_.put(out.in_script(reading.word));
+    record_.append(out.in_script(reading.word));
     append_record_end(reading, record_);
   }
   out.text(record_.view());

@@ -9,7 +9,7 @@
 #ifndef DRALVEX_RENDER_RECORD_RENDERER_H_
 #define DRALVEX_RENDER_RECORD_RENDERER_H_
 
-#include "io/text_builder.h"
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -28,7 +28,7 @@ class RecordRenderer final : public Renderer {
   void end_run(std::uint64_t words, Output& out) override;
 
  private:
-  TextBuilder record_;  // the reading being written
+  TextBuffer record_;  // the reading being written
 };
 
 }  // namespace dralvex

@@ -11,7 +11,6 @@
 #include "analysis/klingon_letters.h"
 #include "analysis/reading_sink.h"
 #include "analysis/word_grammar.h"
-#include "io/text_builder.h"
 
 namespace dralvex {
 
@@ -33,27 +32,25 @@ ResultText format_result(const Reading& reading, std::string& buffer, Script scr
 // Appends the reading's record, as the results log holds it, to `out`.
 void append_record(const Reading& reading, std::string& out, Script script = Script::Latin);
 // The same in two parts, before and after the word, for a writer that
-// spells the word its own way, into a std::string or a TextBuilder; the
+// spells the word its own way, into a std::string or a TextBuffer; the
 // start returns false where no word follows (a kind outside 1 to 11).
-inline void add_text(std::string& out, std::string_view text) { out.append(text); }
-inline void add_text(TextBuilder& out, std::string_view text) { out.put(text); }
 template <typename Text>
 bool append_record_start(const Reading& reading, Text& out) {
   if (reading.warning) {
-    add_text(out, "\n ");
-    add_text(out, ORDERING_WARNING.text);
-    add_text(out, "\n");
+    out.append("\n ");
+    out.append(ORDERING_WARNING.text);
+    out.push_back('\n');
   }
-  add_text(out, "\n");
+  out.push_back('\n');
   if (reading.kind < KindNoun || reading.kind > NotFound) return false;
-  add_text(out, kind_row(reading.kind).label);
+  out.append(kind_row(reading.kind).label);
   return true;
 }
 template <typename Text>
 void append_record_end(const Reading& reading, Text& out) {
-  add_text(out, ": ");
-  add_text(out, reading.english);
-  if (reading.kind == NotFound) add_text(out, "\n");
+  out.append(": ");
+  out.append(reading.english);
+  if (reading.kind == NotFound) out.push_back('\n');
 }
 // The record in pieces, with the terminal's colours: the tag and the word in
 // the colour of the reading's kind, the ordering warning in its own. The
