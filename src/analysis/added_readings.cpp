@@ -54,15 +54,19 @@ Morpheme stem_piece(const Lexicon& lexicon, std::string_view word, int entry, st
           lexicon.classes(entry)};
 }
 
-const SuffixEntry* verb_suffix_row(std::string_view form) {
-  const auto row = std::find_if(std::begin(VERB_SUFFIXES), std::end(VERB_SUFFIXES),
-                                [form](const SuffixEntry& r) { return r.suffix == form; });
-  return row == std::end(VERB_SUFFIXES) ? nullptr : row;
+// The row of -qu', which an adjective may take before its noun suffix.
+constexpr const SuffixEntry* emphatic_row() {
+  for (const SuffixEntry& row : VERB_SUFFIXES)
+    if (row.suffix == EMPHATIC_SUFFIX) return &row;
+  return nullptr;
 }
+constexpr const SuffixEntry* EMPHATIC_ROW = emphatic_row();
 
-// Whether `text` ends in `end` with something before it.
+// Whether `text` ends in `end` with something before it; the last bytes
+// tell most texts apart at once.
 bool ends_with(std::string_view text, std::string_view end) {
-  return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
+  if (text.size() <= end.size() || (!end.empty() && text.back() != end.back())) return false;
+  return text.substr(text.size() - end.size()) == end;
 }
 
 }  // namespace
@@ -88,7 +92,7 @@ void ReadingAdder::emit(std::int32_t kind, bool out_of_order) {
 void ReadingAdder::adjectives() {
   // Only a word that ends in a type-5 suffix can be one: the stem is the
   // rest, with -qu' before the suffix or not.
-  const SuffixEntry* emphatic = verb_suffix_row(EMPHATIC_SUFFIX);
+  const SuffixEntry* emphatic = EMPHATIC_ROW;
   for (const std::size_t r : SYNTACTIC_SUFFIX_ROWS.rows) {
     const SuffixEntry& row = NOUN_SUFFIXES[r];
     if (!ends_with(word_, row.suffix)) continue;

@@ -2,28 +2,25 @@
 
 #include <iterator>
 
+#include "analysis/form_keys.h"
 #include "analysis/number_tables.h"
 
 namespace dralvex {
 
 namespace {
 
-// The row of `table` whose form (the member `form`) is `form`, or null.
-// Affixes are a few bytes long: the first byte and the length rule out
-// almost every row before the bytes are compared.
-template <typename Row, std::size_t N>
-const Row* find_row(const Row (&table)[N], std::string_view Row::*affix, std::string_view form) {
-  if (form.empty()) return nullptr;
-  for (const Row& row : table) {
-    const std::string_view text = row.*affix;
-    if (text.size() == form.size() && text[0] == form[0] && text == form) return &row;
-  }
-  return nullptr;
-}
+constexpr auto PREFIX_KEYS = keys_of(VERB_PREFIXES, &PrefixEntry::prefix);
+constexpr auto NOUN_SUFFIX_KEYS = keys_of(NOUN_SUFFIXES, &SuffixEntry::suffix);
+constexpr auto VERB_SUFFIX_KEYS = keys_of(VERB_SUFFIXES, &SuffixEntry::suffix);
+constexpr auto CLOSING_KEYS = keys_of(CLOSING_ELEMENTS, &ClosingElement::element);
+static_assert(all_keyed(VERB_PREFIXES, &PrefixEntry::prefix) && all_keyed(NOUN_SUFFIXES, &SuffixEntry::suffix) &&
+              all_keyed(VERB_SUFFIXES, &SuffixEntry::suffix) && all_keyed(CLOSING_ELEMENTS, &ClosingElement::element));
 
+// The label of the row of `form`; empty where there is none (and for an
+// empty form).
 template <typename Row, std::size_t N>
-std::string_view find_label(const Row (&table)[N], std::string_view Row::*affix, std::string_view form) {
-  const Row* row = find_row(table, affix, form);
+std::string_view find_label(const Row (&table)[N], const FormKeys<N>& keys, std::string_view form) {
+  const Row* row = form.empty() ? nullptr : row_of(table, keys, form);
   return row ? row->label : std::string_view();
 }
 
@@ -82,12 +79,12 @@ bool parse_side(std::string_view text, LabelSide& side) {
 
 std::string_view affix_label(MorphemeRole role, std::string_view form) {
   switch (role) {
-    case MorphemeRole::Prefix: return find_label(VERB_PREFIXES, &PrefixEntry::prefix, form);
-    case MorphemeRole::NounSuffix: return find_label(NOUN_SUFFIXES, &SuffixEntry::suffix, form);
+    case MorphemeRole::Prefix: return find_label(VERB_PREFIXES, PREFIX_KEYS, form);
+    case MorphemeRole::NounSuffix: return find_label(NOUN_SUFFIXES, NOUN_SUFFIX_KEYS, form);
     case MorphemeRole::VerbSuffix:
     case MorphemeRole::Rover:
-    case MorphemeRole::Nominalizer: return find_label(VERB_SUFFIXES, &SuffixEntry::suffix, form);
-    case MorphemeRole::Closing: return find_label(CLOSING_ELEMENTS, &ClosingElement::element, form);
+    case MorphemeRole::Nominalizer: return find_label(VERB_SUFFIXES, VERB_SUFFIX_KEYS, form);
+    case MorphemeRole::Closing: return find_label(CLOSING_ELEMENTS, CLOSING_KEYS, form);
     case MorphemeRole::Stem:
     case MorphemeRole::Tens:
     case MorphemeRole::Multiplier: break;
@@ -97,7 +94,7 @@ std::string_view affix_label(MorphemeRole role, std::string_view form) {
 
 std::string_view indefinite_subject_label(std::string_view prefix) {
   if (prefix.empty()) return NO_PREFIX_INDEFINITE_LABEL;
-  const PrefixEntry* row = find_row(VERB_PREFIXES, &PrefixEntry::prefix, prefix);
+  const PrefixEntry* row = row_of(VERB_PREFIXES, PREFIX_KEYS, prefix);
   return row ? row->indefinite_label : std::string_view();
 }
 

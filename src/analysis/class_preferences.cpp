@@ -23,6 +23,8 @@ int class_points(const Lexicon& lexicon, MorphemeList morphemes) {
     if (m.role == MorphemeRole::Stem) {
       stem = &m;
       classes = m.entry >= 0 ? lexicon.classes(m.entry) : 0;
+    } else if (m.role != MorphemeRole::NounSuffix && m.role != MorphemeRole::Nominalizer) {
+      continue;  // no row names another role
     }
     for (const ClassPreference& row : CLASS_PREFERENCES) {
       bool holds = false;

@@ -4,6 +4,7 @@
 
 #include "analysis/english_tables.h"
 #include "analysis/english_words.h"
+#include "analysis/form_keys.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
@@ -14,16 +15,14 @@ bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 const PersonWords& words_of(Person person) { return PERSON_WORDS[static_cast<std::size_t>(person)]; }
 
-template <typename Row, std::size_t N>
-const Row* row_of(const Row (&table)[N], std::string_view Row::*affix, std::string_view form) {
-  for (const Row& row : table)
-    if (row.*affix == form) return &row;
-  return nullptr;
-}
+constexpr auto VERB_SUFFIX_KEYS = keys_of(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix);
+constexpr auto NOUN_SUFFIX_KEYS = keys_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix);
+constexpr auto PREFIX_KEYS = keys_of(PREFIX_ENGLISH, &PrefixEnglish::prefix);
+static_assert(all_keyed(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix) &&
+              all_keyed(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix) && all_keyed(PREFIX_ENGLISH, &PrefixEnglish::prefix));
 
-const VerbSuffixEnglish* verb_suffix(const Morpheme& m) {
-  return row_of(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix, m.form);
-}
+const VerbSuffixEnglish* verb_suffix(const Morpheme& m) { return row_of(VERB_SUFFIX_ENGLISH, VERB_SUFFIX_KEYS, m.form); }
+const NounSuffixEnglish* noun_suffix(const Morpheme& m) { return row_of(NOUN_SUFFIX_ENGLISH, NOUN_SUFFIX_KEYS, m.form); }
 
 bool is_verb_piece(const Morpheme& m) {
   return m.role == MorphemeRole::VerbSuffix || m.role == MorphemeRole::Rover || m.role == MorphemeRole::Nominalizer;
@@ -37,17 +36,23 @@ void put(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-// `text` with each run of white space one blank and none at the ends.
+// `text` with each run of white space one blank and none at the ends: its
+// runs of other bytes appended whole.
 void squeezed(std::string_view text, std::string& out) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
   bool gap = false;
-  for (const char c : text) {
-    if (is_space(c)) {
+  while (i < n) {
+    if (is_space(text[i])) {
       gap = true;
+      ++i;
       continue;
     }
+    const std::size_t run = i;
+    while (i < n && !is_space(text[i])) ++i;
     if (gap && !out.empty()) out.push_back(' ');
     gap = false;
-    out.push_back(c);
+    out.append(text.data() + run, i - run);
   }
 }
 
@@ -237,7 +242,7 @@ void ReadableEnglish::verb_half(const Half& h, std::string& out) {
     bool plural = false;
     for (const Morpheme* m = h.begin; m != h.end; ++m)
       if (m->role == MorphemeRole::NounSuffix) {
-        const NounSuffixEnglish* row = row_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix, m->form);
+        const NounSuffixEnglish* row = noun_suffix(*m);
         plural = plural || (row && row->part == NounPart::Plural);
       }
     inner_.assign(" ");
@@ -266,7 +271,7 @@ void ReadableEnglish::verb_half(const Half& h, std::string& out) {
 void ReadableEnglish::build_clause(const Half& h, Clause& c) {
   const PrefixEnglish* prefix = &NO_PREFIX_ENGLISH;
   if (h.prefix) {
-    const PrefixEnglish* row = row_of(PREFIX_ENGLISH, &PrefixEnglish::prefix, h.prefix->form);
+    const PrefixEnglish* row = row_of(PREFIX_ENGLISH, PREFIX_KEYS, h.prefix->form);
     if (row) prefix = row;
   }
   bool indefinite = false;
@@ -463,7 +468,7 @@ void ReadableEnglish::noun_phrase(const Half& h, std::string_view head, std::str
   for (const Morpheme* m = h.end; m != h.begin;) {
     --m;
     if (m->role != MorphemeRole::NounSuffix) continue;
-    const NounSuffixEnglish* row = row_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix, m->form);
+    const NounSuffixEnglish* row = noun_suffix(*m);
     if (!row) continue;
     switch (row->part) {
       case NounPart::Preposition:

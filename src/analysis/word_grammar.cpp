@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include "analysis/affix_labels.h"
@@ -35,10 +36,17 @@ std::string_view first_sense(std::string_view gloss) {
 // Appends to the texts of the reading being taken; a text written is known
 // by its place there until the reading is complete.
 struct Writer {
-  std::string& text;
+  TextBuffer& text;
+  std::string& scratch;  // for what is made in a std::string first
 
-  void put(char c) { text += c; }
-  void put(std::string_view bytes) { text.append(bytes.data(), bytes.size()); }
+  void put(char c) { text.push_back(c); }
+  void put(std::string_view bytes) { text.append(bytes); }
+  // Bytes [begin, end) written before, once more.
+  void put_again(std::size_t begin, std::size_t end) {
+    char* to = text.room(end - begin);  // may move the bytes: they are found after it
+    std::memcpy(to, text.view().data() + begin, end - begin);
+    text.advance(end - begin);
+  }
   std::size_t at() const { return text.size(); }
 };
 
@@ -95,7 +103,9 @@ Written put_number(std::uint64_t value, Writer& w) {
 Written leipzig(std::string_view gloss, Writer& w) {
   if (is_leipzig_gloss(gloss)) return {gloss};
   const std::size_t start = w.at();
-  append_leipzig_gloss(gloss, w.text);
+  w.scratch.clear();
+  append_leipzig_gloss(gloss, w.scratch);
+  w.put(w.scratch);
   return since(w, start);
 }
 
@@ -284,15 +294,15 @@ void WordGrammar::keep(const Reading& reading, bool added) {
   const std::size_t first = morphemes_.size();
   morphemes_.insert(morphemes_.end(), reading.morphemes.begin(), reading.morphemes.end());
   if (texts_used_ == texts_.size()) texts_.emplace_back();
-  std::string& text = texts_[texts_used_++];
+  TextBuffer& text = texts_[texts_used_++];
   text.clear();
   entries_.push_back({reading.kind, reading.warning, {}, first, reading.morphemes.count, warnings_.size(), 0,
                       ReadingGrammar{}});
   if (detail_ == Detail::Grammar) {
     keep_grammar(reading, added, first, text);
   } else {
-    text.append(reading.english.data(), reading.english.size());
-    entries_.back().english = text;
+    text.append(reading.english);
+    entries_.back().english = text.view();
     entries_.back().grammar.rank = static_cast<int>(entries_.size());
   }
   Entry& e = entries_.back();
@@ -301,13 +311,13 @@ void WordGrammar::keep(const Reading& reading, bool added) {
   e.warning_count = warnings_.size() - e.first_warning;
 }
 
-void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t first, std::string& text) {
+void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t first, TextBuffer& text) {
   const std::size_t count = reading.morphemes.count;
   const Morpheme* m = morphemes_.data() + first;
 
   readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, readable_);
 
-  Writer w{text};
+  Writer w{text, scratch_};
   w.put(reading.english);
   const Written english = since(w, 0);
 
@@ -374,10 +384,9 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
     } else {
       for (std::size_t j = i; j <= last; ++j) {
         if (j > i) w.put('.');
-        // A label may be bytes of this same buffer; append() copes with that.
         const Piece& p = pieces_[j];
         if (p.begin != p.end) {
-          w.text.append(w.text, p.begin, p.end - p.begin);
+          w.put_again(p.begin, p.end);
         } else {
           w.put(p.fixed);
         }
@@ -399,7 +408,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   const Written readable = since(w, at);
 
   // The texts are complete: their views stay valid until clear().
-  const std::string_view all = text;
+  const std::string_view all = text.view();
   auto view = [all](const Written& t) { return t.own ? all.substr(t.begin, t.end - t.begin) : t.fixed; };
   g.segments = view(segments);
   g.gloss = view(gloss);
@@ -492,17 +501,16 @@ void WordGrammar::name_adjective(std::size_t i) {
   Entry& e = entries_[i];
   const Morpheme* m = morphemes_.data() + e.first_morpheme;
   if (texts_used_ == texts_.size()) texts_.emplace_back();
-  std::string& text = texts_[texts_used_++];
+  TextBuffer& text = texts_[texts_used_++];
   text.clear();
-  Writer w{text};
+  Writer w{text, scratch_};
   const Written stem = content_label(m[0], definition(m[0]), true, stem_labels_[1], w);
   const std::size_t gloss_at = w.at();
   for (std::size_t k = 0; k < e.morpheme_count; ++k) {
     if (k > 0) w.put('-');
     if (k == 0) {
-      // The label may be bytes of this same buffer; append() copes with that.
       if (stem.own) {
-        w.text.append(w.text, stem.begin, stem.end - stem.begin);
+        w.put_again(stem.begin, stem.end);
       } else {
         w.put(stem.fixed);
       }
@@ -516,7 +524,7 @@ void WordGrammar::name_adjective(std::size_t i) {
   w.put(readable_);
   const Written readable = since(w, readable_at);
 
-  const std::string_view all = text;
+  const std::string_view all = text.view();
   auto view = [all](const Written& t) { return t.own ? all.substr(t.begin, t.end - t.begin) : t.fixed; };
   labels_[e.first_morpheme] = view(stem);
   e.grammar.gloss = view(gloss);

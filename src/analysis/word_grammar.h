@@ -49,6 +49,7 @@
 #include "analysis/reading_sink.h"
 #include "lexicon/lexicon_grammar.h"
 #include "analysis/result_kinds.h"
+#include "io/text_buffer.h"
 
 namespace dralvex {
 
@@ -216,7 +217,7 @@ class WordGrammar : public ReadingSink {
   void keep(const Reading& reading, bool added);
   // The gloss of morpheme `m` in the language of the labels.
   std::string_view definition(const Morpheme& m) const;
-  void keep_grammar(const Reading& reading, bool added, std::size_t first, std::string& text);
+  void keep_grammar(const Reading& reading, bool added, std::size_t first, TextBuffer& text);
 
   struct Entry {
     std::int32_t kind;
@@ -245,9 +246,10 @@ class WordGrammar : public ReadingSink {
   std::vector<std::size_t> order_;
   std::vector<std::size_t> ranked_;
   std::vector<int> new_rank_;  // by old rank, in move_ranked()
-  // The texts of each reading, one string a reading; a deque, so that a
-  // string stays put (and with it the views of its bytes) as more come.
-  std::deque<std::string> texts_;
+  // The texts of each reading, one buffer a reading, whose views are taken
+  // once they are complete; a deque, so that a buffer stays put (and with
+  // it those views) as more come.
+  std::deque<TextBuffer> texts_;
   std::size_t texts_used_ = 0;
   std::string_view word_;  // as the readings give it
   ReadingAdder adder_;
@@ -255,6 +257,7 @@ class WordGrammar : public ReadingSink {
   CorpusLikelihoods likelihoods_{corpus_counts()};
   ReadableEnglish readable_english_;
   std::string readable_;  // of the reading being taken
+  std::string scratch_;  // a label made in a std::string first
   EntryTexts stem_labels_[2];  // the stems' labels, as they stand and as adjectives
   const Lexicon* glossary_ = nullptr;  // of the translations; null for English
   int language_ = ENGLISH;

@@ -29,6 +29,13 @@ class TextBuffer {
     if (size_ == room_) grow(1);
     bytes_[size_++] = c;
   }
+  // Where at least `bytes` more bytes may be written, for a writer that
+  // writes them in place; advance() then counts those it wrote.
+  char* room(std::size_t bytes) {
+    if (bytes > room_ - size_) grow(bytes);
+    return bytes_.get() + size_;
+  }
+  void advance(std::size_t bytes) { size_ += bytes; }
   // The last byte; the text must not be empty.
   char& back() { return bytes_[size_ - 1]; }
 

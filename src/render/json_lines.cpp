@@ -45,16 +45,39 @@ bool has_special_byte(std::uint64_t x) {
          0;
 }
 
+// Whether `text` holds no byte that needs an escape or a look at its
+// sequence: eight bytes at a time, the last eight overlapping the others.
+bool all_plain(const char* s, std::size_t n) {
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (!PLAIN_BYTES[static_cast<unsigned char>(s[i])]) return false;
+    return true;
+  }
+  std::uint64_t x;
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&x, s + i, 8);
+    if (has_special_byte(x)) return false;
+  }
+  std::memcpy(&x, s + n - 8, 8);
+  return !has_special_byte(x);
+}
+
 }  // namespace
 
-void append_json_string(TextBuilder& out, std::string_view text) {
+void append_json_string(TextBuffer& out, std::string_view text) {
   const char* s = text.data();
   const std::size_t n = text.size();
   // Room for the worst case, every byte escaped as \u00XX, and the quotes.
   char* const first = out.room(6 * n + 2);
   char* at = first;
   *at++ = '"';
+  // Most texts are plain throughout: copied whole.
   std::size_t i = 0;
+  if (all_plain(s, n)) {
+    std::memcpy(at, s, n);
+    at += n;
+    i = n;
+  }
   while (i < n) {
     const std::size_t run = i;
     for (std::uint64_t x; i + 8 <= n; i += 8) {
@@ -112,13 +135,13 @@ bool is_plain(std::string_view text) {
 class JsonLine {
  public:
   // `plain_word`: the word needs no escape, nor then do its parts in Latin letters.
-  JsonLine(Output& out, TextBuilder& text, bool plain_word) : out_(out), text_(text), plain_(plain_word) {}
+  JsonLine(Output& out, TextBuffer& text, bool plain_word) : out_(out), text_(text), plain_(plain_word) {}
 
   template <std::size_t N>
   void put(const char (&constant)[N]) {
-    text_.put(constant);
+    text_.append(std::string_view(constant, N - 1));
   }
-  void put(std::string_view text) { text_.put(text); }
+  void put(std::string_view text) { text_.append(text); }
   void put_string(std::string_view text) { append_json_string(text_, text); }
   void put_number(int value) {
     constexpr std::size_t DIGITS = 12;
@@ -147,7 +170,7 @@ class JsonLine {
 
  private:
   Output& out_;
-  TextBuilder& text_;
+  TextBuffer& text_;
   bool plain_;
 };
 

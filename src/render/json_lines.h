@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "io/text_builder.h"
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -35,11 +35,11 @@ class JsonRenderer final : public Renderer {
   void word(const WordAnalysis& analysis, Output& out) override;
 
  private:
-  TextBuilder line_;  // the line being written, handed to the output whole
+  TextBuffer line_;  // the line being written, handed to the output whole
 };
 
 // Appends `text` as a JSON string, quotes included, escaped as above.
-void append_json_string(TextBuilder& out, std::string_view text);
+void append_json_string(TextBuffer& out, std::string_view text);
 
 // Writes `value` at `at` with three decimals, exactly as std::to_chars does
 // in fixed notation (the exact value rounded to the nearest, a tie to

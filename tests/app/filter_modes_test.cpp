@@ -226,7 +226,7 @@ TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TextBuilder json;
+    TextBuffer json;
     append_json_string(json, c.text);
     EXPECT_EQ(json.view(), c.json);
     EXPECT_TRUE(nlohmann::json::accept(json.view()));
