@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "analysis/affix_tables.h"
 #include "analysis/number_tables.h"
@@ -105,180 +106,308 @@ constexpr bool follows_grouped() {
 }
 static_assert(follows_grouped(), "FOLLOWS must be grouped by slot, in slot order");
 
-// Every byte the affix tables use, once each.
-template <typename Row, std::size_t N>
-constexpr void add_bytes(const Row (&table)[N], std::string_view Row::*text, bool (&seen)[256], std::size_t& count,
-                         char (&bytes)[256]) {
-  for (const Row& row : table)
-    for (const char byte : row.*text)
-      if (!seen[static_cast<unsigned char>(byte)]) {
-        seen[static_cast<unsigned char>(byte)] = true;
-        bytes[count++] = byte;
-      }
+// The starts of the slots are worked out from the last slot to the first.
+constexpr bool entering_leads_on() {
+  for (const Follow& row : FOLLOWS)
+    if ((row.when & (ENTERED | ANY_STEM)) && row.next <= row.slot) return false;
+  return true;
 }
-
-struct ByteSet {
-  char bytes[256] = {};
-  std::size_t count = 0;
-  constexpr std::size_t size() const { return count; }
-  constexpr char operator[](std::size_t i) const { return bytes[i]; }
-};
-
-constexpr ByteSet affix_text_bytes() {
-  ByteSet set;
-  bool seen[256] = {};
-  add_bytes(VERB_PREFIXES, &PrefixEntry::prefix, seen, set.count, set.bytes);
-  add_bytes(NOUN_SUFFIXES, &SuffixEntry::suffix, seen, set.count, set.bytes);
-  add_bytes(VERB_SUFFIXES, &SuffixEntry::suffix, seen, set.count, set.bytes);
-  add_bytes(MULTIPLIERS, &TextPair::key, seen, set.count, set.bytes);
-  add_bytes(CLOSING_ELEMENTS, &ClosingElement::element, seen, set.count, set.bytes);
-  for (const char byte : TENS_ELEMENT)
-    if (!seen[static_cast<unsigned char>(byte)]) {
-      seen[static_cast<unsigned char>(byte)] = true;
-      set.bytes[set.count++] = byte;
-    }
-  return set;
-}
-constexpr ByteSet AFFIX_TEXT_BYTES = affix_text_bytes();
+static_assert(entering_leads_on(), "a slot entered with no byte read must lead only to later slots");
 
 }  // namespace
 
-SpellingWalk::SpellingWalk(const Lexicon& lexicon) : lexicon_(lexicon), roots_(SOURCE_COUNT, -1) {
-  static_assert(AFFIX_TEXT_BYTES.size() <= AFFIX_BYTES);
-  std::fill(std::begin(byte_index_), std::end(byte_index_), -1);
-  for (std::size_t i = 0; i < AFFIX_TEXT_BYTES.size(); ++i)
-    byte_index_[static_cast<unsigned char>(AFFIX_TEXT_BYTES[i])] = static_cast<std::int8_t>(i);
-
-  auto root = [this](Source source) { return roots_[source] = new_affix_node(); };
-  const int prefixes = root(FromPrefixes);
-  for (const PrefixEntry& row : VERB_PREFIXES) add_table_word(prefixes, row.prefix, ENDS_AFFIX);
-  const int nouns = root(FromNounSuffixes);
-  for (const SuffixEntry& row : NOUN_SUFFIXES) add_table_word(nouns, row.suffix, ENDS_AFFIX);
-  const int verbs = root(FromVerbSuffixes);
+SpellingWalk::SpellingWalk(const Lexicon& lexicon)
+    : lexicon_(lexicon), roots_(SLOT_COUNT, 0), tail_roots_(SLOT_COUNT, 0) {
+  // The texts of each table, and what a piece spelt so finishes.
+  std::array<std::vector<TrieWord>, SOURCE_COUNT> tables;
+  for (const PrefixEntry& row : VERB_PREFIXES) tables[FromPrefixes].push_back({row.prefix, ENDS_AFFIX});
+  for (const SuffixEntry& row : NOUN_SUFFIXES) tables[FromNounSuffixes].push_back({row.suffix, ENDS_AFFIX});
   for (const SuffixEntry& row : VERB_SUFFIXES)
-    add_table_word(verbs, row.suffix, row.flags & NOMINALIZER ? ENDS_NOMINALIZER : ENDS_AFFIX);
-  add_table_word(root(FromTens), TENS_ELEMENT, ENDS_AFFIX);
-  const int multipliers = root(FromMultipliers);
-  for (const TextPair& row : MULTIPLIERS) add_table_word(multipliers, row.key, ENDS_AFFIX);
-  const int closings = root(FromClosings);
-  for (const ClosingElement& row : CLOSING_ELEMENTS) add_table_word(closings, row.element, ENDS_AFFIX);
-}
-
-int SpellingWalk::new_affix_node() {
-  AffixNode node;
-  std::fill(std::begin(node.child), std::end(node.child), -1);
-  affixes_.push_back(node);
-  return static_cast<int>(affixes_.size() - 1);
-}
-
-void SpellingWalk::add_table_word(int root, std::string_view text, std::uint16_t ends) {
-  int node = root;
-  for (const char byte : text) {
-    int child = affix_child(node, byte);
-    if (child < 0) {
-      child = new_affix_node();
-      AffixNode& parent = affixes_[static_cast<std::size_t>(node)];
-      parent.child[byte_index_[static_cast<unsigned char>(byte)]] = static_cast<std::int16_t>(child);
-      parent.leaf = false;
-      const auto b = static_cast<unsigned char>(byte);
-      parent.next[b / 64] |= std::uint64_t{1} << (b % 64);
-    }
-    node = child;
+    tables[FromVerbSuffixes].push_back({row.suffix, row.flags & NOMINALIZER ? ENDS_NOMINALIZER : ENDS_AFFIX});
+  tables[FromTens].push_back({TENS_ELEMENT, ENDS_AFFIX});
+  for (const TextPair& row : MULTIPLIERS) tables[FromMultipliers].push_back({row.key, ENDS_AFFIX});
+  for (const ClosingElement& row : CLOSING_ELEMENTS) tables[FromClosings].push_back({row.element, ENDS_AFFIX});
+  for (std::size_t source = 0; source < SOURCE_COUNT; ++source) {
+    if (source == FromLexicon || source == FromNothing) continue;
+    const std::uint32_t root = add_trie(tables[source]);
+    const std::uint32_t tail_root = add_reversed_trie(tables[source]);
+    for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
+      if (SLOT_SOURCES[slot] == source) {
+        roots_[slot] = root;
+        tail_roots_[slot] = tail_root;
+      }
   }
-  affixes_[static_cast<std::size_t>(node)].ends |= ends;
+  affix_nodes_ = nodes_.size();
+  affix_label_bytes_ = labels_.size();
+  affix_blocks_ = child_by_byte_.size();
+}
+
+std::uint32_t SpellingWalk::add_trie(std::vector<TrieWord> words) {
+  std::sort(words.begin(), words.end(), [](const TrieWord& a, const TrieWord& b) { return a.text < b.text; });
+  // A text met twice finishes what both rows do.
+  std::vector<TrieWord> distinct;
+  for (const TrieWord& word : words)
+    if (!distinct.empty() && distinct.back().text == word.text)
+      distinct.back().ends |= word.ends;
+    else
+      distinct.push_back(word);
+  const auto root = static_cast<std::uint32_t>(nodes_.size());
+  nodes_.emplace_back();
+  first_bytes_.push_back(0);
+  add_children(root, distinct, 0, distinct.size(), 0);
+  return root;
+}
+
+std::uint32_t SpellingWalk::add_reversed_trie(const std::vector<TrieWord>& words) {
+  std::vector<std::string> texts;
+  texts.reserve(words.size());  // the views below stay valid
+  std::vector<TrieWord> reversed;
+  for (const TrieWord& word : words) {
+    texts.emplace_back(word.text.rbegin(), word.text.rend());
+    reversed.push_back({texts.back(), word.ends});
+  }
+  return add_trie(std::move(reversed));
+}
+
+void SpellingWalk::add_children(std::uint32_t node, const std::vector<TrieWord>& words, std::size_t lo,
+                                std::size_t hi, std::size_t depth) {
+  // The word that ends here comes first, as it begins the others.
+  if (lo < hi && words[lo].text.size() == depth) nodes_[node].ends |= words[lo++].ends;
+  // The words after it, by their byte at `depth`: one child each.
+  std::vector<std::pair<std::size_t, std::size_t>> groups;
+  for (std::size_t at = lo; at < hi;) {
+    std::size_t end = at + 1;
+    while (end < hi && words[end].text[depth] == words[at].text[depth]) ++end;
+    groups.emplace_back(at, end);
+    at = end;
+  }
+  const auto first = static_cast<std::uint32_t>(nodes_.size());
+  nodes_[node].first_child = first;
+  nodes_[node].child_count = static_cast<std::uint32_t>(groups.size());
+  nodes_.resize(nodes_.size() + groups.size());
+  first_bytes_.resize(nodes_.size());
+  if (groups.size() > FEW_CHILDREN) {
+    nodes_[node].block = static_cast<std::uint32_t>(child_by_byte_.size());
+    child_by_byte_.resize(child_by_byte_.size() + 256, 0);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+      child_by_byte_[nodes_[node].block + static_cast<unsigned char>(words[groups[g].first].text[depth])] =
+          static_cast<std::uint16_t>(g + 1);
+  }
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const auto [a, b] = groups[g];
+    // The child's label runs as far as all its words agree; as they are
+    // sorted, the first and the last tell.
+    const std::string_view low = words[a].text, high = words[b - 1].text;
+    std::size_t shared = depth + 1;
+    while (shared < low.size() && low[shared] == high[shared]) ++shared;
+    Node& child = nodes_[first + g];
+    child.label = static_cast<std::uint32_t>(labels_.size());
+    child.label_size = static_cast<std::uint32_t>(shared - depth);
+    labels_.append(low.substr(depth, shared - depth));
+    first_bytes_[first + g] = low[depth];
+    add_children(first + static_cast<std::uint32_t>(g), words, a, b, shared);
+  }
 }
 
 void SpellingWalk::prepare() {
-  // A lexicon entry whose word is empty ends where a stem's slot begins.
-  const std::uint16_t empty_word = lexicon_.categories_ending_at({});
-  entries_.assign(SLOT_COUNT, {});
-  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot) {
-    std::uint32_t entered = 0;
-    enter(slot, empty_word, entered, entries_[slot]);
+  nodes_.resize(affix_nodes_);
+  first_bytes_.resize(affix_nodes_);
+  labels_.resize(affix_label_bytes_);
+  child_by_byte_.resize(affix_blocks_);
+  // Each word with the categories of the entries spelt so, as the
+  // lexicon's index tells them.
+  std::vector<TrieWord> words;
+  for (int i = 0; i < lexicon_.size(); ++i) {
+    const std::string_view word = lexicon_[i].word;
+    Lexicon::IndexPlace place;
+    for (const char byte : word) lexicon_.step(place, byte);
+    words.push_back({word, lexicon_.categories_ending_at(place)});
   }
-  std::fill(std::begin(root_next_), std::end(root_next_), 0);
-  lexicon_.add_next_bytes({}, root_next_);
+  const std::uint32_t stems = add_trie(words);
+  const std::uint32_t tail_stems = add_reversed_trie(words);
+  for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
+    if (SLOT_SOURCES[slot] == FromLexicon) {
+      roots_[slot] = stems;
+      tail_roots_[slot] = tail_stems;
+    }
+
+  // A lexicon entry whose word is empty ends where a stem's slot begins.
+  const std::uint16_t empty_word = nodes_[stems].ends;
+  enters_.assign(SLOT_COUNT, 0);
+  for (std::size_t slot = SLOT_COUNT; slot-- > 0;) {
+    // A slot's start leads only to slots after it, so theirs are known.
+    std::uint32_t& entered = enters_[slot];
+    entered = 1u << slot;
+    const std::uint16_t what = ENTERED | (SLOT_SOURCES[slot] == FromLexicon ? empty_word : 0);
+    for (std::size_t i = FOLLOWS_BEGIN[slot]; i < FOLLOWS_BEGIN[slot + 1]; ++i)
+      if (FOLLOWS[i].when & what) entered |= enters_[FOLLOWS[i].next];
+  }
+  word_starts_ = enters_[Prefix] | enters_[Stem];
+  row_enters_.assign(std::size(FOLLOWS), 0);
+  for (std::size_t i = 0; i < std::size(FOLLOWS); ++i) row_enters_[i] = enters_[FOLLOWS[i].next];
+  // Read backwards, a piece of a slot entered by a row is preceded by a
+  // piece of the row's slot that finished as the row asks.
+  before_.assign(SLOT_COUNT * SLOT_COUNT, 0);
+  for (std::size_t i = 0; i < std::size(FOLLOWS); ++i)
+    for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
+      if (row_enters_[i] >> slot & 1) before_[slot * SLOT_COUNT + FOLLOWS[i].slot] |= FOLLOWS[i].when & ~ENTERED;
   prepared_for_ = lexicon_.size();
 }
 
-void SpellingWalk::next_bytes(const Place* first, std::size_t count, std::uint64_t (&bytes)[4]) const {
-  std::fill(std::begin(bytes), std::end(bytes), 0);
-  for (const Place* place = first; place != first + count; ++place) {
-    const Source source = SLOT_SOURCES[place->slot];
-    if (source == FromNothing) continue;
-    if (source != FromLexicon) {
-      const AffixNode& node = affixes_[place->node];
-      for (std::size_t i = 0; i < 4; ++i) bytes[i] |= node.next[i];
-    } else if (place->node == 0 && place->offset == 0) {
-      for (std::size_t i = 0; i < 4; ++i) bytes[i] |= root_next_[i];
-    } else {
-      lexicon_.add_next_bytes({place->node, place->offset}, bytes);
-    }
-  }
-}
-
-void SpellingWalk::enter(std::uint8_t slot, std::uint16_t empty_word, std::uint32_t& entered, Places& out) const {
-  if (entered & (1u << slot)) return;
-  entered |= 1u << slot;
-  const Source source = SLOT_SOURCES[slot];
-  const std::uint32_t root = source == FromLexicon || source == FromNothing ? 0 : static_cast<std::uint32_t>(roots_[source]);
-  out.push_back({slot, root, 0});
-  std::uint16_t what = ENTERED;
-  if (source == FromLexicon) what |= empty_word;
+std::uint32_t SpellingWalk::follows(std::uint8_t slot, std::uint16_t what) const {
+  std::uint32_t starts = 0;
   for (std::size_t i = FOLLOWS_BEGIN[slot]; i < FOLLOWS_BEGIN[slot + 1]; ++i)
-    if (FOLLOWS[i].when & what) enter(FOLLOWS[i].next, empty_word, entered, out);
+    if (FOLLOWS[i].when & what) starts |= row_enters_[i];
+  return starts;
 }
 
-void SpellingWalk::finish(std::uint8_t slot, std::uint16_t what, std::uint32_t& entered, Places& out) const {
-  for (std::size_t i = FOLLOWS_BEGIN[slot]; i < FOLLOWS_BEGIN[slot + 1]; ++i) {
-    if (!(FOLLOWS[i].when & what)) continue;
-    for (const Place& root : entries_[FOLLOWS[i].next]) {
-      if (entered & (1u << root.slot)) continue;
-      entered |= 1u << root.slot;
-      out.push_back(root);
-    }
+std::int64_t SpellingWalk::child(const Node& node, char byte) const {
+  if (node.block != NO_BLOCK) {
+    const std::uint16_t rank = child_by_byte_[node.block + static_cast<unsigned char>(byte)];
+    return rank == 0 ? -1 : std::int64_t{node.first_child} + rank - 1;
   }
+  for (std::uint32_t at = node.first_child; at < node.first_child + node.child_count; ++at)
+    if (first_bytes_[at] == byte) return at;
+  return -1;
+}
+
+bool SpellingWalk::advance(std::uint32_t& node, std::uint32_t& offset, char byte, std::uint16_t& ends) const {
+  const Node* at = &nodes_[node];
+  if (offset < at->label_size) {
+    if (labels_[at->label + offset] != byte) return false;
+    ++offset;
+  } else {
+    const std::int64_t next = child(*at, byte);
+    if (next < 0) return false;
+    node = static_cast<std::uint32_t>(next);
+    offset = 1;
+    at = &nodes_[node];
+  }
+  ends = offset == at->label_size ? at->ends : 0;
+  return true;
 }
 
 void SpellingWalk::start(Places& out) {
   if (prepared_for_ != lexicon_.size()) prepare();
   out.clear();
-  std::uint32_t entered = 0;
-  for (const Slot slot : {Prefix, Stem})
-    for (const Place& root : entries_[slot])
-      if (!(entered & (1u << root.slot))) {
-        entered |= 1u << root.slot;
-        out.push_back(root);
-      }
+  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
+    if (word_starts_ >> slot & 1) out.push_back(start_of(slot));
 }
 
-// Two places that came from different places are different: the index and
-// the tables are trees. Only the start of a slot can be reached twice, so
-// the slots entered are all that is checked.
+// Two places that came from different places are different: the tries are
+// trees. Only the start of a slot can be reached twice, so the slots entered
+// are all that is checked.
 void SpellingWalk::step(const Place* first, std::size_t count, char byte, Places& out) const {
   out.clear();
   std::uint32_t entered = 0;
   for (const Place* place = first; place != first + count; ++place) {
-    const Source source = SLOT_SOURCES[place->slot];
-    if (source == FromNothing) continue;
-    if (source == FromLexicon) {
-      Lexicon::IndexPlace at{place->node, place->offset};
-      if (!lexicon_.step(at, byte)) continue;
-      out.push_back({place->slot, at.node, at.offset});
-      if (const std::uint16_t ending = lexicon_.categories_ending_at(at); ending != 0)
-        finish(place->slot, ending, entered, out);
-      continue;
-    }
-    const int child = affix_child(static_cast<int>(place->node), byte);
-    if (child < 0) continue;
-    const AffixNode& node = affixes_[static_cast<std::size_t>(child)];
-    if (!node.leaf) out.push_back({place->slot, static_cast<std::uint32_t>(child), 0});
-    if (node.ends != 0) finish(place->slot, node.ends, entered, out);
+    if (place->slot == End) continue;
+    Place next = *place;
+    std::uint16_t ends;
+    if (!advance(next.node, next.offset, byte, ends)) continue;
+    if (goes_on(next.node, next.offset)) out.push_back(next);
+    if (ends == 0) continue;
+    const std::uint32_t starts = follows(next.slot, ends) & ~entered;
+    entered |= starts;
+    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
+      if (starts >> slot & 1) out.push_back(start_of(slot));
   }
 }
 
-bool SpellingWalk::complete_span(const Place* first, std::size_t count) const {
-  return std::any_of(first, first + count, [](const Place& p) { return p.slot == End; });
+void SpellingWalk::next_bytes(const Place* first, std::size_t count, std::uint64_t (&bytes)[4]) const {
+  std::fill(std::begin(bytes), std::end(bytes), 0);
+  auto add = [&bytes](char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    bytes[b / 64] |= std::uint64_t{1} << (b % 64);
+  };
+  for (const Place* place = first; place != first + count; ++place) {
+    if (place->slot == End) continue;
+    const Node& node = nodes_[place->node];
+    if (place->offset < node.label_size) {
+      add(labels_[node.label + place->offset]);
+      continue;
+    }
+    for (std::uint32_t child = node.first_child; child < node.first_child + node.child_count; ++child)
+      add(first_bytes_[child]);
+  }
+}
+
+std::size_t SpellingWalk::tail_start(std::string_view text) {
+  // The ways of reading the end of a word backwards: the pieces that may
+  // come last.
+  tail_places_.clear();
+  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
+    if (const std::uint16_t want = before_[End * SLOT_COUNT + slot]; want != 0)
+      tail_places_.push_back({slot, want, tail_roots_[slot], 0});
+  for (std::size_t at = text.size(); at > 0; --at) {
+    if (tail_places_.empty()) return at;
+    if (!step_back(text[at - 1]) && tail_places_.empty()) return at;
+  }
+  return 0;
+}
+
+bool SpellingWalk::step_back(char byte) {
+  bool begins = false;
+  more_tail_places_.clear();
+  // By slot: where the start of its piece is in more_tail_places_, if it
+  // was entered.
+  std::array<std::size_t, SLOT_COUNT> started;
+  started.fill(SIZE_MAX);
+  for (TailPlace place : tail_places_) {
+    std::uint16_t ends;
+    if (!advance(place.node, place.offset, byte, ends)) continue;
+    if (goes_on(place.node, place.offset)) more_tail_places_.push_back(place);
+    if (!(ends & place.want)) continue;
+    // The whole piece has been read: the word may begin with it, or the
+    // piece before it ends here. The same slot asked for twice asks for
+    // either.
+    begins = begins || (word_starts_ >> place.slot & 1);
+    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot) {
+      const std::uint16_t want = before_[place.slot * SLOT_COUNT + slot];
+      if (want == 0) continue;
+      if (started[slot] == SIZE_MAX) {
+        started[slot] = more_tail_places_.size();
+        more_tail_places_.push_back({slot, want, tail_roots_[slot], 0});
+      } else {
+        more_tail_places_[started[slot]].want |= want;
+      }
+    }
+  }
+  tail_places_.swap(more_tail_places_);
+  return begins;
+}
+
+void SpellingWalk::set_rest(std::string_view text) {
+  rest_.assign(text);
+  rest_tried_.assign(text.size() + 1, 0);
+  rest_read_.assign(text.size() + 1, 0);
+}
+
+bool SpellingWalk::rest_completes(const Place* first, std::size_t count, std::size_t at) {
+  return std::any_of(first, first + count, [&](const Place& place) { return reads_rest(place, at); });
+}
+
+bool SpellingWalk::reads_rest(Place place, std::size_t at) {
+  if (place.slot == End) return at == rest_.size();
+  for (; at < rest_.size(); ++at) {
+    std::uint16_t ends;
+    if (!advance(place.node, place.offset, rest_[at], ends)) return false;
+    if (ends != 0 && starts_read_rest(follows(place.slot, ends), at + 1)) return true;
+  }
+  return false;
+}
+
+bool SpellingWalk::starts_read_rest(std::uint32_t starts, std::size_t at) {
+  if (starts & rest_read_[at]) return true;
+  for (std::uint32_t left = starts & ~rest_tried_[at]; left != 0; left &= left - 1) {
+    const auto slot = static_cast<std::uint8_t>(__builtin_ctz(left));
+    rest_tried_[at] |= 1u << slot;
+    if (reads_rest(start_of(slot), at)) {
+      rest_read_[at] |= 1u << slot;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace dralvex

@@ -1,5 +1,5 @@
 // Which texts can still become a word with a reading: an automaton over the
-// lexicon's index and the affix tables that reads a text byte by byte and
+// lexicon's words and the affix tables that reads a text byte by byte and
 // keeps every way the bytes read so far can begin a word. A search for
 // spellings walks it along with its edits and gives an edit up as soon as
 // no way is left, instead of analysing every spelling in full.
@@ -29,11 +29,11 @@ class SpellingWalk {
   explicit SpellingWalk(const Lexicon& lexicon);
 
   // One way of reading a text: the kind of piece being read (a stem, a run
-  // of suffixes, ...) and the place in that piece's index or table.
+  // of suffixes, ...) and the place in the trie of that piece's words.
   struct Place {
     std::uint8_t slot;
     std::uint32_t node;
-    std::uint32_t offset;  // bytes of a lexicon index node's label read
+    std::uint32_t offset;  // bytes of the node's label read
     bool operator==(const Place& other) const {
       return slot == other.slot && node == other.node && offset == other.offset;
     }
@@ -41,7 +41,8 @@ class SpellingWalk {
   using Places = std::vector<Place>;
 
   // The ways of reading the empty text; the first call after the lexicon
-  // has grown takes the new entries into account.
+  // has grown takes the new entries into account, and every other call
+  // needs one made since.
   void start(Places& out);
   // The ways of reading what the places [first, first + count) read and
   // then `byte`: empty when no word begins so. `out` must not hold them.
@@ -50,43 +51,110 @@ class SpellingWalk {
   // of bytes[b / 64]. A byte outside them leaves no way.
   void next_bytes(const Place* first, std::size_t count, std::uint64_t (&bytes)[4]) const;
 
-  // Whether one of the ways has read a whole word.
-  bool complete(const Places& places) const { return complete_span(places.data(), places.size()); }
-  bool complete_span(const Place* first, std::size_t count) const;
+  // The first byte of `text` from which the rest of it can be the end of a
+  // word the walk accepts, read from some place of some piece: an edit
+  // before it leaves the text after it a dead end. The end of a tail is the
+  // end of one, so every byte after it is such a byte too.
+  std::size_t tail_start(std::string_view text);
+
+  // Sets the text that rest_completes() reads on, and forgets what it
+  // found for the text before.
+  void set_rest(std::string_view text);
+  // Whether one of the places [first, first + count), reading the rest of
+  // the text from byte `at` on, reads a whole word. Each place is followed
+  // on its own, as the tries are trees; where a piece ends, whether the
+  // slots that follow it read the rest from there is worked out once for
+  // the text and kept, since it is where the ways of many edits meet.
+  // Recurses once for each byte of the text.
+  bool rest_completes(const Place* first, std::size_t count, std::size_t at);
 
  private:
-  // The affix tables use fewer distinct bytes than this.
-  static constexpr std::size_t AFFIX_BYTES = 32;
-  // A node of the affix tables' tries, its children by byte_index_.
-  struct AffixNode {
-    std::uint16_t ends = 0;  // what a piece ending here finishes, a mask (0: none)
-    bool leaf = true;
-    std::int16_t child[AFFIX_BYTES];
-    std::uint64_t next[4] = {};  // the bytes of its children
+  // A node of the tries: the edge from its parent spells its label, and
+  // its children are the nodes [first_child, first_child + child_count),
+  // their labels begun by distinct bytes. A node of more than
+  // FEW_CHILDREN children finds them by byte in a block of child_by_byte_
+  // (each child's place among them plus one, 0 for none), the others by
+  // their first bytes.
+  static constexpr std::uint32_t FEW_CHILDREN = 4;
+  static constexpr std::uint32_t NO_BLOCK = UINT32_MAX;
+  struct Node {
+    std::uint32_t label = 0;  // where the label's bytes begin in labels_
+    std::uint32_t label_size = 0;
+    std::uint32_t first_child = 0;
+    std::uint32_t child_count = 0;
+    std::uint32_t block = NO_BLOCK;  // where its block begins in child_by_byte_
+    std::uint16_t ends = 0;  // what a piece ending at the label's end finishes, a mask (0: none)
+  };
+  // The child of `node` whose label begins with `byte`, or -1.
+  std::int64_t child(const Node& node, char byte) const;
+  // A text of a trie and what a piece spelt so finishes.
+  struct TrieWord {
+    std::string_view text;
+    std::uint16_t ends;
   };
 
-  void add_table_word(int root, std::string_view text, std::uint16_t ends);
-  int affix_child(int node, char byte) const {
-    const int index = byte_index_[static_cast<unsigned char>(byte)];
-    return index < 0 ? -1 : affixes_[static_cast<std::size_t>(node)].child[index];
-  }
-  int new_affix_node();
-  // Works out entries_ for the lexicon as it is now.
+  // Adds the trie of `words`, or of the words spelt backwards, and returns
+  // its root.
+  std::uint32_t add_trie(std::vector<TrieWord> words);
+  std::uint32_t add_reversed_trie(const std::vector<TrieWord>& words);
+  // Makes the children of `node` from words[lo, hi), which all begin with
+  // the `depth` bytes that lead to it.
+  void add_children(std::uint32_t node, const std::vector<TrieWord>& words, std::size_t lo, std::size_t hi,
+                    std::size_t depth);
+  // Works out the trie of the lexicon's words and the starts of the slots
+  // for the lexicon as it is now.
   void prepare();
-  // Appends the start of `slot` and of the slots that follow it before any
-  // byte is read, each once.
-  void enter(std::uint8_t slot, std::uint16_t empty_word, std::uint32_t& entered, Places& out) const;
-  // Appends the starts of the slots that follow a piece of `slot` that
-  // finished as `what`, each slot once.
-  void finish(std::uint8_t slot, std::uint16_t what, std::uint32_t& entered, Places& out) const;
+  // Moves the place at `node` and `offset` in a trie on by `byte`: false
+  // (and the place unusable) when no text goes on with it; otherwise `ends`
+  // tells what a piece finished there.
+  bool advance(std::uint32_t& node, std::uint32_t& offset, char byte, std::uint16_t& ends) const;
+  // Whether some text goes on from there.
+  bool goes_on(std::uint32_t node, std::uint32_t offset) const {
+    return offset < nodes_[node].label_size || nodes_[node].child_count > 0;
+  }
+  // The slots a piece of `slot` that finished as `what` goes on with,
+  // with the slots their starts lead to, a mask.
+  std::uint32_t follows(std::uint8_t slot, std::uint16_t what) const;
+  Place start_of(std::uint8_t slot) const { return {slot, roots_[slot], 0}; }
+  // Whether `place` reads the rest of the text from byte `at` on.
+  bool reads_rest(Place place, std::size_t at);
+  // Whether the start of one of the slots `starts` reads the rest of the
+  // text from byte `at` on.
+  bool starts_read_rest(std::uint32_t starts, std::size_t at);
+  // A way of reading the end of a word backwards: the slot whose piece is
+  // being read, what it must finish as, and the place in the trie of its
+  // words spelt backwards.
+  struct TailPlace {
+    std::uint8_t slot;
+    std::uint16_t want;
+    std::uint32_t node;
+    std::uint32_t offset;
+  };
+  // tail_places_ read on backwards by `byte`; whether a word may begin
+  // there, with the piece just read whole.
+  bool step_back(char byte);
 
   const Lexicon& lexicon_;
-  std::vector<AffixNode> affixes_;
-  std::int8_t byte_index_[256];  // a byte's place among the children, or -1
-  std::vector<int> roots_;  // the root of each affix table's trie, by source
-  std::vector<Places> entries_;  // by slot: what entering it adds
-  int prepared_for_ = -1;        // the lexicon's size when entries_ was made
-  std::uint64_t root_next_[4] = {};  // the bytes that begin a lexicon word, for prepared_for_
+  std::vector<Node> nodes_;  // the tries of the affix tables, then the lexicon's
+  std::vector<char> first_bytes_;  // by node: the first byte of its label
+  std::string labels_;
+  std::vector<std::uint16_t> child_by_byte_;  // 256 entries a block
+  // How much of them the affix tables take.
+  std::size_t affix_nodes_ = 0, affix_label_bytes_ = 0, affix_blocks_ = 0;
+  std::vector<std::uint32_t> roots_, tail_roots_;  // by slot: the roots of its tries, forwards and backwards
+  // By slot: the slots entered with it before any byte is read; by row of
+  // the follows: the slots the row enters.
+  std::vector<std::uint32_t> enters_, row_enters_;
+  std::uint32_t word_starts_ = 0;  // the slots a word may begin with
+  // By slot and then slot: what a piece of the second must finish as to
+  // come right before a piece of the first (0: it cannot).
+  std::vector<std::uint16_t> before_;
+  std::vector<TailPlace> tail_places_, more_tail_places_;
+  int prepared_for_ = -1;  // the lexicon's size when prepare() ran
+  std::string rest_;       // set_rest()
+  // By byte of rest_: the slots whose start was followed from there, and
+  // those whose start reads rest_ from there to the end.
+  std::vector<std::uint32_t> rest_tried_, rest_read_;
 };
 
 }  // namespace dralvex

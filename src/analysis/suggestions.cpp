@@ -86,40 +86,35 @@ void Suggester::try_spelling(std::string spelling, Fix fix) {
   if (verdict_.found()) found_.push_back({std::move(spelling), fix, verdict_.best_is_compound()});
 }
 
-bool Suggester::completes(Span from, std::initializer_list<std::string_view> pieces) {
-  for (const std::string_view piece : pieces) {
-    for (const char byte : piece) {
-      if (from.count == 0) return false;
-      walk_.step(from.first, from.count, byte, more_);
-      scratch_.swap(more_);
-      from = {scratch_.data(), scratch_.size()};
-    }
+Suggester::Span Suggester::read_on(Span from, std::string_view piece) {
+  for (const char byte : piece) {
+    if (from.count == 0) break;
+    walk_.step(from.first, from.count, byte, more_);
+    scratch_.swap(more_);
+    from = {scratch_.data(), scratch_.size()};
   }
-  return walk_.complete_span(from.first, from.count);
+  return from;
 }
 
-void Suggester::walk_letters() {
+void Suggester::find_letter_edits() {
+  const std::size_t n = units_.size();
   const std::size_t reach = places_begin_.size() - 1;
-  letter_places_.clear();
-  letter_begin_.assign(1, 0);
-  for (std::size_t i = 0; i < reach; ++i) {
+  inserted_.assign(reach, 0);
+  replaced_.assign(reach, 0);
+  for (std::size_t i = 0; i < reach && i <= n; ++i) {
+    const bool insert = tail_reached(i), replace = i < n && tail_reached(i + 1);
+    if (!insert && !replace) continue;
+    const Span here = at_unit(i);
     std::uint64_t next[4];
-    walk_.next_bytes(prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i], next);
-    for (const std::string_view letter : KLINGON_LETTERS) {
+    walk_.next_bytes(here.first, here.count, next);
+    for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k) {
+      const std::string_view letter = KLINGON_LETTERS[k];
       const auto first = static_cast<unsigned char>(letter[0]);
-      if (!(next[first / 64] >> (first % 64) & 1)) {  // no way goes on with it
-        letter_begin_.push_back(letter_places_.size());
-        continue;
-      }
-      walk_.step(prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i], letter[0],
-                 scratch_);
-      for (const char byte : letter.substr(1)) {
-        if (scratch_.empty()) break;
-        walk_.step(scratch_.data(), scratch_.size(), byte, more_);
-        scratch_.swap(more_);
-      }
-      letter_places_.insert(letter_places_.end(), scratch_.begin(), scratch_.end());
-      letter_begin_.push_back(letter_places_.size());
+      if (!(next[first / 64] >> (first % 64) & 1)) continue;  // no way goes on with it
+      const Span after = read_on(here, letter);
+      if (after.count == 0) continue;
+      if (insert && completes(after, i)) inserted_[i] |= std::uint32_t{1} << k;
+      if (replace && letter != units_[i] && completes(after, i + 1)) replaced_[i] |= std::uint32_t{1} << k;
     }
   }
 }
@@ -129,28 +124,21 @@ void Suggester::try_edits(std::string_view fixed) {
   const std::size_t reach = places_begin_.size() - 1;  // edits at units from here on cannot help
   auto before = [&](std::size_t i) { return std::string(fixed.substr(0, offsets_[i])); };
   auto after = [&](std::size_t i) { return fixed.substr(offsets_[i]); };
-  auto at_unit = [&](std::size_t i) {
-    return Span{prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i]};
-  };
-  auto after_letter = [&](std::size_t i, std::size_t k) {
-    const std::size_t at = i * std::size(KLINGON_LETTERS) + k;
-    return Span{letter_places_.data() + letter_begin_[at], letter_begin_[at + 1] - letter_begin_[at]};
-  };
-  walk_letters();
+  walk_.set_rest(fixed);
+  find_letter_edits();
   // Each kind in the order of units and of KLINGON_LETTERS, so that a
   // spelling met twice is kept with its first, best, fix.
   for (std::size_t i = 0; i <= n && i < reach; ++i)
     for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k)
-      if (completes(after_letter(i, k), {after(i)}))
-        try_spelling(before(i).append(KLINGON_LETTERS[k]).append(after(i)), Fix::Insertion);
+      if (inserted_[i] >> k & 1) try_spelling(before(i).append(KLINGON_LETTERS[k]).append(after(i)), Fix::Insertion);
   for (std::size_t i = 0; i < n && i < reach; ++i)
-    if (completes(at_unit(i), {after(i + 1)})) try_spelling(before(i).append(after(i + 1)), Fix::Deletion);
+    if (tail_reached(i + 1) && completes(at_unit(i), i + 1)) try_spelling(before(i).append(after(i + 1)), Fix::Deletion);
   for (std::size_t i = 0; i < n && i < reach; ++i)
     for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k)
-      if (KLINGON_LETTERS[k] != units_[i] && completes(after_letter(i, k), {after(i + 1)}))
-        try_spelling(before(i).append(KLINGON_LETTERS[k]).append(after(i + 1)), Fix::Replacement);
+      if (replaced_[i] >> k & 1) try_spelling(before(i).append(KLINGON_LETTERS[k]).append(after(i + 1)), Fix::Replacement);
   for (std::size_t i = 0; i + 1 < n && i < reach; ++i)
-    if (units_[i + 1] != units_[i] && completes(at_unit(i), {units_[i + 1], units_[i], after(i + 2)}))
+    if (units_[i + 1] != units_[i] && tail_reached(i + 2) &&
+        completes(read_on(read_on(at_unit(i), units_[i + 1]), units_[i]), i + 2))
       try_spelling(before(i).append(units_[i + 1]).append(units_[i]).append(after(i + 2)), Fix::Swap);
 }
 
@@ -180,8 +168,8 @@ std::vector<std::string> Suggester::find(std::string_view word) {
     std::string spelling = fixed;
     for (std::size_t bit = 0; bit < qs.size(); ++bit)
       if (flips & (std::size_t{1} << bit)) spelling[qs[bit]] = spelling[qs[bit]] == 'q' ? 'Q' : 'q';
-    if (completes({start.data(), start.size()}, {spelling}))
-      try_spelling(std::move(spelling), Fix::Orthography);
+    walk_.set_rest(spelling);
+    if (walk_.rest_completes(start.data(), start.size(), 0)) try_spelling(std::move(spelling), Fix::Orthography);
   }
   // Orthography ranks first: with enough of those, no edit could place.
   if (found_.size() < MAX_SUGGESTIONS) {
@@ -191,18 +179,17 @@ std::vector<std::string> Suggester::find(std::string_view word) {
       units_.push_back(rest.substr(0, letter_length(rest)));
       offsets_.push_back(offsets_.back() + units_.back().size());
     }
+    const std::size_t tail = walk_.tail_start(fixed);
+    tail_unit_ = 0;
+    while (offsets_[tail_unit_] < tail) ++tail_unit_;
     // The places after each unit, as long as some word begins so: an edit
     // behind the last of them leaves the word's dead end in place.
     prefix_places_ = start;
     places_begin_.assign({0, prefix_places_.size()});
     for (std::size_t i = 0; i < units_.size(); ++i) {
-      scratch_.assign(prefix_places_.begin() + static_cast<std::ptrdiff_t>(places_begin_[i]), prefix_places_.end());
-      for (const char byte : units_[i]) {
-        walk_.step(scratch_.data(), scratch_.size(), byte, more_);
-        scratch_.swap(more_);
-      }
-      if (scratch_.empty()) break;
-      prefix_places_.insert(prefix_places_.end(), scratch_.begin(), scratch_.end());
+      const Span after = read_on(at_unit(i), units_[i]);
+      if (after.count == 0) break;
+      prefix_places_.insert(prefix_places_.end(), after.first, after.first + after.count);
       places_begin_.push_back(prefix_places_.size());
     }
     try_edits(fixed);

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -49,8 +48,9 @@ inline constexpr std::size_t REMEMBERED_WORDS = 4096;
 // single stem rather than a compound, then in byte order. The spellings are
 // walked through a SpellingWalk along with the edits: an edit is given up
 // at the first byte no word can go on with, edits behind the point where no
-// word can begin as the word does are never made, and only a spelling the
-// walk reads as a whole word is analysed. Keeps its scratch between words,
+// word can begin as the word does, or whose rest cannot end a word, are
+// never made, and only a spelling the walk reads as a whole word is
+// analysed. Keeps its scratch between words,
 // so a word allocates little once warm, and the suggestions of the
 // REMEMBERED_WORDS words used last: a text names the same unknown word
 // again and again.
@@ -96,12 +96,22 @@ class Suggester {
   // Walks the edits of `fixed`, kind by kind, each from the places after
   // the letters before it, and tries those the walk reads as a whole word.
   void try_edits(std::string_view fixed);
-  // The places after each unit and then each Klingon letter, which an
-  // insertion and a replacement there share.
-  void walk_letters();
-  // Whether the places `from`, read on through the pieces, reach a whole
+  // Finds the insertions and replacements of a Klingon letter that the
+  // walk reads as a whole word: each letter is read once after each unit,
+  // for both.
+  void find_letter_edits();
+  // The places after the first i units of the word.
+  Span at_unit(std::size_t i) const {
+    return {prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i]};
+  }
+  // Whether the rest of the word from unit i on can end a word: an edit
+  // whose rest begins before that cannot help.
+  bool tail_reached(std::size_t i) const { return i >= tail_unit_; }
+  // Whether the places, reading on from unit i of the word, reach a whole
   // word.
-  bool completes(Span from, std::initializer_list<std::string_view> pieces);
+  bool completes(Span from, std::size_t i) { return walk_.rest_completes(from.first, from.count, offsets_[i]); }
+  // The places `from` lead to after `piece`; they are kept in scratch_.
+  Span read_on(Span from, std::string_view piece);
   // Analyses `spelling` unless it is the word itself, too short or already
   // tried, and keeps it when it has a reading.
   void try_spelling(std::string spelling, Fix fix);
@@ -115,8 +125,10 @@ class Suggester {
   std::vector<std::size_t> offsets_;        // where each unit begins, and the end
   SpellingWalk::Places prefix_places_;      // the places after each unit, one list after another
   std::vector<std::size_t> places_begin_;   // unit i's places: [places_begin_[i], places_begin_[i + 1])
-  SpellingWalk::Places letter_places_;      // walk_letters(), one list after another
-  std::vector<std::size_t> letter_begin_;   // unit i, letter k: from letter_begin_[26 i + k]
+  std::size_t tail_unit_ = 0;               // the first unit from which the rest can end a word
+  // By unit: bit k for the letter KLINGON_LETTERS[k] inserted before it,
+  // or put in its place, where that makes a word.
+  std::vector<std::uint32_t> inserted_, replaced_;
   SpellingWalk::Places scratch_, more_;
   std::vector<Candidate> found_;
   std::unordered_set<std::string> tried_;  // the spellings analysed for this word

@@ -172,19 +172,4 @@ std::string_view Lexicon::definition(int index, int language) const {
   return (*this)[index].gloss;
 }
 
-void Lexicon::add_next_bytes(IndexPlace place, std::uint64_t (&bytes)[4]) const {
-  auto add = [&bytes](char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    bytes[b / 64] |= std::uint64_t{1} << (b % 64);
-  };
-  const WordNode& at = nodes_[place.node];
-  if (place.offset < at.label.size()) return add(at.label[place.offset]);
-  if (place.node == 0) {
-    for (std::size_t b = 0; b < root_children_.size(); ++b)
-      if (root_children_[b] >= 0) add(static_cast<char>(b));
-    return;
-  }
-  for (const Child& child : at.children) add(child.first);
-}
-
 }  // namespace dralvex

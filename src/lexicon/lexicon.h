@@ -93,9 +93,6 @@ class Lexicon {
   // The categories of the entries whose word is exactly the text read up to
   // `place`: bit c for category c from 1 to 8, bit 0 for any other number.
   std::uint16_t categories_ending_at(IndexPlace place) const;
-  // Sets in `bytes` (bit b of bytes[b / 64]) each byte step() goes on with
-  // from `place`.
-  void add_next_bytes(IndexPlace place, std::uint64_t (&bytes)[4]) const;
 
  private:
   // A node of the radix tree: the edge from its parent spells `label`, and

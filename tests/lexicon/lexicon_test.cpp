@@ -159,14 +159,6 @@ TEST(Lexicon, PrefixEntriesAreThoseWhoseWordBeginsTheTextInOrder) {
       }
       if (!begun) break;
       EXPECT_EQ(lexicon.categories_ending_at(place), ending) << "\"" << read << "\"";
-      // add_next_bytes() names exactly the bytes a step goes on with.
-      std::uint64_t next[4] = {};
-      lexicon.add_next_bytes(place, next);
-      for (const char byte : std::string_view("SopaqQ'x")) {
-        Lexicon::IndexPlace probe = place;
-        const auto b = static_cast<unsigned char>(byte);
-        EXPECT_EQ((next[b / 64] >> (b % 64) & 1) != 0, lexicon.step(probe, byte)) << "\"" << read << "\" then " << byte;
-      }
     }
   };
   for (int round = 0; round < 400; ++round) {
