@@ -63,7 +63,6 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/reading_sink.h
   analysis/result_kinds.h
   analysis/spelling_walk.h
-  analysis/stem_candidates.h
   analysis/suggestion_memory.h
   analysis/suggestions.h
   analysis/word_analysis.h

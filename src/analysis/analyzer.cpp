@@ -93,12 +93,12 @@ class CopyingSink : public ReadingSink {
 }  // namespace
 
 void Analyzer::analyze(std::string_view word, ReadingSink& sink) {
-  WordWalk w{lexicon_, walk_, word, pieces_, english_, compound_candidates_, sink};
+  WordWalk w{lexicon_, walk_, word, pieces_, english_, sink};
   const PrefixEntry* prefix = find_verb_prefix(word);
   // Entries that are neither a prefix of the word nor of its letters behind
   // the prefix give no reading; the indexed walk skips them.
-  stem_candidates(lexicon_, walk_, word, prefix ? prefix->prefix.size() : 0, candidates_);
-  for (const StemCandidate& candidate : candidates_) {
+  StemCandidates candidates(lexicon_, walk_, word, prefix ? prefix->prefix.size() : 0);
+  for (StemCandidate candidate; candidates.next(candidate);) {
     const Outcome outcome = try_unprefixed(w, candidate);
     if (outcome == Outcome::Stop) return;
     if (outcome == Outcome::TryPrefixed) try_prefixed(w, candidate, prefix);

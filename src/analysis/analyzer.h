@@ -9,7 +9,6 @@
 
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
-#include "analysis/stem_candidates.h"
 #include "io/text_buffer.h"
 
 namespace dralvex {
@@ -42,8 +41,6 @@ class Analyzer {
   LexiconWalk walk_;
   std::vector<Morpheme> pieces_;  // the reading being built
   TextBuffer english_;            // of the reading being handed on
-  std::vector<StemCandidate> candidates_;
-  std::vector<StemCandidate> compound_candidates_;
 };
 
 }  // namespace dralvex

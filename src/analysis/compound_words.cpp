@@ -57,13 +57,12 @@ bool try_prefixed_second_stem(WordWalk& w, const StemCandidate& candidate, std::
 void analyze_compound(WordWalk& w, std::size_t remainder_start, bool first_half_out_of_order) {
   const std::string_view remainder = tail_from(w.word, remainder_start);
   const PrefixEntry* prefix = find_verb_prefix(remainder);
-  std::vector<StemCandidate>& candidates = w.compound_candidates;
-  stem_candidates(w.lexicon, w.walk, remainder, prefix ? prefix->prefix.size() : 0, candidates);
+  StemCandidates candidates(w.lexicon, w.walk, remainder, prefix ? prefix->prefix.size() : 0);
   const std::size_t first_half = w.pieces.size();
   // The first half's ordering warning goes with the first compound reading
   // only; the later ones warn for their second half alone.
   bool warned = first_half_out_of_order;
-  for (const StemCandidate& candidate : candidates) {
+  for (StemCandidate candidate; candidates.next(candidate);) {
     bool emitted = try_second_stem(w, candidate, remainder_start, warned);
     w.pieces.resize(first_half);
     if (!emitted) {

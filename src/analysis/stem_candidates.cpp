@@ -25,30 +25,34 @@ void stem_candidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view 
   std::set_union(own.begin(), own.end(), behind.begin(), behind.end(), std::back_inserter(out));
 }
 
-void stem_candidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view text, std::size_t prefix_length,
-                     std::vector<StemCandidate>& out) {
-  out.clear();
-  const std::string_view behind_text = tail_from(text, prefix_length);
-  if (walk == LexiconWalk::Plain) {
-    for (int i = 0; i < lexicon.size(); ++i) {
-      const std::string_view word = lexicon[i].word;
-      const bool at_start = starts_with(text, word);
-      const bool behind = prefix_length != 0 && starts_with(behind_text, word);
-      if (at_start || behind) out.push_back({i, at_start, behind});
-    }
-    return;
-  }
+StemCandidates::StemCandidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view text,
+                               std::size_t prefix_length)
+    : plain_(walk == LexiconWalk::Plain),
+      lexicon_(lexicon),
+      text_(text),
+      behind_text_(tail_from(text, prefix_length)),
+      has_prefix_(prefix_length != 0) {
+  if (plain_) return;
   const Lexicon::EntryList own = lexicon.prefix_entries(text);
-  const Lexicon::EntryList behind = prefix_length == 0 ? Lexicon::EntryList{} : lexicon.prefix_entries(behind_text);
-  const int* a = own.begin();
-  const int* b = behind.begin();
-  while (a != own.end() || b != behind.end()) {
-    const bool from_own = a != own.end() && (b == behind.end() || *a <= *b);
-    const bool from_behind = b != behind.end() && (a == own.end() || *b <= *a);
-    out.push_back({from_own ? *a : *b, from_own, from_behind});
-    if (from_own) ++a;
-    if (from_behind) ++b;
+  own_ = own.begin();
+  own_end_ = own.end();
+  if (!has_prefix_) return;
+  const Lexicon::EntryList behind = lexicon.prefix_entries(behind_text_);
+  behind_ = behind.begin();
+  behind_end_ = behind.end();
+}
+
+bool StemCandidates::next_plain(StemCandidate& candidate) {
+  for (; next_entry_ < lexicon_.size(); ++next_entry_) {
+    const std::string_view word = lexicon_[next_entry_].word;
+    const bool at_start = starts_with(text_, word);
+    const bool behind = has_prefix_ && starts_with(behind_text_, word);
+    if (at_start || behind) {
+      candidate = {next_entry_++, at_start, behind};
+      return true;
+    }
   }
+  return false;
 }
 
 }  // namespace dralvex

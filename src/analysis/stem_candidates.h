@@ -26,12 +26,42 @@ struct StemCandidate {
   bool behind_prefix;  // its word begins the letters behind the prefix
 };
 
-// The same entries, each with the places its word fits, so that the walk
-// that found them is not done again: one walk of the index for each place,
-// the two lists merged. The plain walk compares every entry's word at both
-// places instead, and keeps those that fit one.
-void stem_candidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view text, std::size_t prefix_length,
-                     std::vector<StemCandidate>& out);
+// The same entries, each with the places its word fits, read one by one,
+// so that the walk that found them is not done again: one walk of the
+// index for each place, the two lists merged as they are read. The plain
+// walk compares every entry's word at both places instead, and keeps
+// those that fit one. The lexicon must not change while it is read.
+class StemCandidates {
+ public:
+  StemCandidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view text, std::size_t prefix_length);
+
+  // The next candidate in increasing index order; false after the last.
+  bool next(StemCandidate& candidate) {
+    if (plain_) return next_plain(candidate);
+    const bool own_left = own_ != own_end_, behind_left = behind_ != behind_end_;
+    if (!own_left && !behind_left) return false;
+    const bool from_own = own_left && (!behind_left || *own_ <= *behind_);
+    const bool from_behind = behind_left && (!own_left || *behind_ <= *own_);
+    candidate = {from_own ? *own_ : *behind_, from_own, from_behind};
+    if (from_own) ++own_;
+    if (from_behind) ++behind_;
+    return true;
+  }
+
+ private:
+  bool next_plain(StemCandidate& candidate);
+
+  const int* own_ = nullptr;  // the entries whose word begins the text, still to read
+  const int* own_end_ = nullptr;
+  const int* behind_ = nullptr;  // those whose word begins the letters behind the prefix
+  const int* behind_end_ = nullptr;
+  // The plain walk: every entry from next_entry_ on is still to compare.
+  bool plain_;
+  const Lexicon& lexicon_;
+  std::string_view text_, behind_text_;
+  bool has_prefix_;
+  int next_entry_ = 0;
+};
 
 }  // namespace dralvex
 

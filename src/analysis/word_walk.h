@@ -14,7 +14,6 @@
 #include "analysis/english.h"
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
-#include "analysis/stem_candidates.h"
 #include "io/text_buffer.h"
 #include "lexicon/lexicon.h"
 
@@ -26,7 +25,6 @@ struct WordWalk {
   std::string_view word;
   std::vector<Morpheme>& pieces;  // in word order; callers cut it back between tries
   TextBuffer& english;
-  std::vector<StemCandidate>& compound_candidates;
   ReadingSink& sink;
   bool found = false;  // a reading has been handed on
 
