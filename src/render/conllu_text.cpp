@@ -171,18 +171,24 @@ bool is_unicode_space(char32_t c) {
                      [c](const SpaceRange& range) { return c >= range.first && c <= range.last; });
 }
 
+bool is_printable_ascii(unsigned char c) { return c >= 0x20 && c < 0x7f; }
+
 // `text` as valid UTF-8 without control characters: a byte that starts no
 // valid sequence, and a control character, become U+FFFD; white space
 // beyond ASCII becomes `space`.
 void append_clean(std::string& out, std::string_view text, char space) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
+    if (is_printable_ascii(c)) {
+      // Most of a value is: a run of it is appended at once.
+      std::size_t run = i + 1;
+      while (run < text.size() && is_printable_ascii(static_cast<unsigned char>(text[run]))) ++run;
+      out.append(text.data() + i, run - i);
+      i = run;
+      continue;
+    }
     if (c < 0x80) {
-      if (c < 0x20 || c == 0x7f) {
-        out += REPLACEMENT;
-      } else {
-        out += static_cast<char>(c);
-      }
+      out += REPLACEMENT;
       ++i;
       continue;
     }
