@@ -1,5 +1,7 @@
 #include "analysis/context_rules.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 
@@ -41,36 +43,45 @@ bool is_quality_verb(const Reading& reading) {
   return false;
 }
 
-// The position in word.ranked() of the reading `rule` names; NONE where the
-// word is not one the rule applies to.
-std::size_t target_of(const WordGrammar& word, const ContextRule& rule) {
+constexpr std::size_t RULES = std::size(CONTEXT_RULES);
+using Targets = std::array<std::size_t, RULES>;
+
+// For each rule, the position in word.ranked() of the reading it names;
+// NONE where the word is not one the rule applies to. One pass over the
+// readings finds them all.
+Targets targets_of(const WordGrammar& word) {
+  Targets targets;
+  targets.fill(NONE);
   const std::vector<std::size_t>& ranked = word.ranked();
-  switch (rule.target) {
-    case Target::Lemma:
-      for (std::size_t p = 0; p < ranked.size(); ++p) {
-        const ReadingGrammar& g = word.grammar(ranked[p]);
-        if (g.lemma == rule.lemma && g.pos() == rule.select) return p;
-      }
-      return NONE;
-    case Target::BareHomograph: {
-      std::size_t noun = NONE;
-      bool verb = false;
-      for (std::size_t p = 0; p < ranked.size(); ++p) {
-        const Reading r = word.reading(ranked[p]);
-        if (!is_bare(r) || r.kind == Compound) continue;
-        if (r.kind == KindNoun && noun == NONE) noun = p;
-        verb = verb || r.kind == KindVerb;
-      }
-      return verb ? noun : NONE;
+  std::size_t bare_noun = NONE, quality = NONE;
+  bool bare_verb = false;
+  for (std::size_t p = 0; p < ranked.size(); ++p) {
+    const Reading r = word.reading(ranked[p]);
+    const ReadingGrammar& g = word.grammar(ranked[p]);
+    if (is_bare(r) && r.kind != Compound) {
+      if (r.kind == KindNoun && bare_noun == NONE) bare_noun = p;
+      bare_verb = bare_verb || r.kind == KindVerb;
     }
-    case Target::QualityVerb:
-      for (std::size_t p = 0; p < ranked.size(); ++p) {
-        const Reading r = word.reading(ranked[p]);
-        if (r.kind == KindVerb && is_quality_verb(r) && may_stand_as_adjective(r)) return p;
-      }
-      return NONE;
+    if (quality == NONE && r.kind == KindVerb && is_quality_verb(r) && may_stand_as_adjective(r)) quality = p;
+    for (std::size_t i = 0; i < RULES; ++i) {
+      const ContextRule& rule = CONTEXT_RULES[i];
+      if (rule.target == Target::Lemma && targets[i] == NONE && g.lemma == rule.lemma && g.pos() == rule.select)
+        targets[i] = p;
+    }
   }
-  return NONE;
+  for (std::size_t i = 0; i < RULES; ++i) {
+    switch (CONTEXT_RULES[i].target) {
+      case Target::Lemma:
+        break;
+      case Target::BareHomograph:
+        targets[i] = bare_verb ? bare_noun : NONE;
+        break;
+      case Target::QualityVerb:
+        targets[i] = quality;
+        break;
+    }
+  }
+  return targets;
 }
 
 }  // namespace
@@ -94,19 +105,20 @@ Neighbour neighbour_of(const WordGrammar& word) {
 }
 
 bool reads_context(const WordGrammar& word) {
-  for (const ContextRule& rule : CONTEXT_RULES)
-    if (target_of(word, rule) != NONE) return true;
-  return false;
+  const Targets targets = targets_of(word);
+  return std::any_of(targets.begin(), targets.end(), [](std::size_t t) { return t != NONE; });
 }
 
 namespace {
 
-// The first rule that matches, and the position of its reading.
-const ContextRule* matching_rule(const WordGrammar& word, Neighbour previous, Neighbour next, std::size_t& position) {
-  for (const ContextRule& rule : CONTEXT_RULES) {
-    if (!(rule.previous & bit(previous)) || !(rule.next & bit(next))) continue;
-    position = target_of(word, rule);
-    if (position != NONE) return &rule;
+// The first rule that matches, given the word's targets, and the position
+// of its reading.
+const ContextRule* matching_rule(const Targets& targets, Neighbour previous, Neighbour next, std::size_t& position) {
+  for (std::size_t i = 0; i < RULES; ++i) {
+    const ContextRule& rule = CONTEXT_RULES[i];
+    if (!(rule.previous & bit(previous)) || !(rule.next & bit(next)) || targets[i] == NONE) continue;
+    position = targets[i];
+    return &rule;
   }
   return nullptr;
 }
@@ -129,33 +141,25 @@ ContextAction action_of(const ContextRule& rule, std::size_t position, std::size
 
 ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighbour next) {
   std::size_t position = 0;
-  const ContextRule* rule = matching_rule(word, previous, next, position);
+  const ContextRule* rule = matching_rule(targets_of(word), previous, next, position);
   return rule == nullptr ? NO_CHANGE : action_of(*rule, position, word.ranked().size());
 }
 
 bool context_actions(const WordGrammar& word, ContextActions& actions) {
-  constexpr std::size_t RULES = std::size(CONTEXT_RULES);
-  std::array<std::size_t, RULES> targets;
-  bool any = false;
-  for (std::size_t r = 0; r < RULES; ++r) {
-    targets[r] = target_of(word, CONTEXT_RULES[r]);
-    any = any || targets[r] != NONE;
-  }
+  const Targets targets = targets_of(word);
   actions.fill(NO_CHANGE);
-  if (!any) return false;
+  if (std::all_of(targets.begin(), targets.end(), [](std::size_t t) { return t == NONE; })) return false;
   bool changes = false;
   for (std::size_t previous = 0; previous < NEIGHBOURS; ++previous)
-    for (std::size_t next = 0; next < NEIGHBOURS; ++next)
-      for (std::size_t r = 0; r < RULES; ++r) {
-        const ContextRule& rule = CONTEXT_RULES[r];
-        if (!(rule.previous & bit(static_cast<Neighbour>(previous))) || !(rule.next & bit(static_cast<Neighbour>(next))) ||
-            targets[r] == NONE)
-          continue;
-        ContextAction& action = actions[previous * NEIGHBOURS + next];
-        action = action_of(rule, targets[r], word.ranked().size());
-        changes = changes || action != NO_CHANGE;
-        break;
-      }
+    for (std::size_t next = 0; next < NEIGHBOURS; ++next) {
+      std::size_t position = 0;
+      const ContextRule* rule =
+          matching_rule(targets, static_cast<Neighbour>(previous), static_cast<Neighbour>(next), position);
+      if (rule == nullptr) continue;
+      ContextAction& action = actions[previous * NEIGHBOURS + next];
+      action = action_of(*rule, position, word.ranked().size());
+      changes = changes || action != NO_CHANGE;
+    }
   return changes;
 }
 
@@ -169,7 +173,7 @@ void apply_context_action(WordGrammar& word, ContextAction action) {
 
 const ContextRule* apply_context_rules(WordGrammar& word, Neighbour previous, Neighbour next) {
   std::size_t position = 0;
-  const ContextRule* rule = matching_rule(word, previous, next, position);
+  const ContextRule* rule = matching_rule(targets_of(word), previous, next, position);
   apply_context_action(word, context_action(word, previous, next));
   return rule;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "analysis/form_keys.h"
 #include "lexicon/lexicon_entry.h"
 #include "lexicon/lexicon_grammar.h"
 
@@ -17,6 +18,10 @@ constexpr std::string_view CAUSATIVE_SUFFIX = "moH";
 bool is_verb_suffix_role(MorphemeRole role) {
   return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
 }
+
+constexpr auto PREFIX_RULE_KEYS = keys_of(PREFIX_RULES, &PrefixRule::suffix);
+constexpr auto EXCLUSIVE_KEYS = keys_of(EXCLUSIVE_SUFFIXES, &ExclusiveSuffixes::first);
+static_assert(all_keyed(PREFIX_RULES, &PrefixRule::suffix) && all_keyed(EXCLUSIVE_SUFFIXES, &ExclusiveSuffixes::first));
 
 template <std::size_t N>
 bool listed(const std::string_view (&rows)[N], std::string_view form) {
@@ -78,15 +83,20 @@ void check_verb(const Morpheme* m, const Half& h, Collector& out) {
     if (!is_verb_suffix_role(m[i].role)) continue;
     const std::string_view form = m[i].form;
     causative = causative || form == CAUSATIVE_SUFFIX;
-    for (const PrefixRule& rule : PREFIX_RULES)
-      if (rule.suffix == form && std::find(std::begin(rule.allowed), std::end(rule.allowed), prefix) ==
-                                     std::end(rule.allowed))
+    // The rows are found by their keys (form_keys.h).
+    const std::uint64_t key = key_or_none(form);
+    for (std::size_t r = 0; r < std::size(PREFIX_RULES); ++r) {
+      const PrefixRule& rule = PREFIX_RULES[r];
+      if (PREFIX_RULE_KEYS.keys[r] == key &&
+          std::find(std::begin(rule.allowed), std::end(rule.allowed), prefix) == std::end(rule.allowed))
         out.add(*rule.warning);
+    }
     if (m[i].role == MorphemeRole::Rover && listed(STEM_BOUND_SUFFIXES, form) && i > h.begin &&
         m[i - 1].role != MorphemeRole::Stem)
       out.add(HA_PLACE);
-    for (const ExclusiveSuffixes& pair : EXCLUSIVE_SUFFIXES) {
-      if (form != pair.first) continue;
+    for (std::size_t r = 0; r < std::size(EXCLUSIVE_SUFFIXES); ++r) {
+      const ExclusiveSuffixes& pair = EXCLUSIVE_SUFFIXES[r];
+      if (EXCLUSIVE_KEYS.keys[r] != key) continue;
       for (std::size_t j = h.begin; j < h.end; ++j)
         if (is_verb_suffix_role(m[j].role) && m[j].form == pair.second) out.add(*pair.warning);
     }

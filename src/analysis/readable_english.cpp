@@ -1,5 +1,6 @@
 #include "analysis/readable_english.h"
 
+#include <array>
 #include <iterator>
 
 #include "analysis/english_tables.h"
@@ -11,7 +12,16 @@ namespace dralvex {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// White space: the blank, and \t to \r; by a table, as the English is
+// squeezed a byte at a time.
+constexpr std::array<bool, 256> spaces() {
+  std::array<bool, 256> space{};
+  space[' '] = true;
+  for (int c = '\t'; c <= '\r'; ++c) space[static_cast<std::size_t>(c)] = true;
+  return space;
+}
+constexpr std::array<bool, 256> SPACES = spaces();
+bool is_space(char c) { return SPACES[static_cast<unsigned char>(c)]; }
 
 const PersonWords& words_of(Person person) { return PERSON_WORDS[static_cast<std::size_t>(person)]; }
 
@@ -36,23 +46,22 @@ void put(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-// `text` with each run of white space one blank and none at the ends: its
-// runs of other bytes appended whole.
-void squeezed(std::string_view text, std::string& out) {
+// Appends `text` with each run of white space one blank and none at the
+// ends: its runs of other bytes appended whole.
+void squeezed(std::string_view text, TextBuffer& out) {
   const std::size_t n = text.size();
   std::size_t i = 0;
-  bool gap = false;
+  bool first = true;
   while (i < n) {
     if (is_space(text[i])) {
-      gap = true;
       ++i;
       continue;
     }
     const std::size_t run = i;
     while (i < n && !is_space(text[i])) ++i;
-    if (gap && !out.empty()) out.push_back(' ');
-    gap = false;
-    out.append(text.data() + run, i - run);
+    if (!first) out.push_back(' ');
+    first = false;
+    out.append(text.substr(run, i - run));
   }
 }
 
@@ -136,8 +145,7 @@ Inflection inflection_of(VerbForm form) {
 
 }  // namespace
 
-void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::string_view english, std::string& out) {
-  out.clear();
+void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::string_view english, TextBuffer& out) {
   text_.clear();
   if (kind < KindNoun || kind >= NotFound) return;
   if (kind == KindNumber) {
@@ -183,8 +191,7 @@ void ReadableEnglish::sense_of(const Morpheme& stem) {
     if (row.word == stem.form && row.category == stem.category) head_.assign(row.sense);
 }
 
-void ReadableEnglish::write_adjective(MorphemeList morphemes, std::string& out) {
-  out.clear();
+void ReadableEnglish::write_adjective(MorphemeList morphemes, TextBuffer& out) {
   text_.clear();
   if (morphemes.count == 0) return;
   for (const Morpheme* m = morphemes.begin() + 1; m != morphemes.end(); ++m) {

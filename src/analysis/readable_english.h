@@ -34,20 +34,21 @@
 #include "analysis/english_tables.h"
 #include "analysis/entry_texts.h"
 #include "analysis/reading_sink.h"
+#include "io/text_buffer.h"
 
 namespace dralvex {
 
 class ReadableEnglish {
  public:
-  // Replaces `out` with the readable English of a reading of `kind` whose
+  // Appends to `out` the readable English of a reading of `kind` whose
   // morphemes are `morphemes` and whose result-line English is `english`
   // (which a number's text is taken from). Single blanks, no blank at the
-  // ends; empty for NotFound and a kind outside 1 to 10.
-  void write(std::int32_t kind, MorphemeList morphemes, std::string_view english, std::string& out);
-  // Replaces `out` with the readable English of a verb of quality that
-  // stands as the adjective of a noun: its sense without "be", after the
-  // word of -qu' ("really big").
-  void write_adjective(MorphemeList morphemes, std::string& out);
+  // ends; nothing for NotFound and a kind outside 1 to 10.
+  void write(std::int32_t kind, MorphemeList morphemes, std::string_view english, TextBuffer& out);
+  // Appends to `out` the readable English of a verb of quality that stands
+  // as the adjective of a noun: its sense without "be", after the word of
+  // -qu' ("really big").
+  void write_adjective(MorphemeList morphemes, TextBuffer& out);
 
  private:
   struct Half;

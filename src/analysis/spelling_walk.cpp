@@ -243,6 +243,9 @@ void SpellingWalk::prepare() {
       if (FOLLOWS[i].when & what) entered |= enters_[FOLLOWS[i].next];
   }
   word_starts_ = enters_[Prefix] | enters_[Stem];
+  start_.clear();
+  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
+    if (word_starts_ >> slot & 1) start_.push_back(start_of(slot));
   row_enters_.assign(std::size(FOLLOWS), 0);
   for (std::size_t i = 0; i < std::size(FOLLOWS); ++i) row_enters_[i] = enters_[FOLLOWS[i].next];
   // Read backwards, a piece of a slot entered by a row is preceded by a
@@ -287,11 +290,9 @@ bool SpellingWalk::advance(std::uint32_t& node, std::uint32_t& offset, char byte
   return true;
 }
 
-void SpellingWalk::start(Places& out) {
+const SpellingWalk::Places& SpellingWalk::start() {
   if (prepared_for_ != lexicon_.size()) prepare();
-  out.clear();
-  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-    if (word_starts_ >> slot & 1) out.push_back(start_of(slot));
+  return start_;
 }
 
 // Two places that came from different places are different: the tries are
@@ -336,9 +337,10 @@ std::size_t SpellingWalk::tail_start(std::string_view text) {
   // The ways of reading the end of a word backwards: the pieces that may
   // come last.
   tail_places_.clear();
+  TailStarts started;
+  started.fill(SIZE_MAX);
   for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-    if (const std::uint16_t want = before_[End * SLOT_COUNT + slot]; want != 0)
-      tail_places_.push_back({slot, want, tail_roots_[slot], 0});
+    add_tail_start(slot, before_[End * SLOT_COUNT + slot], started, tail_places_);
   for (std::size_t at = text.size(); at > 0; --at) {
     if (tail_places_.empty()) return at;
     if (!step_back(text[at - 1]) && tail_places_.empty()) return at;
@@ -346,12 +348,24 @@ std::size_t SpellingWalk::tail_start(std::string_view text) {
   return 0;
 }
 
+void SpellingWalk::add_tail_start(std::uint8_t slot, std::uint16_t want, TailStarts& started,
+                                  std::vector<TailPlace>& out) const {
+  static_assert(std::tuple_size_v<TailStarts> == SOURCE_COUNT);
+  if (want == 0) return;
+  std::size_t& at = started[SLOT_SOURCES[slot]];
+  if (at == SIZE_MAX) {
+    at = out.size();
+    out.push_back({1u << slot, want, tail_roots_[slot], 0});
+  } else {
+    out[at].slots |= 1u << slot;
+    out[at].want |= want;
+  }
+}
+
 bool SpellingWalk::step_back(char byte) {
   bool begins = false;
   more_tail_places_.clear();
-  // By slot: where the start of its piece is in more_tail_places_, if it
-  // was entered.
-  std::array<std::size_t, SLOT_COUNT> started;
+  TailStarts started;
   started.fill(SIZE_MAX);
   for (TailPlace place : tail_places_) {
     std::uint16_t ends;
@@ -359,19 +373,12 @@ bool SpellingWalk::step_back(char byte) {
     if (goes_on(place.node, place.offset)) more_tail_places_.push_back(place);
     if (!(ends & place.want)) continue;
     // The whole piece has been read: the word may begin with it, or the
-    // piece before it ends here. The same slot asked for twice asks for
-    // either.
-    begins = begins || (word_starts_ >> place.slot & 1);
-    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot) {
-      const std::uint16_t want = before_[place.slot * SLOT_COUNT + slot];
-      if (want == 0) continue;
-      if (started[slot] == SIZE_MAX) {
-        started[slot] = more_tail_places_.size();
-        more_tail_places_.push_back({slot, want, tail_roots_[slot], 0});
-      } else {
-        more_tail_places_[started[slot]].want |= want;
-      }
-    }
+    // piece before it ends here.
+    begins = begins || (place.slots & word_starts_) != 0;
+    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
+      if (place.slots >> slot & 1)
+        for (std::uint8_t before = 0; before < SLOT_COUNT; ++before)
+          add_tail_start(before, before_[slot * SLOT_COUNT + before], started, more_tail_places_);
   }
   tail_places_.swap(more_tail_places_);
   return begins;

@@ -12,6 +12,7 @@
 #ifndef DRALVEX_ANALYSIS_SPELLING_WALK_H_
 #define DRALVEX_ANALYSIS_SPELLING_WALK_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,7 +44,7 @@ class SpellingWalk {
   // The ways of reading the empty text; the first call after the lexicon
   // has grown takes the new entries into account, and every other call
   // needs one made since.
-  void start(Places& out);
+  const Places& start();
   // The ways of reading what the places [first, first + count) read and
   // then `byte`: empty when no word begins so. `out` must not hold them.
   void step(const Place* first, std::size_t count, char byte, Places& out) const;
@@ -121,15 +122,22 @@ class SpellingWalk {
   // Whether the start of one of the slots `starts` reads the rest of the
   // text from byte `at` on.
   bool starts_read_rest(std::uint32_t starts, std::size_t at);
-  // A way of reading the end of a word backwards: the slot whose piece is
-  // being read, what it must finish as, and the place in the trie of its
-  // words spelt backwards.
+  // A way of reading the end of a word backwards: the slots whose piece is
+  // being read, what it must finish as, and the place in the trie of their
+  // words spelt backwards. The slots of one trie share their ways, and a
+  // piece finished as any of them asks for counts for all: the tail it
+  // finds may begin a little early, never late.
   struct TailPlace {
-    std::uint8_t slot;
+    std::uint32_t slots;
     std::uint16_t want;
     std::uint32_t node;
     std::uint32_t offset;
   };
+  // By source of pieces: where its start is among the places being made.
+  using TailStarts = std::array<std::size_t, 8>;
+  // Adds to `out` the start of a piece of `slot` that must finish as
+  // `want` (none when it is 0), merged with the start of its trie.
+  void add_tail_start(std::uint8_t slot, std::uint16_t want, TailStarts& started, std::vector<TailPlace>& out) const;
   // tail_places_ read on backwards by `byte`; whether a word may begin
   // there, with the piece just read whole.
   bool step_back(char byte);
@@ -146,6 +154,7 @@ class SpellingWalk {
   // the follows: the slots the row enters.
   std::vector<std::uint32_t> enters_, row_enters_;
   std::uint32_t word_starts_ = 0;  // the slots a word may begin with
+  Places start_;                   // their starts
   // By slot and then slot: what a piece of the second must finish as to
   // come right before a piece of the first (0: it cannot).
   std::vector<std::uint16_t> before_;

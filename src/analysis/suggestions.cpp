@@ -124,18 +124,24 @@ void Suggester::try_edits(std::string_view fixed) {
   const std::size_t reach = places_begin_.size() - 1;  // edits at units from here on cannot help
   auto before = [&](std::size_t i) { return std::string(fixed.substr(0, offsets_[i])); };
   auto after = [&](std::size_t i) { return fixed.substr(offsets_[i]); };
+  // The letters of a mask of KLINGON_LETTERS, in their order.
+  auto each_letter = [](std::uint32_t mask, auto&& use) {
+    for (; mask != 0; mask &= mask - 1) use(KLINGON_LETTERS[__builtin_ctz(mask)]);
+  };
   walk_.set_rest(fixed);
   find_letter_edits();
   // Each kind in the order of units and of KLINGON_LETTERS, so that a
   // spelling met twice is kept with its first, best, fix.
   for (std::size_t i = 0; i <= n && i < reach; ++i)
-    for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k)
-      if (inserted_[i] >> k & 1) try_spelling(before(i).append(KLINGON_LETTERS[k]).append(after(i)), Fix::Insertion);
+    each_letter(inserted_[i], [&](std::string_view letter) {
+      try_spelling(before(i).append(letter).append(after(i)), Fix::Insertion);
+    });
   for (std::size_t i = 0; i < n && i < reach; ++i)
     if (tail_reached(i + 1) && completes(at_unit(i), i + 1)) try_spelling(before(i).append(after(i + 1)), Fix::Deletion);
   for (std::size_t i = 0; i < n && i < reach; ++i)
-    for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k)
-      if (replaced_[i] >> k & 1) try_spelling(before(i).append(KLINGON_LETTERS[k]).append(after(i + 1)), Fix::Replacement);
+    each_letter(replaced_[i], [&](std::string_view letter) {
+      try_spelling(before(i).append(letter).append(after(i + 1)), Fix::Replacement);
+    });
   for (std::size_t i = 0; i + 1 < n && i < reach; ++i)
     if (units_[i + 1] != units_[i] && tail_reached(i + 2) &&
         completes(read_on(read_on(at_unit(i), units_[i + 1]), units_[i]), i + 2))
@@ -159,15 +165,16 @@ std::vector<std::string> Suggester::find(std::string_view word) {
   tried_.clear();
 
   const std::string fixed = orthography_fix(word);
-  std::vector<std::size_t> qs;
-  for (std::size_t i = 0; i < fixed.size() && qs.size() < MAX_FLIPPED_Q; ++i)
-    if (fixed[i] == 'q' || fixed[i] == 'Q') qs.push_back(i);
-  SpellingWalk::Places start;
-  walk_.start(start);
-  for (std::size_t flips = 0; flips < (std::size_t{1} << qs.size()); ++flips) {
+  std::array<std::size_t, MAX_FLIPPED_Q> qs;
+  std::size_t q_count = 0;
+  for (std::size_t i = 0; i < fixed.size() && q_count < MAX_FLIPPED_Q; ++i)
+    if (fixed[i] == 'q' || fixed[i] == 'Q') qs[q_count++] = i;
+  const SpellingWalk::Places& start = walk_.start();
+  for (std::size_t flips = 0; flips < (std::size_t{1} << q_count); ++flips) {
     std::string spelling = fixed;
-    for (std::size_t bit = 0; bit < qs.size(); ++bit)
+    for (std::size_t bit = 0; bit < q_count; ++bit)
       if (flips & (std::size_t{1} << bit)) spelling[qs[bit]] = spelling[qs[bit]] == 'q' ? 'Q' : 'q';
+    if (spelling == word_) continue;  // no suggestion
     walk_.set_rest(spelling);
     if (walk_.rest_completes(start.data(), start.size(), 0)) try_spelling(std::move(spelling), Fix::Orthography);
   }

@@ -315,8 +315,6 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   const std::size_t count = reading.morphemes.count;
   const Morpheme* m = morphemes_.data() + first;
 
-  readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, readable_);
-
   Writer w{text, scratch_};
   w.put(reading.english);
   const Written english = since(w, 0);
@@ -404,7 +402,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   }
   const Written lemma = since(w, at);
   at = w.at();
-  w.put(readable_);
+  readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, w.text);
   const Written readable = since(w, at);
 
   // The texts are complete: their views stay valid until clear().
@@ -520,8 +518,7 @@ void WordGrammar::name_adjective(std::size_t i) {
   }
   const Written gloss = since(w, gloss_at);
   const std::size_t readable_at = w.at();
-  readable_english_.write_adjective(MorphemeList{m, e.morpheme_count}, readable_);
-  w.put(readable_);
+  readable_english_.write_adjective(MorphemeList{m, e.morpheme_count}, w.text);
   const Written readable = since(w, readable_at);
 
   const std::string_view all = text.view();

@@ -256,7 +256,6 @@ class WordGrammar : public ReadingSink {
   std::vector<FoundReading> found_;
   CorpusLikelihoods likelihoods_{corpus_counts()};
   ReadableEnglish readable_english_;
-  std::string readable_;  // of the reading being taken
   std::string scratch_;  // a label made in a std::string first
   EntryTexts stem_labels_[2];  // the stems' labels, as they stand and as adjectives
   const Lexicon* glossary_ = nullptr;  // of the translations; null for English

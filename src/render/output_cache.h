@@ -40,6 +40,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/word_hash.h"
+
 namespace dralvex {
 
 // How the cache lays out its entries, for the lookups inlined below.
@@ -148,32 +150,7 @@ class OutputCache {
   static constexpr std::size_t ENTRY_HEADER = cache_entry::HEADER_SIZE;
 
  private:
-  // Words are short: they are read 8 bytes at a time, and a tail of 4 to 7
-  // bytes as two 4-byte pieces that overlap, with the length mixed in first.
-  static std::uint32_t hash(std::string_view word) {
-    const char* at = word.data();
-    std::size_t left = word.size();
-    std::uint64_t h = 0x9e3779b97f4a7c15u ^ left;
-    for (; left >= 8; at += 8, left -= 8) h = mix(h ^ load<std::uint64_t>(at));
-    if (left >= 4) {
-      h = mix(h ^ (load<std::uint32_t>(at) << 32 | load<std::uint32_t>(at + left - 4)));
-    } else if (left > 0) {
-      const auto byte = [at](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
-      h = mix(h ^ (byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1)));
-    }
-    h = mix(h ^ (h >> 29));
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
-  }
-  template <typename T>
-  static std::uint64_t load(const char* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-  }
-  static std::uint64_t mix(std::uint64_t h) {
-    h *= 0xbf58476d1ce4e5b9u;
-    return h ^ (h >> 31);
-  }
+  static std::uint32_t hash(std::string_view word) { return word_hash(word); }
 
   // The marks: whether a word of this hash was stored before; marks it.
   bool seen_before(std::uint32_t hash) {

@@ -68,16 +68,18 @@ struct Mark {
   bool punctuation;          // . ? ! , ; : , a token of its own; else what stands between tokens
 };
 
-// Appends the codes of `warnings` joined by ",", each code once.
-inline void append_warning_codes(WarningList warnings, std::string& out) {
+// Appends the codes of `warnings` joined by ",", each code once, to a
+// std::string or a TextBuffer.
+template <typename Text>
+void append_warning_codes(WarningList warnings, Text& out) {
   bool first = true;
   for (const Warning* const* w = warnings.begin(); w != warnings.end(); ++w) {
     bool seen = false;
     for (const Warning* const* before = warnings.begin(); before != w; ++before) seen = seen || (*before)->code == (*w)->code;
     if (seen) continue;
-    if (!first) out += ',';
+    if (!first) out.push_back(',');
     first = false;
-    out += (*w)->code;
+    out.append((*w)->code);
   }
 }
 

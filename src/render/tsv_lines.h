@@ -8,6 +8,9 @@
 #ifndef DRALVEX_RENDER_TSV_LINES_H_
 #define DRALVEX_RENDER_TSV_LINES_H_
 
+#include <string>
+
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -21,6 +24,10 @@ class TsvRenderer final : public Renderer {
     return needs;
   }
   void word(const WordAnalysis& analysis, Output& out) override;
+
+ private:
+  TextBuffer lines_;  // the word's lines, handed to the output whole
+  std::string word_;  // the word in the run's script
 };
 
 }  // namespace dralvex

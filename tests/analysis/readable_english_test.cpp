@@ -148,26 +148,28 @@ TEST(ReadableEnglish, EachConstructionOfTheGrammar) {
       {{"je=also, and (joining nouns)/c"}, "and"},
   };
   ReadableEnglish grammar;
-  std::string out;
+  TextBuffer out;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.readable);
     Built b;
     build(c.pieces, b);
+    out.clear();
     grammar.write(b.kind, {b.morphemes.data(), b.morphemes.size()}, "", out);
-    EXPECT_EQ(out, c.readable);
+    EXPECT_EQ(out.view(), c.readable);
   }
 }
 
 TEST(ReadableEnglish, ANumberIsItsEnglishAndAVerdictHasNone) {
   ReadableEnglish grammar;
-  std::string out = "left over";
+  TextBuffer out;
+  out.append("before|");  // what the buffer held stays, the English after it
   const Morpheme wej{"wejmaH", "thirty", "", MorphemeRole::Stem, 0, 0, Number};
   grammar.write(KindNumber, {&wej, 1}, "  thirty \t", out);
-  EXPECT_EQ(out, "thirty");
+  EXPECT_EQ(out.view(), "before|thirty");
   grammar.write(NotFound, {}, "*** NOT FOUND ***", out);
-  EXPECT_EQ(out, "");
+  EXPECT_EQ(out.view(), "before|thirty");
   grammar.write(42, {&wej, 1}, "", out);
-  EXPECT_EQ(out, "");
+  EXPECT_EQ(out.view(), "before|thirty");
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ struct Verdicts {
 
 Verdicts walk_verdicts(SpellingWalk& walk, const std::string& text) {
   Verdicts verdicts;
-  SpellingWalk::Places start, places, next;
-  walk.start(start);
+  const SpellingWalk::Places& start = walk.start();
+  SpellingWalk::Places places, next;
   walk.set_rest(text);
   verdicts.read = walk.rest_completes(start.data(), start.size(), 0);
   places = start;
