@@ -1,17 +1,25 @@
 #include "render/apertium_stream.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dralvex {
 
 namespace {
 
-constexpr std::string_view STREAM_SPECIALS = "[]^$/<>@*\\";
-constexpr std::string_view LEMMA_SPECIALS = "[]^$/<>@*\\+#";
+// By byte: whether the stream escapes it, and whether a lemma does.
+enum Escape : unsigned char { IN_STREAM = 1, IN_LEMMA = 2 };
+constexpr std::array<unsigned char, 256> escapes() {
+  std::array<unsigned char, 256> table{};
+  for (const char c : std::string_view("[]^$/<>@*\\")) table[static_cast<unsigned char>(c)] = IN_STREAM | IN_LEMMA;
+  for (const char c : std::string_view("+#")) table[static_cast<unsigned char>(c)] = IN_LEMMA;
+  return table;
+}
+constexpr std::array<unsigned char, 256> ESCAPES = escapes();
 
-void append_escaped(std::string& out, std::string_view text, std::string_view specials) {
+void append_escaped(std::string& out, std::string_view text, Escape where) {
   for (const char c : text) {
-    if (specials.find(c) != std::string_view::npos) out += '\\';
+    if (ESCAPES[static_cast<unsigned char>(c)] & where) out += '\\';
     out += c;
   }
 }
@@ -21,10 +29,10 @@ void append_escaped(std::string& out, std::string_view text, std::string_view sp
 void ApertiumRenderer::word(const WordAnalysis& analysis, Output& out) {
   std::string unit = "^";
   const std::string surface(out.in_script(analysis.word()));
-  append_escaped(unit, surface, STREAM_SPECIALS);
+  append_escaped(unit, surface, IN_STREAM);
   if (!analysis.found()) {
     unit += "/*";
-    append_escaped(unit, surface, STREAM_SPECIALS);
+    append_escaped(unit, surface, IN_STREAM);
   }
   written_.clear();
   for (const std::size_t i : analysis.ranked()) {
@@ -32,10 +40,10 @@ void ApertiumRenderer::word(const WordAnalysis& analysis, Output& out) {
     analysis_.clear();
     for (const TaggedStem& stem : stems_) {
       if (!analysis_.empty()) analysis_ += '+';
-      append_escaped(analysis_, out.in_script(stem.lemma), LEMMA_SPECIALS);
+      append_escaped(analysis_, out.in_script(stem.lemma), IN_LEMMA);
       for (const std::string& tag : stem.tags) {
         analysis_ += '<';
-        append_escaped(analysis_, tag, STREAM_SPECIALS);
+        append_escaped(analysis_, tag, IN_STREAM);
         analysis_ += '>';
       }
     }
@@ -48,10 +56,6 @@ void ApertiumRenderer::word(const WordAnalysis& analysis, Output& out) {
   out.text(unit);
 }
 
-void ApertiumRenderer::mark(const Mark& mark, Output& out) {
-  std::string text;
-  append_escaped(text, mark.written, STREAM_SPECIALS);
-  out.text(text);
-}
+void ApertiumRenderer::mark(const Mark& mark, Output& out) { append_escaped(out.buffer(), mark.written, IN_STREAM); }
 
 }  // namespace dralvex

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include "analysis/affix_labels.h"
@@ -265,9 +266,21 @@ void append_features(std::string& out, const WordAnalysis& analysis, std::size_t
 
 }  // namespace
 
+namespace {
+
+// What word() writes begins with the size of the form, which follows, so
+// place() need not look for its end.
+using FormSize = std::uint32_t;
+
+}  // namespace
+
 void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   std::string& columns = out.buffer();
+  const std::size_t start = columns.size();
+  columns.append(sizeof(FormSize), '\0');
   out.klingon(analysis.word());
+  const auto form_size = static_cast<FormSize>(columns.size() - start - sizeof(FormSize));
+  std::memcpy(&columns[start], &form_size, sizeof form_size);
   columns += '\t';
   if (!analysis.found()) {
     columns += "_\tX\t_\t_\t_\t_\t_\t";
@@ -296,8 +309,11 @@ void ConlluRenderer::place(const PlacedWord&, std::string_view columns, Output& 
   out_ = &out;
   flush_other();
   // The form, then a tab and the columns from LEMMA on, as word() made them.
-  begin_token(columns.substr(0, columns.find('\t')), false);
-  lines_ += columns;
+  FormSize form_size;
+  std::memcpy(&form_size, columns.data(), sizeof form_size);
+  columns.remove_prefix(sizeof form_size);
+  begin_token(columns.substr(0, form_size), false);
+  lines_.append(columns);
   misc_empty_ = columns.back() == '\t';
 }
 
@@ -337,8 +353,7 @@ void ConlluRenderer::mark(const Mark& mark, Output& out) {
   }
 }
 
-void ConlluRenderer::flush_other() {
-  if (other_.empty()) return;
+void ConlluRenderer::write_other() {
   if (other_digits_) {
     form_.clear();
     form_ += out_->in_script(other_);
@@ -394,11 +409,11 @@ void ConlluRenderer::end_input(Output& out) {
 void ConlluRenderer::end_token(Next next) {
   open_token_ = false;
   if (next == Next::Token) {
-    lines_ += misc_empty_ ? "SpaceAfter=No" : "|SpaceAfter=No";
+    lines_.append(misc_empty_ ? "SpaceAfter=No" : "|SpaceAfter=No");
   } else if (misc_empty_) {
-    lines_ += '_';
+    lines_.push_back('_');
   }
-  lines_ += '\n';
+  lines_.push_back('\n');
 }
 
 // A token begins: the open one ends, and so does the sentence where the
@@ -410,14 +425,13 @@ void ConlluRenderer::begin_token(std::string_view form, bool final_punctuation) 
   if (closing_ && !final_punctuation) end_sentence(*out_);
   if (tokens_ > 0 && text_.size() + 1 + form.size() > SENTENCE_TEXT_LIMIT) end_sentence(*out_);
   closing_ = final_punctuation;
-  if (tokens_ > 0 && gap_) text_ += ' ';
+  if (tokens_ > 0 && gap_) text_.push_back(' ');
   gap_ = false;
-  text_ += form;
+  text_.append(form);
   ++tokens_;
   id_.count();
-  // A character at a time: an ID has a few digits.
-  for (const char digit : id_.digits()) lines_ += digit;
-  lines_ += '\t';
+  lines_.append(id_.digits());
+  lines_.push_back('\t');
   open_token_ = true;
 }
 
@@ -425,12 +439,12 @@ void ConlluRenderer::begin_token(std::string_view form, bool final_punctuation) 
 void ConlluRenderer::add_token(std::string_view form, std::string_view lemma, std::string_view upos,
                                bool final_punctuation) {
   begin_token(form, final_punctuation);
-  lines_ += form;
-  lines_ += '\t';
-  lines_ += lemma;
-  lines_ += '\t';
-  lines_ += upos;
-  lines_ += "\t_\t_\t_\t_\t_\t";
+  lines_.append(form);
+  lines_.push_back('\t');
+  lines_.append(lemma);
+  lines_.push_back('\t');
+  lines_.append(upos);
+  lines_.append("\t_\t_\t_\t_\t_\t");
   misc_empty_ = true;
 }
 
@@ -442,9 +456,9 @@ void ConlluRenderer::end_sentence(Output& out) {
   text += "# sent_id = ";
   append_number(text, ++sentences_);
   text += "\n# text = ";
-  text += text_;
+  text += text_.view();
   text += '\n';
-  out.text_gathered(lines_);
+  out.text_gathered(lines_.view());
   out.text('\n');
   text_.clear();
   lines_.clear();

@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -80,13 +81,18 @@ class ConlluRenderer final : public Renderer {
   void end_token(Next next);
   void begin_token(std::string_view form, bool final_punctuation);
   void add_token(std::string_view form, std::string_view lemma, std::string_view upos, bool final_punctuation);
-  void flush_other();
+  // Ends the token that is no word, where one has begun.
+  void flush_other() {
+    if (!other_.empty()) write_other();
+  }
+  void write_other();
   void white_space(Output& out);
   void end_sentence(Output& out);
 
   Output* out_ = nullptr;   // of the run, for the sentences
-  std::string text_;        // of the sentence
-  std::string lines_;       // of the sentence's tokens; the last lacks its end
+  // Built of short pieces, appended inline.
+  TextBuffer text_;         // of the sentence
+  TextBuffer lines_;        // of the sentence's tokens; the last lacks its end
   std::string other_;       // the bytes of a token that is no word, not yet ended
   std::string clean_;       // other_ made valid UTF-8, being cut into tokens
   std::string form_;        // scratch

@@ -64,7 +64,8 @@ void RenderDriver::begin_input(std::string_view name) {
 
 void RenderDriver::feed(std::string_view bytes) {
   if (running_) return running_->feed(bytes, *this);
-  splitter_->feed(bytes, [this](std::string_view word) { this->word(word, splitter_->written()); });
+  // Only running text is read in context: a split word goes on alone.
+  splitter_->feed(bytes, [this](std::string_view word) { word_alone(word, splitter_->written()); });
 }
 
 void RenderDriver::end_input() {
@@ -72,7 +73,7 @@ void RenderDriver::end_input() {
     running_->finish(*this);
     running_.reset();
   } else {
-    splitter_->finish([this](std::string_view word) { this->word(word, splitter_->written()); });
+    splitter_->finish([this](std::string_view word) { word_alone(word, splitter_->written()); });
     splitter_.reset();
   }
   if (waiting_) write_waiting(Neighbour::Boundary);

@@ -58,7 +58,10 @@ void PageRenderer::place(const PlacedWord& word, std::string_view element, Outpu
 }
 
 void PageRenderer::mark(const Mark& mark, Output& out) {
-  if (mark.written != mark.latin && has_piqad(mark.written)) {
+  // A mark read as written comes as one text twice: nothing to compare.
+  const bool same = mark.written.data() == mark.latin.data() ? mark.written.size() == mark.latin.size()
+                                                             : mark.written == mark.latin;
+  if (!same && has_piqad(mark.written)) {
     page(out).between_in_piqad(mark.written, mark.latin);
   } else {
     page(out).between(mark.written);

@@ -139,11 +139,17 @@ std::size_t held_back(std::string_view text) {
 void ReadingPage::between(std::string_view bytes) {
   // Written at once, all but a character that may go on in the next piece,
   // so a pipe has the text before the program waits for more.
+  if (between_.empty() && bytes.size() == 1 && PLAIN_BYTES[static_cast<unsigned char>(bytes[0])]) {
+    // The blank between two words, most often.
+    out_ += bytes[0];
+    after_cr_ = false;
+    return;
+  }
   if (between_.empty()) {
     // Nothing held back: the piece is escaped where it is.
     const std::size_t end = bytes.size() - held_back(bytes);
     escape(out_, bytes.substr(0, end), after_cr_);
-    between_.assign(bytes.data() + end, bytes.size() - end);
+    if (end < bytes.size()) between_.assign(bytes.data() + end, bytes.size() - end);
     return;
   }
   between_ += bytes;
@@ -167,7 +173,7 @@ void ReadingPage::between_in_piqad(std::string_view written, std::string_view la
 }
 
 void ReadingPage::place_word(std::string_view element) {
-  write_between(true);
+  if (!between_.empty()) write_between(true);
   out_ += element;
   after_cr_ = false;
 }

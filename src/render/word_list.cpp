@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/klingon_letters.h"
+#include "io/word_hash.h"
 
 namespace dralvex {
 
@@ -18,21 +19,10 @@ void append_number(std::string& out, std::uint64_t value) { out += std::to_strin
 
 }  // namespace
 
-namespace {
-
-// FNV-1a: words are short, and the table's size is a power of two.
-std::size_t hash_of(std::string_view word) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-  return static_cast<std::size_t>(h ^ (h >> 32));
-}
-
-}  // namespace
-
 std::size_t WordList::find(std::string_view latin) const {
   if (slots_.empty()) return words_.size();
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash_of(latin) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+  for (std::size_t i = word_hash(latin) & mask; slots_[i] != 0; i = (i + 1) & mask) {
     const std::size_t word = slots_[i] - 1;
     if (words_[word].latin == latin) return word;
   }
@@ -42,7 +32,7 @@ std::size_t WordList::find(std::string_view latin) const {
 void WordList::index(std::size_t word) {
   const auto put = [this](std::size_t w) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash_of(words_[w].latin) & mask;
+    std::size_t i = word_hash(words_[w].latin) & mask;
     while (slots_[i] != 0) i = (i + 1) & mask;
     slots_[i] = static_cast<std::uint32_t>(w + 1);
   };
@@ -61,6 +51,10 @@ void WordList::count(std::string_view latin, std::string_view cells) {
     ++words_[found].count;
     return;
   }
+  add(latin, cells);
+}
+
+void WordList::add(std::string_view latin, std::string_view cells) {
   if (full_ || cells.empty()) return;  // no room was left when its cells were asked for
   const std::size_t cost = 2 * latin.size() + cells.size() + ENTRY_BYTES;
   if (bytes_ + cost > capacity_) {

@@ -48,6 +48,8 @@ class WordList {
   // The place in words_ of `latin`, or words_.size() if it is not listed.
   std::size_t find(std::string_view latin) const;
   void index(std::size_t word);
+  // A word not listed yet, with its cells.
+  void add(std::string_view latin, std::string_view cells);
 
   std::vector<Listed> words_;  // in the order they came
   // An open hash table of words_: 1 + a word's place, 0 for an empty slot;

@@ -57,8 +57,15 @@ class RunningText {
       if (pending_size_ == 0 && is_letter(*at)) {
         const char* run = at;
         while (run != end && is_letter(*run)) ++run;
-        add_letters(std::string_view(at, static_cast<std::size_t>(run - at)), reader);
+        const std::string_view letters(at, static_cast<std::size_t>(run - at));
         at = run;
+        if (run != end && ends_word(*run) && word_.empty() && !cut_ && letters.size() <= MAX_WORD_BYTES) {
+          // A whole word inside these bytes, as most are: handed on from
+          // there, with no copy, read as it is written.
+          reader.word(letters, letters);
+          continue;
+        }
+        add_letters(letters, reader);
         continue;
       }
       take(*at++, reader);
@@ -75,6 +82,12 @@ class RunningText {
 
  private:
   static bool is_letter(char c) { return RUNNING_BYTES[static_cast<unsigned char>(c)] == RunningByte::Letter; }
+  // Whether a word ends before this byte: it is no letter and begins no
+  // character that may be read as one.
+  static bool ends_word(char c) {
+    const RunningByte kind = RUNNING_BYTES[static_cast<unsigned char>(c)];
+    return kind == RunningByte::Mark || kind == RunningByte::Other;
+  }
 
   template <typename Reader>
   void take(char c, Reader& reader) {

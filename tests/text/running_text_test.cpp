@@ -56,6 +56,9 @@ TEST(RunningText, WordsMarksAndWhatStandsBetween) {
       {"ab\xEF\xBB\xBF" "cd", {"w:ab", "o:\xEF\xBB\xBF", "w:cd"}},
       {"ab\xEF\xA3", {"w:ab", "o:\xEF\xA3"}},                          // cut short at the end
       {"\xC3\xA9t\xC3\xA9", {"o:\xC3\xA9", "w:t", "o:\xC3\xA9"}},
+      // A word goes on past letters that end inside the piece when what
+      // follows them may be read as a letter.
+      {"Qapla\xE2\x80\x99 ghu\xEF\xA3\x9Dn", {"w:Qapla'/Qapla\xE2\x80\x99", "o: ", "w:ghuon/ghu\xEF\xA3\x9Dn"}},
   };
   for (const auto& [text, calls] : cases)
     for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{100}})

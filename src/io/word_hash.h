@@ -1,0 +1,51 @@
+// A 32-bit hash of a short text, such as a word, for the open hash tables
+// of words (the cache of finished output, the page's word list). Words are
+// short: they are read 8 bytes at a time, and a tail of 4 to 7 bytes as two
+// 4-byte pieces that overlap, with the length mixed in first. Inline, as it
+// runs for every word of a text.
+#ifndef DRALVEX_IO_WORD_HASH_H_
+#define DRALVEX_IO_WORD_HASH_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace dralvex {
+
+namespace word_hash_detail {
+
+template <typename T>
+std::uint64_t load(const char* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+inline std::uint64_t mix(std::uint64_t h) {
+  h *= 0xbf58476d1ce4e5b9u;
+  return h ^ (h >> 31);
+}
+
+}  // namespace word_hash_detail
+
+inline std::uint32_t word_hash(std::string_view word) {
+  using word_hash_detail::load;
+  using word_hash_detail::mix;
+  const char* at = word.data();
+  std::size_t left = word.size();
+  std::uint64_t h = 0x9e3779b97f4a7c15u ^ left;
+  for (; left >= 8; at += 8, left -= 8) h = mix(h ^ load<std::uint64_t>(at));
+  if (left >= 4) {
+    h = mix(h ^ (load<std::uint32_t>(at) << 32 | load<std::uint32_t>(at + left - 4)));
+  } else if (left > 0) {
+    const auto byte = [at](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
+    h = mix(h ^ (byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1)));
+  }
+  h = mix(h ^ (h >> 29));
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_IO_WORD_HASH_H_
