@@ -23,9 +23,15 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// Whether two words are the same: their lengths and first letters tell most
+// apart before their bytes are compared.
+bool same_word(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
 const IrregularVerb* irregular_verb(std::string_view verb) {
   const auto row = std::find_if(std::begin(IRREGULAR_VERBS), std::end(IRREGULAR_VERBS),
-                                [verb](const IrregularVerb& v) { return v.verb == verb; });
+                                [verb](const IrregularVerb& v) { return same_word(v.verb, verb); });
   return row == std::end(IRREGULAR_VERBS) ? nullptr : row;
 }
 
@@ -93,7 +99,7 @@ void append_verb(std::string_view verb, Inflection inflection, std::string& out)
 
 void append_plural_word(std::string_view noun, std::string& out) {
   for (const WordPair& row : IRREGULAR_PLURALS)
-    if (row.word == noun) return void(out.append(row.form));
+    if (same_word(row.word, noun)) return void(out.append(row.form));
   const std::size_t n = noun.size();
   if (ends_with(noun, "s") || ends_with(noun, "x") || ends_with(noun, "z") || ends_with(noun, "ch") ||
       ends_with(noun, "sh")) {

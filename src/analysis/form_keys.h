@@ -26,6 +26,13 @@ constexpr std::uint64_t form_key(std::string_view form) {
   return key;
 }
 
+// The key of `form`, or NO_KEY, which no form has, for one too long to have
+// one: what is compared with a table's keys.
+inline constexpr std::uint64_t NO_KEY = ~std::uint64_t{0};
+constexpr std::uint64_t key_or_none(std::string_view form) {
+  return form.size() <= KEYED_BYTES ? form_key(form) : NO_KEY;
+}
+
 // The keys of a table's forms, by row.
 template <std::size_t N>
 struct FormKeys {
@@ -51,8 +58,7 @@ constexpr bool all_keyed(const Row (&table)[N], std::string_view Row::*form) {
 // (of a table all_keyed, so a longer form has none).
 template <typename Row, std::size_t N>
 const Row* row_of(const Row (&table)[N], const FormKeys<N>& keys, std::string_view form) {
-  if (form.size() > KEYED_BYTES) return nullptr;
-  const std::uint64_t key = form_key(form);
+  const std::uint64_t key = key_or_none(form);
   for (std::size_t i = 0; i < N; ++i)
     if (keys.keys[i] == key) return &table[i];
   return nullptr;

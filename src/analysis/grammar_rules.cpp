@@ -83,8 +83,8 @@ void check_verb(const Morpheme* m, const Half& h, Collector& out) {
     if (!is_verb_suffix_role(m[i].role)) continue;
     const std::string_view form = m[i].form;
     causative = causative || form == CAUSATIVE_SUFFIX;
-    // The rows are found by their keys (form_keys.h); a longer form has none.
-    const std::uint64_t key = form.size() <= KEYED_BYTES ? form_key(form) : 0;
+    // The rows are found by their keys (form_keys.h).
+    const std::uint64_t key = key_or_none(form);
     for (std::size_t r = 0; r < std::size(PREFIX_RULES); ++r) {
       const PrefixRule& rule = PREFIX_RULES[r];
       if (PREFIX_RULE_KEYS.keys[r] == key &&

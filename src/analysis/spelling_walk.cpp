@@ -254,6 +254,13 @@ void SpellingWalk::prepare() {
   for (std::size_t i = 0; i < std::size(FOLLOWS); ++i)
     for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
       if (row_enters_[i] >> slot & 1) before_[slot * SLOT_COUNT + FOLLOWS[i].slot] |= FOLLOWS[i].when & ~ENTERED;
+  // The ways of reading the end of a word backwards: the pieces that may
+  // come last.
+  tail_end_.clear();
+  TailStarts started;
+  started.fill(SIZE_MAX);
+  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
+    add_tail_start(slot, before_[End * SLOT_COUNT + slot], started, tail_end_);
   prepared_for_ = lexicon_.size();
 }
 
@@ -334,13 +341,7 @@ void SpellingWalk::next_bytes(const Place* first, std::size_t count, std::uint64
 }
 
 std::size_t SpellingWalk::tail_start(std::string_view text) {
-  // The ways of reading the end of a word backwards: the pieces that may
-  // come last.
-  tail_places_.clear();
-  TailStarts started;
-  started.fill(SIZE_MAX);
-  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-    add_tail_start(slot, before_[End * SLOT_COUNT + slot], started, tail_places_);
+  tail_places_ = tail_end_;
   for (std::size_t at = text.size(); at > 0; --at) {
     if (tail_places_.empty()) return at;
     if (!step_back(text[at - 1]) && tail_places_.empty()) return at;

@@ -41,9 +41,9 @@ class SpellingWalk {
   };
   using Places = std::vector<Place>;
 
-  // The ways of reading the empty text; the first call after the lexicon
-  // has grown takes the new entries into account, and every other call
-  // needs one made since.
+  // The ways of reading the empty text, valid until the next call. The
+  // first call after the lexicon has grown takes the new entries into
+  // account; every other member needs one made since.
   const Places& start();
   // The ways of reading what the places [first, first + count) read and
   // then `byte`: empty when no word begins so. `out` must not hold them.
@@ -158,6 +158,7 @@ class SpellingWalk {
   // By slot and then slot: what a piece of the second must finish as to
   // come right before a piece of the first (0: it cannot).
   std::vector<std::uint16_t> before_;
+  std::vector<TailPlace> tail_end_;  // the ways of reading a word's end backwards
   std::vector<TailPlace> tail_places_, more_tail_places_;
   int prepared_for_ = -1;  // the lexicon's size when prepare() ran
   std::string rest_;       // set_rest()

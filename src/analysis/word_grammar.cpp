@@ -323,7 +323,8 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   const std::size_t half_count = split_halves(m, count, halves);
   for (std::size_t i = 0; i < half_count; ++i) find_indefinite_label(m, reading.kind, halves[i]);
 
-  ReadingGrammar g;
+  Entry& e = entries_.back();
+  ReadingGrammar& g = e.grammar;  // built in place: nothing else is kept meanwhile
   g.compound = reading.kind == Compound;
   g.added = added;
   g.category = category_of(m, halves, half_count, reading.kind);
@@ -415,9 +416,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   g.rank = 0;
   g.score = 0;
   for (const Piece& p : pieces_) labels_.push_back(p.begin != p.end ? all.substr(p.begin, p.end - p.begin) : p.fixed);
-  Entry& e = entries_.back();
   e.english = view(english);
-  e.grammar = g;
 }
 
 namespace {

@@ -64,7 +64,8 @@ void RenderDriver::begin_input(std::string_view name) {
 
 void RenderDriver::feed(std::string_view bytes) {
   if (running_) return running_->feed(bytes, *this);
-  splitter_->feed(bytes, [this](std::string_view word) { this->word(word, splitter_->written()); });
+  // Only running text is read in context: a split word goes on alone.
+  splitter_->feed(bytes, [this](std::string_view word) { word_alone(word, splitter_->written()); });
 }
 
 void RenderDriver::end_input() {
@@ -72,7 +73,7 @@ void RenderDriver::end_input() {
     running_->finish(*this);
     running_.reset();
   } else {
-    splitter_->finish([this](std::string_view word) { this->word(word, splitter_->written()); });
+    splitter_->finish([this](std::string_view word) { word_alone(word, splitter_->written()); });
     splitter_.reset();
   }
   if (waiting_) write_waiting(Neighbour::Boundary);
@@ -90,7 +91,7 @@ std::string_view RenderDriver::composite_key(std::string_view latin, std::string
 
 void RenderDriver::analyse(std::string_view latin, std::string_view written) {
   analysis_.analyze(analyzer_, latin, written);
-  if (needs_.suggestions && !analysis_.found()) {
+  if (needs_.suggestions && !analysis_.found() && renderer_.shows_suggestions(latin)) {
     analysis_.set_suggestions(suggester_.suggest(latin));
     if (needs_.suggestion_readings) analysis_.analyze_suggestions(analyzer_);
   }

@@ -12,8 +12,7 @@ void Output::number(std::uint64_t value) {
 
 void Output::klingon(std::string_view latin) { append_in_script(text_, latin, script_); }
 
-std::string_view Output::in_script(std::string_view latin) {
-  if (script_ == Script::Latin) return latin;
+std::string_view Output::spelled(std::string_view latin) {
   spelled_.clear();
   append_piqad(spelled_, latin);
   return spelled_;

@@ -53,7 +53,7 @@ class Output {
   void klingon(std::string_view latin);
   // The same as a view, valid until the next call, for a renderer that
   // escapes it on its own.
-  std::string_view in_script(std::string_view latin);
+  std::string_view in_script(std::string_view latin) { return script_ == Script::Latin ? latin : spelled(latin); }
 
   // A colour sequence, where the run is coloured; else nothing.
   void colour(std::string_view sequence) {
@@ -75,7 +75,8 @@ class Output {
   OutputTaker* taker_;
   bool coloured_;
   std::size_t block_;
-  std::string spelled_;  // scratch of in_script()
+  std::string_view spelled(std::string_view latin);  // in pIqaD
+  std::string spelled_;  // its scratch
 };
 
 }  // namespace dralvex

@@ -6,26 +6,11 @@ namespace dralvex {
 
 namespace {
 
-// A place in the arena is its chunk's number, then 18 bits of offset.
-constexpr unsigned CHUNK_BITS = 18;
-constexpr std::size_t CHUNK_SIZE = std::size_t{1} << CHUNK_BITS;
-// An entry: the sizes of the word (with FOUND_MARK), the first part and the
-// second part, and the word's hash; then the bytes.
-constexpr std::size_t HEADER_SIZE = OutputCache::ENTRY_HEADER;
-constexpr std::uint32_t FOUND_MARK = std::uint32_t{1} << 31;
+using namespace cache_entry;
+
 constexpr std::size_t FIRST_SLOTS = 4096;  // 32 KiB, taken at the first entry
 // A place in the arena must fit the low half of a slot.
 constexpr std::size_t LARGEST_CAPACITY = std::size_t{1} << 30;
-
-std::uint32_t field_at(const char* entry, std::size_t field) {
-  std::uint32_t value;
-  std::memcpy(&value, entry + field * sizeof value, sizeof value);
-  return value;
-}
-
-void set_field(char* entry, std::size_t field, std::uint32_t value) {
-  std::memcpy(entry + field * sizeof value, &value, sizeof value);
-}
 
 std::size_t entry_size(const char* entry) {
   return HEADER_SIZE + (field_at(entry, 0) & ~FOUND_MARK) + field_at(entry, 1) + field_at(entry, 2);
@@ -47,24 +32,6 @@ OutputCache::OutputCache(std::size_t capacity) {
   // full, so a miss seldom probes more than one or two slots.
   max_slots_ = std::max(FIRST_SLOTS, power_of_two_at_least(capacity / 64));
   if (capacity != 0) seen_.assign(SEEN_BITS / 64, 0);
-}
-
-char* OutputCache::entry_at(std::uint32_t ref) const {
-  return chunks_[ref >> CHUNK_BITS].get() + (ref & (CHUNK_SIZE - 1));
-}
-
-bool OutputCache::holds(std::uint64_t slot, std::string_view word, Found& found) {
-  char* entry = entry_at(static_cast<std::uint32_t>(slot) - 1);
-  const std::uint32_t word_field = field_at(entry, 0);
-  const std::uint32_t word_size = word_field & ~FOUND_MARK;
-  const char* bytes = entry + HEADER_SIZE;
-  if (word_size != word.size() || std::memcmp(bytes, word.data(), word_size) != 0) return false;
-  if (!(word_field & FOUND_MARK)) set_field(entry, 0, word_field | FOUND_MARK);
-  const std::uint32_t first_size = field_at(entry, 1);
-  found.found = true;
-  found.first = {bytes + word_size, first_size};
-  found.second = {bytes + word_size + first_size, field_at(entry, 2)};
-  return true;
 }
 
 // Half the marks set: they say less and less, so they start again.

@@ -44,6 +44,54 @@
 
 namespace dralvex {
 
+// How the cache lays out its entries, for the lookups inlined below.
+namespace cache_entry {
+
+// A place in the arena is its chunk's number, then 18 bits of offset.
+inline constexpr unsigned CHUNK_BITS = 18;
+inline constexpr std::size_t CHUNK_SIZE = std::size_t{1} << CHUNK_BITS;
+// An entry: the sizes of the word (with FOUND_MARK), the first part and the
+// second part, and the word's hash, 4 bytes each; then the bytes.
+inline constexpr std::size_t HEADER_SIZE = 16;
+inline constexpr std::uint32_t FOUND_MARK = std::uint32_t{1} << 31;
+
+inline std::uint32_t field_at(const char* entry, std::size_t field) {
+  std::uint32_t value;
+  std::memcpy(&value, entry + field * sizeof value, sizeof value);
+  return value;
+}
+
+inline void set_field(char* entry, std::size_t field, std::uint32_t value) {
+  std::memcpy(entry + field * sizeof value, &value, sizeof value);
+}
+
+// Whether the n bytes at a and at b are the same. Words are short: 8 bytes
+// at a time, the last 8 overlapping, and a shorter word as two pieces of 4
+// or byte by byte, with no call of memcmp.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+  const auto load8 = [](const char* at) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  const auto load4 = [](const char* at) {
+    std::uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (load8(a + i) != load8(b + i)) return false;
+    return load8(a + n - 8) == load8(b + n - 8);
+  }
+  if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace cache_entry
+
 class OutputCache {
  public:
   // 28 MiB of entries and 4 MiB of table at most, 32 MiB in all, taken as
@@ -99,7 +147,7 @@ class OutputCache {
   // The number of lookups over which hits are counted.
   static constexpr std::uint32_t HIT_WINDOW = 4096;
   // What an entry takes besides its word and its bytes.
-  static constexpr std::size_t ENTRY_HEADER = 16;
+  static constexpr std::size_t ENTRY_HEADER = cache_entry::HEADER_SIZE;
 
  private:
   static std::uint32_t hash(std::string_view word) { return word_hash(word); }
@@ -119,10 +167,25 @@ class OutputCache {
 
   // Whether the entry of `slot` is that of `word`; if so, fills `found`
   // and marks the entry as found.
-  bool holds(std::uint64_t slot, std::string_view word, Found& found);
+  bool holds(std::uint64_t slot, std::string_view word, Found& found) {
+    using namespace cache_entry;
+    char* entry = entry_at(static_cast<std::uint32_t>(slot) - 1);
+    const std::uint32_t word_field = field_at(entry, 0);
+    const std::uint32_t word_size = word_field & ~FOUND_MARK;
+    const char* bytes = entry + HEADER_SIZE;
+    if (word_size != word.size() || !same_bytes(bytes, word.data(), word_size)) return false;
+    if (!(word_field & FOUND_MARK)) set_field(entry, 0, word_field | FOUND_MARK);
+    const std::uint32_t first_size = field_at(entry, 1);
+    found.found = true;
+    found.first = {bytes + word_size, first_size};
+    found.second = {bytes + word_size + first_size, field_at(entry, 2)};
+    return true;
+  }
   void keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second);
   void forget_seen();
-  char* entry_at(std::uint32_t ref) const;
+  char* entry_at(std::uint32_t ref) const {
+    return chunks_[ref >> cache_entry::CHUNK_BITS].get() + (ref & (cache_entry::CHUNK_SIZE - 1));
+  }
   void grow_table();
   // Moves the filling on to the next chunk in turn (a new one while there
   // may be more), dropping the entries there that were not found since it

@@ -90,6 +90,11 @@ class Renderer {
   virtual RenderNeeds needs() const = 0;
   virtual void begin_input(std::string_view /*name*/, Output& /*out*/) {}
   virtual void word(const WordAnalysis& analysis, Output& out) = 0;
+  // With needs().suggestions, whether the suggestions of `latin`, a word
+  // without a reading about to go to word(), can still be shown: a
+  // renderer that will never show them, whatever comes, spares the search,
+  // and word() gets none.
+  virtual bool shows_suggestions(std::string_view /*latin*/) const { return true; }
   // With needs().detail Readings the driver works out no grammar: it hands
   // each reading of a word here as the analyzer finds it, in analysis
   // order, and a word without one its NotFound verdict.
