@@ -44,9 +44,9 @@ class WordList {
     std::uint32_t latin_size, cells_size;
     std::uint64_t count;
   };
-  std::string_view latin(const Listed& word) const { return std::string_view(texts_).substr(word.at, word.latin_size); }
+  std::string_view latin(const Listed& word) const { return {texts_.data() + word.at, word.latin_size}; }
   std::string_view cells(const Listed& word) const {
-    return std::string_view(texts_).substr(word.at + word.latin_size, word.cells_size);
+    return {texts_.data() + word.at + word.latin_size, word.cells_size};
   }
 
   std::size_t capacity_;
