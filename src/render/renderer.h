@@ -89,7 +89,9 @@ class Renderer {
 
   virtual RenderNeeds needs() const = 0;
   virtual void begin_input(std::string_view /*name*/, Output& /*out*/) {}
-  virtual void word(const WordAnalysis& analysis, Output& out) = 0;
+  // A renderer of the readings alone (needs().detail Readings) writes
+  // in reading() instead, and has nothing here.
+  virtual void word(const WordAnalysis& /*analysis*/, Output& /*out*/) {}
   // With needs().detail Readings the driver works out no grammar: it hands
   // each reading of a word here as the analyzer finds it, in analysis
   // order, and a word without one its NotFound verdict.
