@@ -254,6 +254,13 @@ void SpellingWalk::prepare() {
   for (std::size_t i = 0; i < std::size(FOLLOWS); ++i)
     for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
       if (row_enters_[i] >> slot & 1) before_[slot * SLOT_COUNT + FOLLOWS[i].slot] |= FOLLOWS[i].when & ~ENTERED;
+  // The ways of reading the end of a word backwards: the pieces that may
+  // come last.
+  tail_end_.clear();
+  TailStarts started;
+  started.fill(SIZE_MAX);
+  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
+    add_tail_start(slot, before_[End * SLOT_COUNT + slot], started, tail_end_);
   prepared_for_ = lexicon_.size();
 }
 
@@ -334,13 +341,7 @@ void SpellingWalk::next_bytes(const Place* first, std::size_t count, std::uint64
 }
 
 std::size_t SpellingWalk::tail_start(std::string_view text) {
-  // The ways of reading the end of a word backwards: the pieces that may
-  // come last.
-  tail_places_.clear();
-  TailStarts started;
-  started.fill(SIZE_MAX);
-  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-    add_tail_start(slot, before_[End * SLOT_COUNT + slot], started, tail_places_);
+  tail_places_ = tail_end_;
   for (std::size_t at = text.size(); at > 0; --at) {
     if (tail_places_.empty()) return at;
     if (!step_back(text[at - 1]) && tail_places_.empty()) return at;
@@ -385,9 +386,8 @@ bool SpellingWalk::step_back(char byte) {
 }
 
 void SpellingWalk::set_rest(std::string_view text) {
-  rest_.assign(text);
-  rest_tried_.assign(text.size() + 1, 0);
-  rest_read_.assign(text.size() + 1, 0);
+  rest_ = text;
+  rest_starts_.assign(text.size() + 1, RestStarts{});
 }
 
 bool SpellingWalk::rest_completes(const Place* first, std::size_t count, std::size_t at) {
@@ -405,12 +405,12 @@ bool SpellingWalk::reads_rest(Place place, std::size_t at) {
 }
 
 bool SpellingWalk::starts_read_rest(std::uint32_t starts, std::size_t at) {
-  if (starts & rest_read_[at]) return true;
-  for (std::uint32_t left = starts & ~rest_tried_[at]; left != 0; left &= left - 1) {
+  if (starts & rest_starts_[at].read) return true;
+  for (std::uint32_t left = starts & ~rest_starts_[at].tried; left != 0; left &= left - 1) {
     const auto slot = static_cast<std::uint8_t>(__builtin_ctz(left));
-    rest_tried_[at] |= 1u << slot;
+    rest_starts_[at].tried |= 1u << slot;
     if (reads_rest(start_of(slot), at)) {
-      rest_read_[at] |= 1u << slot;
+      rest_starts_[at].read |= 1u << slot;
       return true;
     }
   }

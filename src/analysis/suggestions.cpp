@@ -17,6 +17,14 @@ namespace {
 // ’ ‘ ʼ (U+2019, U+2018, U+02BC), the grave accent and the acute accent ´.
 constexpr std::string_view APOSTROPHE_LOOKALIKES[] = {"\xE2\x80\x99", "\xE2\x80\x98", "\xCA\xBC", "`", "\xC2\xB4"};
 
+// By byte: whether a lookalike begins with it.
+constexpr std::array<bool, 256> lookalike_starts() {
+  std::array<bool, 256> table{};
+  for (const std::string_view lookalike : APOSTROPHE_LOOKALIKES) table[static_cast<unsigned char>(lookalike[0])] = true;
+  return table;
+}
+constexpr std::array<bool, 256> LOOKALIKE_START = lookalike_starts();
+
 // By byte: the case a letter is written in, or 0 where the byte keeps its
 // case (q and Q, h and H, and every byte that is no letter).
 constexpr std::array<char, 256> case_table() {
@@ -41,8 +49,10 @@ std::string orthography_fix(std::string_view word) {
   std::string out;
   bool last_changed = false;  // the byte before was written in the wrong case
   while (!word.empty()) {
-    const auto lookalike = std::find_if(std::begin(APOSTROPHE_LOOKALIKES), std::end(APOSTROPHE_LOOKALIKES),
-                                        [&](std::string_view a) { return starts_with(word, a); });
+    const auto lookalike = !LOOKALIKE_START[static_cast<unsigned char>(word[0])]
+                               ? std::end(APOSTROPHE_LOOKALIKES)
+                               : std::find_if(std::begin(APOSTROPHE_LOOKALIKES), std::end(APOSTROPHE_LOOKALIKES),
+                                              [&](std::string_view a) { return starts_with(word, a); });
     if (lookalike != std::end(APOSTROPHE_LOOKALIKES)) {
       out += '\'';
       word.remove_prefix(lookalike->size());

@@ -4,6 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <deque>
+#include <unordered_map>
+#include <vector>
 #include <iterator>
 
 #include "analysis/affix_labels.h"
@@ -67,6 +70,9 @@ class Features {
     add_side(parsed.subject, Subject);
     if (parsed.has_object) add_side(parsed.object, Object);
   }
+
+  const Feature* begin() const { return features_; }
+  const Feature* end() const { return features_ + count_; }
 
   // Name=Value pairs joined by "|", sorted by name without regard to case,
   // the values of one name joined by "," in order.
@@ -171,18 +177,24 @@ bool is_unicode_space(char32_t c) {
                      [c](const SpaceRange& range) { return c >= range.first && c <= range.last; });
 }
 
+bool is_printable_ascii(unsigned char c) { return c >= 0x20 && c < 0x7f; }
+
 // `text` as valid UTF-8 without control characters: a byte that starts no
 // valid sequence, and a control character, become U+FFFD; white space
 // beyond ASCII becomes `space`.
 void append_clean(std::string& out, std::string_view text, char space) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
+    if (is_printable_ascii(c)) {
+      // Most of a value is: a run of it is appended at once.
+      std::size_t run = i + 1;
+      while (run < text.size() && is_printable_ascii(static_cast<unsigned char>(text[run]))) ++run;
+      out.append(text.data() + i, run - i);
+      i = run;
+      continue;
+    }
     if (c < 0x80) {
-      if (c < 0x20 || c == 0x7f) {
-        out += REPLACEMENT;
-      } else {
-        out += static_cast<char>(c);
-      }
+      out += REPLACEMENT;
       ++i;
       continue;
     }
@@ -238,22 +250,51 @@ void append_number(std::string& out, std::uint64_t value) {
   out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
+}  // namespace
+
+// The features each label names, in the order Features::add_label adds
+// them, worked out once for each label: the words of a text share a few
+// hundred labels. Past MAX_LABELS of them, a label is worked out each time.
+class LabelFeatures {
+ public:
+  void add(std::string_view label, Features& features) {
+    const auto found = known_.find(label);
+    if (found != known_.end()) {
+      for (const Feature& f : found->second) features.add(f.name, f.value);
+      return;
+    }
+    Features of_label;
+    of_label.add_label(label);
+    for (const Feature& f : of_label) features.add(f.name, f.value);
+    if (known_.size() == MAX_LABELS) return;
+    labels_.emplace_back(label);
+    known_.emplace(labels_.back(), std::vector<Feature>(of_label.begin(), of_label.end()));
+  }
+
+ private:
+  static constexpr std::size_t MAX_LABELS = 4096;
+  std::deque<std::string> labels_;  // the keys' texts, which stay put
+  std::unordered_map<std::string_view, std::vector<Feature>> known_;
+};
+
+namespace {
+
 // The FEATS column of a reading: the Universal Dependencies features its
 // labels name, sorted as CoNLL-U wants, or "_" for none.
-void append_features(std::string& out, const WordAnalysis& analysis, std::size_t reading) {
+void append_features(std::string& out, const WordAnalysis& analysis, std::size_t reading, LabelFeatures& labels) {
   Features features;
   const Reading r = analysis.reading(reading);
   for (std::size_t i = 0; i < r.morphemes.count; ++i) {
     const MorphemeRole role = r.morphemes.first[i].role;
     if (role != MorphemeRole::Stem && role != MorphemeRole::Tens && role != MorphemeRole::Multiplier)
-      features.add_label(analysis.label(reading, i));
+      labels.add(analysis.label(reading, i), features);
   }
   const ReadingGrammar& g = analysis.grammar(reading);
   // A verb made a noun has no subject of its own to agree with.
   if (g.verbal_noun) {
     features.add("VerbForm", "Vnoun");
   } else {
-    features.add_label(g.agreement);
+    labels.add(g.agreement, features);
   }
   if (g.pronoun) {
     features.add("PronType", "Prs");
@@ -273,6 +314,10 @@ namespace {
 using FormSize = std::uint32_t;
 
 }  // namespace
+
+ConlluRenderer::ConlluRenderer() : label_features_(std::make_unique<LabelFeatures>()) {}
+
+ConlluRenderer::~ConlluRenderer() = default;
 
 void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   std::string& columns = out.buffer();
@@ -295,7 +340,7 @@ void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   const std::string_view tag = result_tag(analysis.reading(best).kind);
   columns += tag.empty() ? std::string_view("_") : tag;
   columns += '\t';
-  append_features(columns, analysis, best);
+  append_features(columns, analysis, best, *label_features_);
   columns += "\t_\t_\t_\t";
   MiscItems misc(columns);
   misc.item("Gloss=", g.gloss);

@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -64,8 +65,12 @@ class DecimalCounter {
 // The most bytes of a token that is no word; a longer run goes on in the next.
 inline constexpr std::size_t OTHER_TOKEN_BYTES = 4096;
 
+class LabelFeatures;
+
 class ConlluRenderer final : public Renderer {
  public:
+  ConlluRenderer();
+  ~ConlluRenderer() override;
   RenderNeeds needs() const override {
     RenderNeeds needs;
     needs.places = true;
@@ -105,6 +110,7 @@ class ConlluRenderer final : public Renderer {
   bool closing_ = false;     // a . ? or ! was the last token
   bool blank_line_ = false;  // nothing but white space since the last line feed
   std::uint64_t sentences_ = 0;
+  std::unique_ptr<LabelFeatures> label_features_;  // the features of the labels met so far
 };
 
 }  // namespace dralvex

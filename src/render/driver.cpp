@@ -91,7 +91,7 @@ std::string_view RenderDriver::composite_key(std::string_view latin, std::string
 
 void RenderDriver::analyse(std::string_view latin, std::string_view written) {
   analysis_.analyze(analyzer_, latin, written);
-  if (needs_.suggestions && !analysis_.found()) {
+  if (needs_.suggestions && !analysis_.found() && renderer_.shows_suggestions(latin)) {
     analysis_.set_suggestions(suggester_.suggest(latin));
     if (needs_.suggestion_readings) analysis_.analyze_suggestions(analyzer_);
   }

@@ -8,7 +8,14 @@ namespace {
 
 constexpr std::size_t COLUMN_GAP = 2;
 
-void pad(std::string& out, std::size_t blanks) { out.append(blanks, ' '); }
+// Blanks are appended from a text of them: cheaper than filling, for the
+// few that pad a column.
+constexpr std::string_view BLANKS = "                                ";
+
+void pad(std::string& out, std::size_t blanks) {
+  for (; blanks > BLANKS.size(); blanks -= BLANKS.size()) out += BLANKS;
+  out.append(BLANKS.data(), blanks);
+}
 
 }  // namespace
 

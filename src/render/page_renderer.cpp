@@ -1,5 +1,10 @@
 #include "render/page_renderer.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "io/word_hash.h"
+
 namespace dralvex {
 
 namespace {
@@ -35,9 +40,13 @@ ReadingPage& PageRenderer::page(Output& out) {
 void PageRenderer::begin_input(std::string_view name, Output& out) { page(out).begin_text(name); }
 
 void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
-  append_page_word(analysis, out);
+  // The word's hash for the word list first, so that place() need not
+  // hash it at each occurrence; then its element.
   const std::string_view latin = analysis.word();
-  if (!list_.needs_cells(latin)) return;
+  const std::uint32_t hash = word_hash(latin);
+  out.buffer().append(reinterpret_cast<const char*>(&hash), sizeof hash);
+  append_page_word(analysis, out);
+  if (!list_.needs_cells(latin, hash)) return;
   for (const PendingCells& pending : pending_)
     if (pending.latin == latin) return;
   if (pending_.size() == MAX_PENDING_CELLS) pending_.erase(pending_.begin());
@@ -47,14 +56,17 @@ void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
 }
 
 void PageRenderer::place(const PlacedWord& word, std::string_view element, Output& out) {
+  std::uint32_t hash;
+  std::memcpy(&hash, element.data(), sizeof hash);
+  element.remove_prefix(sizeof hash);
   page(out).place_word(element);
   for (auto pending = pending_.begin(); pending != pending_.end(); ++pending) {
     if (pending->latin != word.latin) continue;
-    list_.count(word.latin, pending->cells);
+    list_.count(word.latin, hash, pending->cells);
     pending_.erase(pending);
     return;
   }
-  list_.count(word.latin, {});
+  list_.count(word.latin, hash, {});
 }
 
 void PageRenderer::mark(const Mark& mark, Output& out) {

@@ -92,6 +92,11 @@ class Renderer {
   // A renderer of the readings alone (needs().detail Readings) writes
   // in reading() instead, and has nothing here.
   virtual void word(const WordAnalysis& /*analysis*/, Output& /*out*/) {}
+  // With needs().suggestions, whether the suggestions of `latin`, a word
+  // without a reading about to go to word(), can still be shown: a
+  // renderer that will never show them, whatever comes, spares the search,
+  // and word() gets none.
+  virtual bool shows_suggestions(std::string_view /*latin*/) const { return true; }
   // With needs().detail Readings the driver works out no grammar: it hands
   // each reading of a word here as the analyzer finds it, in analysis
   // order, and a word without one its NotFound verdict.

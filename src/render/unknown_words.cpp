@@ -35,6 +35,12 @@ std::size_t UnknownWordsRenderer::slot_of(std::string_view word) const {
   }
 }
 
+bool UnknownWordsRenderer::shows_suggestions(std::string_view latin) const {
+  if (index_.empty()) return true;
+  return index_[slot_of(latin)] == 0 && tallies_.size() < MAX_UNKNOWN_WORDS &&
+         latin.size() <= MAX_UNKNOWN_BYTES - bytes_.size();
+}
+
 void UnknownWordsRenderer::place(const PlacedWord& word, std::string_view bytes, Output&) {
   if (bytes.empty() || bytes[0] != UNKNOWN) return;
   if (index_.empty()) {

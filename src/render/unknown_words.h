@@ -33,6 +33,10 @@ class UnknownWordsRenderer final : public Renderer {
     return needs;
   }
   void word(const WordAnalysis& analysis, Output& out) override;
+  // Only for a word that is not counted yet and may still be: the
+  // suggestions of one counted are kept, and once the room is taken it
+  // never comes back.
+  bool shows_suggestions(std::string_view latin) const override;
   void place(const PlacedWord& word, std::string_view bytes, Output& out) override;
   void end_run(std::uint64_t words, Output& out) override;
 

@@ -19,42 +19,44 @@ void append_number(std::string& out, std::uint64_t value) { out += std::to_strin
 
 }  // namespace
 
-std::size_t WordList::find(std::string_view latin) const {
+std::size_t WordList::find(std::string_view latin, std::uint32_t hash) const {
   if (slots_.empty()) return words_.size();
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = word_hash(latin) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+  for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
     const std::size_t word = slots_[i] - 1;
     if (words_[word].latin == latin) return word;
   }
   return words_.size();
 }
 
-void WordList::index(std::size_t word) {
-  const auto put = [this](std::size_t w) {
+void WordList::index(std::size_t word, std::uint32_t hash) {
+  const auto put = [this](std::size_t w, std::uint32_t h) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = word_hash(words_[w].latin) & mask;
+    std::size_t i = h & mask;
     while (slots_[i] != 0) i = (i + 1) & mask;
     slots_[i] = static_cast<std::uint32_t>(w + 1);
   };
   if (2 * (word + 1) > slots_.size()) {
     slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
-    for (std::size_t w = 0; w < word; ++w) put(w);
+    for (std::size_t w = 0; w < word; ++w) put(w, word_hash(words_[w].latin));
   }
-  put(word);
+  put(word, hash);
 }
 
-bool WordList::needs_cells(std::string_view latin) const { return !full_ && find(latin) == words_.size(); }
+bool WordList::needs_cells(std::string_view latin, std::uint32_t hash) const {
+  return !full_ && find(latin, hash) == words_.size();
+}
 
-void WordList::count(std::string_view latin, std::string_view cells) {
-  const std::size_t found = find(latin);
+void WordList::count(std::string_view latin, std::uint32_t hash, std::string_view cells) {
+  const std::size_t found = find(latin, hash);
   if (found != words_.size()) {
     ++words_[found].count;
     return;
   }
-  add(latin, cells);
+  add(latin, hash, cells);
 }
 
-void WordList::add(std::string_view latin, std::string_view cells) {
+void WordList::add(std::string_view latin, std::uint32_t hash, std::string_view cells) {
   if (full_ || cells.empty()) return;  // no room was left when its cells were asked for
   const std::size_t cost = 2 * latin.size() + cells.size() + ENTRY_BYTES;
   if (bytes_ + cost > capacity_) {
@@ -63,7 +65,7 @@ void WordList::add(std::string_view latin, std::string_view cells) {
   }
   bytes_ += cost;
   words_.push_back({std::string(latin), std::string(cells), 1});
-  index(words_.size() - 1);
+  index(words_.size() - 1, hash);
 }
 
 void WordList::append_section(Output& output) const {

@@ -22,11 +22,13 @@ class WordList {
  public:
   explicit WordList(std::size_t capacity = WORD_LIST_BYTES) : capacity_(capacity) {}
 
+  // A word is given with its hash, word_hash(latin) (io/word_hash.h),
+  // which a caller that meets the word often can keep.
   // Whether `latin` is listed already or has no room: its cells are not needed.
-  bool needs_cells(std::string_view latin) const;
+  bool needs_cells(std::string_view latin, std::uint32_t hash) const;
   // An occurrence of `latin`; `cells` (the row's cells but the count) make
   // its row when it is new (none: it is not listed).
-  void count(std::string_view latin, std::string_view cells);
+  void count(std::string_view latin, std::uint32_t hash, std::string_view cells);
 
   // Appends the list's section to `out`: a table whose rows carry their
   // place in the text's order, the alphabet's and their count, for the
@@ -46,10 +48,10 @@ class WordList {
   std::size_t bytes_ = 0;
   bool full_ = false;
   // The place in words_ of `latin`, or words_.size() if it is not listed.
-  std::size_t find(std::string_view latin) const;
-  void index(std::size_t word);
+  std::size_t find(std::string_view latin, std::uint32_t hash) const;
+  void index(std::size_t word, std::uint32_t hash);
   // A word not listed yet, with its cells.
-  void add(std::string_view latin, std::string_view cells);
+  void add(std::string_view latin, std::uint32_t hash, std::string_view cells);
 
   std::vector<Listed> words_;  // in the order they came
   // An open hash table of words_: 1 + a word's place, 0 for an empty slot;

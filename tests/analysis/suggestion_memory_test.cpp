@@ -43,8 +43,18 @@ TEST(SuggestionMemory, ManyWordsThroughASmallMemory) {
     }
   }
   EXPECT_EQ(memory.size(), 64u);
-  EXPECT_EQ(memory.find("w935"), nullptr);
-  EXPECT_EQ(*memory.find("w999"), Spellings{"w999!"});
+  // Exactly the 64 words kept last are found, each with its own
+  // suggestions, however often places were taken and given up.
+  for (int i = 0; i < 1000; ++i) {
+    const std::string word = "w" + std::to_string(i);
+    const Spellings* found = memory.find(word);
+    if (i < 936) {
+      EXPECT_EQ(found, nullptr) << word;
+    } else {
+      ASSERT_NE(found, nullptr) << word;
+      EXPECT_EQ(*found, Spellings{word + "!"});
+    }
+  }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "io/word_hash.h"
 #include "render/page_renderer.h"
 #include "render/word_list.h"
 
@@ -91,8 +93,10 @@ TEST(WordList, EachWordOnceWithItsCountInBothOrders) {
   Output empty_output(empty);
   list.append_section(empty_output);
   EXPECT_EQ(empty, "");
-  for (const char* word : {"tlhIngan", "bach", "'a'", "bach", "Qapla'", "chab", "bach", "'a'"})
-    list.count(word, list.needs_cells(word) ? std::string("<td>") + word + "</td>" : "");
+  for (const char* word : {"tlhIngan", "bach", "'a'", "bach", "Qapla'", "chab", "bach", "'a'"}) {
+    const std::uint32_t hash = word_hash(word);
+    list.count(word, hash, list.needs_cells(word, hash) ? std::string("<td>") + word + "</td>" : "");
+  }
   EXPECT_EQ(rows_of(list), (std::vector<std::string>{"0 3 1 <td>tlhIngan</td>", "1 0 3 <td>bach</td>",
                                                       "2 4 2 <td>'a'</td>", "3 2 1 <td>Qapla'</td>",
                                                       "4 1 1 <td>chab</td>"}));
@@ -102,9 +106,11 @@ TEST(WordList, EachWordOnceWithItsCountInBothOrders) {
 // holds go on being counted.
 TEST(WordList, BoundedItSaysItHoldsTheFirstWords) {
   WordList list(400);
-  for (const char* word : {"bach", "chab", "Qapla'", "bach", "tlhIngan", "bach"})
-    list.count(word, list.needs_cells(word) ? std::string(50, 'x') : "");
-  EXPECT_FALSE(list.needs_cells("tlhIngan"));
+  for (const char* word : {"bach", "chab", "Qapla'", "bach", "tlhIngan", "bach"}) {
+    const std::uint32_t hash = word_hash(word);
+    list.count(word, hash, list.needs_cells(word, hash) ? std::string(50, 'x') : "");
+  }
+  EXPECT_FALSE(list.needs_cells("tlhIngan", word_hash("tlhIngan")));
   const std::vector<std::string> rows = rows_of(list);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].substr(0, 6), "0 0 3 ");

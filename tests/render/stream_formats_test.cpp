@@ -83,6 +83,26 @@ TEST(UnknownWords, CountsAtMostSoManyDifferentWordsAndTellsHowManyItLeftOut) {
       << run.errors;
 }
 
+// The search for suggestions is spared where they would never be shown:
+// for a word counted already, and for every new word once the room is
+// taken.
+TEST(UnknownWords, ShowsTheSuggestionsOnlyOfWordsItMayStillCount) {
+  UnknownWordsRenderer renderer;
+  std::string bytes;
+  Output out(bytes);
+  EXPECT_TRUE(renderer.shows_suggestions("xq"));
+  renderer.place({"xq", "xq"}, "?xqa", out);
+  EXPECT_FALSE(renderer.shows_suggestions("xq"));
+  EXPECT_TRUE(renderer.shows_suggestions("xqb"));
+  for (std::size_t i = 1; i < MAX_UNKNOWN_WORDS; ++i) {
+    const std::string word = "w" + std::to_string(i);
+    renderer.place({word, word}, "?", out);
+  }
+  EXPECT_FALSE(renderer.shows_suggestions("xqb"));
+  renderer.end_run(0, out);
+  EXPECT_EQ(bytes.substr(0, 8), "1\txq\txqa");
+}
+
 TEST(UnknownWords, CountsLongWordsInBoundedBytes) {
   // Different words of 4000 bytes each: far fewer than the most words fill
   // the room, and a word seen again is still counted.
