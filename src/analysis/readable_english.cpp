@@ -50,6 +50,11 @@ void put(std::string& out, std::string_view text) {
 // ends: its runs of other bytes appended whole.
 void squeezed(std::string_view text, TextBuffer& out) {
   const std::size_t n = text.size();
+  // Most texts are squeezed already: single blanks, none at the ends.
+  bool clean = n == 0 || (text[0] != ' ' && text[n - 1] != ' ');
+  for (std::size_t k = 0; k < n && clean; ++k)
+    clean = text[k] == ' ' ? text[k + 1] != ' ' : !is_space(text[k]);
+  if (clean) return out.append(text);
   std::size_t i = 0;
   bool first = true;
   while (i < n) {

@@ -386,9 +386,8 @@ bool SpellingWalk::step_back(char byte) {
 }
 
 void SpellingWalk::set_rest(std::string_view text) {
-  rest_.assign(text);
-  rest_tried_.assign(text.size() + 1, 0);
-  rest_read_.assign(text.size() + 1, 0);
+  rest_ = text;
+  rest_starts_.assign(text.size() + 1, RestStarts{});
 }
 
 bool SpellingWalk::rest_completes(const Place* first, std::size_t count, std::size_t at) {
@@ -406,12 +405,12 @@ bool SpellingWalk::reads_rest(Place place, std::size_t at) {
 }
 
 bool SpellingWalk::starts_read_rest(std::uint32_t starts, std::size_t at) {
-  if (starts & rest_read_[at]) return true;
-  for (std::uint32_t left = starts & ~rest_tried_[at]; left != 0; left &= left - 1) {
+  if (starts & rest_starts_[at].read) return true;
+  for (std::uint32_t left = starts & ~rest_starts_[at].tried; left != 0; left &= left - 1) {
     const auto slot = static_cast<std::uint8_t>(__builtin_ctz(left));
-    rest_tried_[at] |= 1u << slot;
+    rest_starts_[at].tried |= 1u << slot;
     if (reads_rest(start_of(slot), at)) {
-      rest_read_[at] |= 1u << slot;
+      rest_starts_[at].read |= 1u << slot;
       return true;
     }
   }

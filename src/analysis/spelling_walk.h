@@ -58,8 +58,8 @@ class SpellingWalk {
   // end of one, so every byte after it is such a byte too.
   std::size_t tail_start(std::string_view text);
 
-  // Sets the text that rest_completes() reads on, and forgets what it
-  // found for the text before.
+  // Sets the text that rest_completes() reads on, which must outlive its
+  // use, and forgets what it found for the text before.
   void set_rest(std::string_view text);
   // Whether one of the places [first, first + count), reading the rest of
   // the text from byte `at` on, reads a whole word. Each place is followed
@@ -161,10 +161,14 @@ class SpellingWalk {
   std::vector<TailPlace> tail_end_;  // the ways of reading a word's end backwards
   std::vector<TailPlace> tail_places_, more_tail_places_;
   int prepared_for_ = -1;  // the lexicon's size when prepare() ran
-  std::string rest_;       // set_rest()
-  // By byte of rest_: the slots whose start was followed from there, and
-  // those whose start reads rest_ from there to the end.
-  std::vector<std::uint32_t> rest_tried_, rest_read_;
+  std::string_view rest_;  // set_rest()
+  // Of the starts of the slots at a byte of rest_: those followed from
+  // there, and those that read rest_ from there to the end.
+  struct RestStarts {
+    std::uint32_t tried = 0;
+    std::uint32_t read = 0;
+  };
+  std::vector<RestStarts> rest_starts_;  // by byte of rest_, and its end
 };
 
 }  // namespace dralvex
