@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -28,21 +29,30 @@ class EntryTexts {
   std::string_view get(std::size_t entry, std::string_view gloss, Make&& make) {
     if (entry >= kept_.size()) kept_.resize(entry + 1);
     Kept& kept = kept_[entry];
-    if (!kept.made || kept.gloss != gloss) {
+    if (kept.text == nullptr || kept.gloss() != gloss) {
       made_.clear();
       make(gloss, made_);
-      kept.gloss = store(gloss);
-      kept.text = store(made_);
-      kept.made = true;
+      const std::string_view stored_gloss = store(gloss);
+      const std::string_view stored_text = store(made_);
+      kept = {stored_gloss.data(), stored_text.data(), static_cast<std::uint32_t>(stored_gloss.size()),
+              static_cast<std::uint32_t>(stored_text.size())};
     }
-    return kept.text;
+    return kept.text_view();
   }
 
  private:
+  // A pointer and a size for each text, so that a lexicon's worth of
+  // entries takes little room in every grammar that keeps texts. A lexicon
+  // text is far shorter than 4 GiB.
   struct Kept {
-    bool made = false;
-    std::string_view gloss, text;
+    const char* gloss_at = nullptr;
+    const char* text = nullptr;  // null: not made yet
+    std::uint32_t gloss_size = 0, text_size = 0;
+
+    std::string_view gloss() const { return {gloss_at, gloss_size}; }
+    std::string_view text_view() const { return {text, text_size}; }
   };
+  static_assert(sizeof(Kept) <= 24);
   // A copy of `text` in the chunks, where it stays put.
   std::string_view store(std::string_view text) {
     if (chunks_.empty() || chunks_.back().capacity() - chunks_.back().size() < text.size()) {
