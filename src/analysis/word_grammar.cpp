@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "analysis/affix_labels.h"
+#include "analysis/form_keys.h"
 #include "analysis/leipzig_gloss.h"
 #include "lexicon/lexicon.h"
 
@@ -150,17 +151,22 @@ bool is_verb_suffix_role(MorphemeRole role) {
   return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
 }
 
+constexpr auto PREFIX_KEYS = keys_of(VERB_PREFIXES, &PrefixEntry::prefix);
+constexpr auto VERB_SUFFIX_KEYS = keys_of(VERB_SUFFIXES, &SuffixEntry::suffix);
+static_assert(all_keyed(VERB_PREFIXES, &PrefixEntry::prefix) && all_keyed(VERB_SUFFIXES, &SuffixEntry::suffix));
+
 bool is_imperative_prefix(std::string_view form) {
-  return std::any_of(std::begin(VERB_PREFIXES), std::end(VERB_PREFIXES),
-                     [form](const PrefixEntry& row) { return row.imperative && row.prefix == form; });
+  const std::uint64_t key = key_or_none(form);
+  for (std::size_t i = 0; i < std::size(VERB_PREFIXES); ++i)
+    if (VERB_PREFIXES[i].imperative && PREFIX_KEYS.keys[i] == key) return true;
+  return false;
 }
 
 // A verb suffix's label after an imperative prefix; empty where it keeps
 // its own.
 std::string_view imperative_label(std::string_view form) {
-  for (const SuffixEntry& row : VERB_SUFFIXES)
-    if (row.suffix == form) return row.imperative_label;
-  return {};
+  const SuffixEntry* row = row_of(VERB_SUFFIXES, VERB_SUFFIX_KEYS, form);
+  return row ? row->imperative_label : std::string_view();
 }
 
 // One stem with what belongs to it: a prefix before it, its suffixes after.

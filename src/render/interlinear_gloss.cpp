@@ -12,9 +12,17 @@ constexpr std::size_t COLUMN_GAP = 2;
 // few that pad a column.
 constexpr std::string_view BLANKS = "                                ";
 
-void pad(std::string& out, std::size_t blanks) {
-  for (; blanks > BLANKS.size(); blanks -= BLANKS.size()) out += BLANKS;
-  out.append(BLANKS.data(), blanks);
+void pad(TextBuffer& out, std::size_t blanks) {
+  for (; blanks > BLANKS.size(); blanks -= BLANKS.size()) out.append(BLANKS);
+  out.append(BLANKS.substr(0, blanks));
+}
+
+// Keeps only the bytes of `text` from `start`, by way of `scratch`.
+void keep_from(TextBuffer& text, std::size_t start, TextBuffer& scratch) {
+  scratch.clear();
+  scratch.append(text.view().substr(start));
+  text.clear();
+  text.append(scratch.view());
 }
 
 }  // namespace
@@ -42,8 +50,8 @@ void InterlinearGloss::word(std::string_view top, std::string_view bottom, std::
   }
   column_top_ = top_.size();
   column_bottom_ = bottom_.size();
-  top_ += top;
-  bottom_ += bottom;
+  top_.append(top);
+  bottom_.append(bottom);
   column_top_width_ = top_width;
   column_bottom_width_ = bottom_width;
   column_waits_ = true;
@@ -52,7 +60,7 @@ void InterlinearGloss::word(std::string_view top, std::string_view bottom, std::
 void InterlinearGloss::punctuation(std::string_view mark) {
   if (column_waits_ && column_top_width_ >= width_) place_column();
   if (!column_waits_) return word(mark, "");
-  top_ += mark;
+  top_.append(mark);
   column_top_width_ += display_width(mark);
 }
 
@@ -63,8 +71,8 @@ void InterlinearGloss::place_column() {
   if (!row_empty_ && row_width_ + COLUMN_GAP + column > width_) {
     // It starts the next row, without the blanks before it.
     write_row(placed_top_, placed_bottom_);
-    top_.erase(0, column_top_);
-    bottom_.erase(0, column_bottom_);
+    keep_from(top_, column_top_, column_);
+    keep_from(bottom_, column_bottom_, column_);
   }
   if (!line_started_ && wrote_line_) out_ += '\n';
   line_started_ = true;
@@ -78,9 +86,9 @@ void InterlinearGloss::place_column() {
 }
 
 void InterlinearGloss::write_row(std::size_t top_end, std::size_t bottom_end) {
-  out_.append(top_, 0, top_end);
+  out_ += top_.view().substr(0, top_end);
   out_ += '\n';
-  out_.append(bottom_, 0, bottom_end);
+  out_ += bottom_.view().substr(0, bottom_end);
   out_ += '\n';
   top_width_ = bottom_width_ = row_width_ = 0;
   row_empty_ = true;

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/text_buffer.h"
+
 namespace dralvex {
 
 inline constexpr std::size_t DEFAULT_PAGE_WIDTH = 80;
@@ -47,8 +49,10 @@ class InterlinearGloss {
   std::string& out_;
   std::size_t width_;
   // The row so far, the column that waits at its end (after the blanks
-  // that would put it in this row), so its pieces are copied once.
-  std::string top_, bottom_;
+  // that would put it in this row), so its pieces are copied once; built
+  // of short pieces, appended inline.
+  TextBuffer top_, bottom_;
+  TextBuffer column_;  // scratch: a column moved to the next row
   std::size_t placed_top_ = 0, placed_bottom_ = 0;  // the bytes of the row before the column
   std::size_t top_width_ = 0, bottom_width_ = 0;  // of the row before it, in columns of the screen
   std::size_t row_width_ = 0;    // of the widest of the two

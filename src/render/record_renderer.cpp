@@ -20,11 +20,6 @@ class ToOutput final : public ColouredText {
 
 }  // namespace
 
-void RecordRenderer::word(const WordAnalysis& analysis, Output& out) {
-  if (!analysis.found()) return reading(analysis.verdict(), out);
-  for (std::size_t i = 0; i < analysis.size(); ++i) reading(analysis.reading(i), out);
-}
-
 void RecordRenderer::reading(const Reading& reading, Output& out) {
   if (out.coloured()) {
     ToOutput to(out);

@@ -22,8 +22,6 @@ class RecordRenderer final : public Renderer {
     needs.detail = WordAnalysis::Detail::Readings;
     return needs;
   }
-  // The readings of a whole analysis, as reading() writes them.
-  void word(const WordAnalysis& analysis, Output& out) override;
   void reading(const Reading& reading, Output& out) override;
   void end_run(std::uint64_t words, Output& out) override;
 

@@ -89,7 +89,9 @@ class Renderer {
 
   virtual RenderNeeds needs() const = 0;
   virtual void begin_input(std::string_view /*name*/, Output& /*out*/) {}
-  virtual void word(const WordAnalysis& analysis, Output& out) = 0;
+  // A renderer of the readings alone (needs().detail Readings) writes
+  // in reading() instead, and has nothing here.
+  virtual void word(const WordAnalysis& /*analysis*/, Output& /*out*/) {}
   // With needs().suggestions, whether the suggestions of `latin`, a word
   // without a reading about to go to word(), can still be shown: a
   // renderer that will never show them, whatever comes, spares the search,

@@ -24,7 +24,7 @@ std::size_t WordList::find(std::string_view latin, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
     const std::size_t word = slots_[i] - 1;
-    if (words_[word].latin == latin) return word;
+    if (this->latin(words_[word]) == latin) return word;
   }
   return words_.size();
 }
@@ -38,7 +38,7 @@ void WordList::index(std::size_t word, std::uint32_t hash) {
   };
   if (2 * (word + 1) > slots_.size()) {
     slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
-    for (std::size_t w = 0; w < word; ++w) put(w, word_hash(words_[w].latin));
+    for (std::size_t w = 0; w < word; ++w) put(w, word_hash(latin(words_[w])));
   }
   put(word, hash);
 }
@@ -64,7 +64,13 @@ void WordList::add(std::string_view latin, std::uint32_t hash, std::string_view 
     return;
   }
   bytes_ += cost;
-  words_.push_back({std::string(latin), std::string(cells), 1});
+  if (words_.empty()) {
+    words_.reserve(capacity_ / ENTRY_BYTES);
+    texts_.reserve(capacity_);
+  }
+  words_.push_back({texts_.size(), static_cast<std::uint32_t>(latin.size()), static_cast<std::uint32_t>(cells.size()), 1});
+  texts_ += latin;
+  texts_ += cells;
   index(words_.size() - 1, hash);
 }
 
@@ -76,7 +82,7 @@ void WordList::append_section(Output& output) const {
   std::vector<std::size_t> key_ends;
   key_ends.reserve(words_.size());
   for (const Listed& word : words_) {
-    append_alphabet_key(keys, word.latin);
+    append_alphabet_key(keys, latin(word));
     key_ends.push_back(keys.size());
   }
   const auto key = [&](std::size_t i) {
@@ -109,7 +115,7 @@ void WordList::append_section(Output& output) const {
     out += "\" data-count=\"";
     append_number(out, words_[i].count);
     out += "\">";
-    out += words_[i].cells;
+    out += cells(words_[i]);
     out += "<td class=\"count\">";
     append_number(out, words_[i].count);
     out += "</td></tr>\n";

@@ -38,11 +38,16 @@ class WordList {
   void append_section(Output& out) const;
 
  private:
+  // A listed word: its texts, the word then its cells, in texts_.
   struct Listed {
-    std::string latin;
-    std::string cells;
+    std::size_t at;
+    std::uint32_t latin_size, cells_size;
     std::uint64_t count;
   };
+  std::string_view latin(const Listed& word) const { return {texts_.data() + word.at, word.latin_size}; }
+  std::string_view cells(const Listed& word) const {
+    return {texts_.data() + word.at + word.latin_size, word.cells_size};
+  }
 
   std::size_t capacity_;
   std::size_t bytes_ = 0;
@@ -54,6 +59,10 @@ class WordList {
   void add(std::string_view latin, std::uint32_t hash, std::string_view cells);
 
   std::vector<Listed> words_;  // in the order they came
+  // The texts of all, in one string whose room for the capacity is taken
+  // at the first word: its pages are touched only as words come, and
+  // neither it nor the entries hold the overhead of a string each.
+  std::string texts_;
   // An open hash table of words_: 1 + a word's place, 0 for an empty slot;
   // at most half full.
   std::vector<std::uint32_t> slots_;
