@@ -35,9 +35,6 @@ class SpellingWalk {
     std::uint8_t slot;
     std::uint32_t node;
     std::uint32_t offset;  // bytes of the node's label read
-    bool operator==(const Place& other) const {
-      return slot == other.slot && node == other.node && offset == other.offset;
-    }
   };
   using Places = std::vector<Place>;
 
