@@ -148,8 +148,9 @@ ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighb
 }
 
 bool context_actions(const WordGrammar& word, ContextActions& actions) {
-  const Targets targets = targets_of(word);
   actions.fill(NO_CHANGE);
+  if (word.ranked().empty()) return false;  // a word without a reading, as most unknown words are
+  const Targets targets = targets_of(word);
   if (std::all_of(targets.begin(), targets.end(), [](std::size_t t) { return t == NONE; })) return false;
   bool changes = false;
   for (std::size_t previous = 0; previous < NEIGHBOURS; ++previous)

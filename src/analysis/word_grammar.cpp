@@ -304,7 +304,7 @@ void WordGrammar::keep(const Reading& reading, bool added) {
   text.clear();
   entries_.push_back({reading.kind, reading.warning, {}, first, reading.morphemes.count, warnings_.size(), 0,
                       ReadingGrammar{}});
-  if (detail_ == Detail::Grammar) {
+  if (detail_ != Detail::Readings) {
     keep_grammar(reading, added, first, text);
   } else {
     text.append(reading.english);
@@ -409,7 +409,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   }
   const Written lemma = since(w, at);
   at = w.at();
-  readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, w.text);
+  if (detail_ == Detail::Grammar) readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, w.text);
   const Written readable = since(w, at);
 
   // The texts are complete: their views stay valid until clear().
@@ -523,7 +523,7 @@ void WordGrammar::name_adjective(std::size_t i) {
   }
   const Written gloss = since(w, gloss_at);
   const std::size_t readable_at = w.at();
-  readable_english_.write_adjective(MorphemeList{m, e.morpheme_count}, w.text);
+  if (detail_ == Detail::Grammar) readable_english_.write_adjective(MorphemeList{m, e.morpheme_count}, w.text);
   const Written readable = since(w, readable_at);
 
   const std::string_view all = text.view();

@@ -167,8 +167,10 @@ class WordGrammar : public ReadingSink {
  public:
   // Readings keeps the readings alone, in analysis order, without labels,
   // grammar, added readings or ranks (every reading ranked as taken): for
-  // formats that show no more, at less cost.
-  enum class Detail { Readings, Grammar };
+  // formats that show no more, at less cost. Labels works out all the
+  // grammar but the readable English, which it leaves empty: for formats
+  // that do not show it.
+  enum class Detail { Readings, Labels, Grammar };
   explicit WordGrammar(Detail detail = Detail::Grammar) : detail_(detail) {}
 
   // The language of the stems' labels from now on: ENGLISH (the lexicon's

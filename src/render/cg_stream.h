@@ -24,7 +24,11 @@ namespace dralvex {
 
 class CgRenderer final : public Renderer {
  public:
-  RenderNeeds needs() const override { return RenderNeeds(); }
+  RenderNeeds needs() const override {
+    RenderNeeds needs;
+    needs.detail = WordAnalysis::Detail::Labels;  // no readable English is shown
+    return needs;
+  }
   void word(const WordAnalysis& analysis, Output& out) override;
   void mark(const Mark& mark, Output& out) override;
 

@@ -73,6 +73,7 @@ class ConlluRenderer final : public Renderer {
   ~ConlluRenderer() override;
   RenderNeeds needs() const override {
     RenderNeeds needs;
+    needs.detail = WordAnalysis::Detail::Labels;  // no readable English is shown
     needs.places = true;
     return needs;
   }

@@ -49,7 +49,7 @@ RenderDriver::RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& su
       scratch_out_(scratch_, out.script()),
       cache_(out.coloured() ? 0 : cache_bytes),
       analysis_(needs_.detail),
-      context_(needs_.words == WordRule::RunningText && needs_.detail == WordAnalysis::Detail::Grammar),
+      context_(needs_.words == WordRule::RunningText && needs_.detail != WordAnalysis::Detail::Readings),
       varied_out_(varied_, out.script()) {}
 
 void RenderDriver::begin_input(std::string_view name) {
@@ -119,7 +119,8 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
     analyse(latin, written);
     entry.alone = analysis_.neighbour();
     entry.reads = analysis_.context_actions(entry.actions);
-    scratch_.assign(1, context_byte(entry.alone, entry.reads));
+    scratch_.clear();
+    scratch_.push_back(context_byte(entry.alone, entry.reads));
     if (entry.reads) scratch_.append(entry.actions.begin(), entry.actions.end());
     const std::size_t start = scratch_.size();
     renderer_.word(analysis_, scratch_out_);

@@ -24,6 +24,7 @@ class GlossRenderer final : public Renderer {
 
   RenderNeeds needs() const override {
     RenderNeeds needs;
+    needs.detail = WordAnalysis::Detail::Labels;  // no readable English is shown
     needs.places = true;
     return needs;
   }
