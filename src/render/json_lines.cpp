@@ -73,7 +73,7 @@ void append_json_string(TextBuffer& out, std::string_view text) {
   *at++ = '"';
   // Most texts are plain throughout: copied whole.
   std::size_t i = 0;
-  if (all_plain(s, n)) {
+  if (n > 0 && all_plain(s, n)) {  // an empty view may have no bytes at all to copy from
     std::memcpy(at, s, n);
     at += n;
     i = n;

@@ -231,6 +231,9 @@ TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
     EXPECT_EQ(json.view(), c.json);
     EXPECT_TRUE(nlohmann::json::accept(json.view()));
   }
+  TextBuffer empty;
+  append_json_string(empty, std::string_view());  // a view of no bytes, its pointer null
+  EXPECT_EQ(empty.view(), "\"\"");
 }
 
 // The scores are written by integers where no tie is near: every value,
