@@ -28,12 +28,16 @@ constexpr std::size_t count_syntactic() {
 }
 struct SyntacticRows {
   std::size_t rows[count_syntactic()] = {};
+  bool last_bytes[256] = {};  // the bytes they end with: a word ending otherwise has none
 };
 constexpr SyntacticRows syntactic_rows() {
   SyntacticRows found;
   std::size_t n = 0;
   for (std::size_t i = 0; i < std::size(NOUN_SUFFIXES); ++i)
-    if (NOUN_SUFFIXES[i].type == SYNTACTIC_NOUN_SUFFIX_TYPE) found.rows[n++] = i;
+    if (NOUN_SUFFIXES[i].type == SYNTACTIC_NOUN_SUFFIX_TYPE) {
+      found.rows[n++] = i;
+      found.last_bytes[static_cast<unsigned char>(NOUN_SUFFIXES[i].suffix.back())] = true;
+    }
   return found;
 }
 constexpr SyntacticRows SYNTACTIC_SUFFIX_ROWS = syntactic_rows();
@@ -92,6 +96,7 @@ void ReadingAdder::emit(std::int32_t kind, bool out_of_order) {
 void ReadingAdder::adjectives() {
   // Only a word that ends in a type-5 suffix can be one: the stem is the
   // rest, with -qu' before the suffix or not.
+  if (word_.empty() || !SYNTACTIC_SUFFIX_ROWS.last_bytes[static_cast<unsigned char>(word_.back())]) return;
   const SuffixEntry* emphatic = EMPHATIC_ROW;
   for (const std::size_t r : SYNTACTIC_SUFFIX_ROWS.rows) {
     const SuffixEntry& row = NOUN_SUFFIXES[r];
