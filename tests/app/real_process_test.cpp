@@ -258,67 +258,64 @@ TEST(RealProcess, PeakMemoryDoesNotGrowWithALineWithoutSeparator) {
   }
 }
 
+// Runs the program with `args`, writing the texts `piece` makes (numbered
+// from 0) to its standard input in blocks until `bytes` are written: it ends
+// well and its peak stays within that of the cache of finished output
+// filled, and the rest.
+void expect_peak_within_full_cache(const std::vector<std::string>& args, const std::string& format, std::size_t bytes,
+                                   const std::function<std::string(std::size_t)>& piece) {
+  Child child(MeasuredPeak{}, args);
+  ASSERT_TRUE(child.started());
+  std::string block;
+  for (std::size_t n = 0, written = 0; written < bytes; ++n) {
+    block += piece(n);
+    if (block.size() >= 65536) {
+      ASSERT_TRUE(child.write_text(block)) << format;
+      written += block.size();
+      block.clear();
+    }
+  }
+  ASSERT_TRUE(child.write_text(block));
+  child.close_input();
+  long peak = 0;
+  const int status = child.wait(&peak);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
+  ::testing::Test::RecordProperty(format, std::to_string(peak) + " kB");
+  EXPECT_LT(peak, FULL_CACHE_PEAK_BOUND_KB) << format << ": peak in kB";
+}
+
+// The digits of `n` written with `letters`.
+std::string letter_number(std::size_t n, const std::string& letters) {
+  std::string name;
+  for (; n > 0 || name.empty(); n /= 10) name += letters[n % 10];
+  return name;
+}
+
 // Distinct words of 4,000 bytes, too long for suggestions, through a pipe
 // to each format that looks for them: what is remembered of words stays
-// small, so the peak stays within that of the cache of finished output
-// filled, 32 MiB, and the rest.
+// small.
 TEST(RealProcess, PeakMemoryStaysSmallOverDistinctLongWords) {
   TemporaryFolder folder;
-  const std::string letters = "abDeHIjlmn";
   for (const char* format : {"-j", "tsv", "html"}) {
     std::vector<std::string> args{"-j"};
     if (std::string(format) != "-j") args = {"-f", format};
-    Child child(MeasuredPeak{}, args);
-    ASSERT_TRUE(child.started());
-    std::string block;
-    for (std::size_t word = 0; word * 4000 < 20 * MIB; ++word) {
-      std::string name;
-      for (std::size_t n = word; n > 0 || name.empty(); n /= 10) name += letters[n % 10];
-      block += name + std::string(4000 - name.size(), 'Q') + "\n";
-      if (block.size() >= 65536) {
-        ASSERT_TRUE(child.write_text(block)) << format;
-        block.clear();
-      }
-    }
-    ASSERT_TRUE(child.write_text(block));
-    child.close_input();
-    long peak = 0;
-    const int status = child.wait(&peak);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
-    RecordProperty(format, std::to_string(peak) + " kB");
-    EXPECT_LT(peak, FULL_CACHE_PEAK_BOUND_KB) << format << ": peak in kB";
+    expect_peak_within_full_cache(args, format, 20 * MIB, [](std::size_t n) {
+      const std::string name = letter_number(n, "abDeHIjlmn");
+      return name + std::string(4000 - name.size(), 'Q') + "\n";
+    });
   }
 }
 
 // Distinct short words, each with suggestions looked for, through a pipe to
 // the formats that keep something of every word: the page's word list and
 // -f unknown's counts stay within their rooms, and the page's list goes out
-// in blocks at the end, so the peak stays within that of the filled cache
-// and the rest.
+// in blocks at the end.
 TEST(RealProcess, PeakMemoryStaysBoundedOverDistinctShortWords) {
   TemporaryFolder folder;
-  const std::string letters = "abDeHIjlmn";
   for (const char* format : {"html", "unknown"}) {
-    Child child(MeasuredPeak{}, {"-f", format});
-    ASSERT_TRUE(child.started());
-    std::string block;
-    for (std::size_t word = 0, bytes = 0; bytes < 6 * MIB; ++word) {
-      std::string name = "Q";
-      for (std::size_t n = word; n > 0 || name.size() == 1; n /= 10) name += letters[n % 10];
-      block += name + (word % 12 == 11 ? ".\n" : " ");
-      if (block.size() >= 65536) {
-        ASSERT_TRUE(child.write_text(block)) << format;
-        bytes += block.size();
-        block.clear();
-      }
-    }
-    ASSERT_TRUE(child.write_text(block));
-    child.close_input();
-    long peak = 0;
-    const int status = child.wait(&peak);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << format;
-    RecordProperty(format, std::to_string(peak) + " kB");
-    EXPECT_LT(peak, FULL_CACHE_PEAK_BOUND_KB) << format << ": peak in kB";
+    expect_peak_within_full_cache({"-f", format}, format, 6 * MIB, [](std::size_t n) {
+      return "Q" + letter_number(n, "abDeHIjlmn") + (n % 12 == 11 ? ".\n" : " ");
+    });
   }
 }
 
