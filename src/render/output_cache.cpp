@@ -34,7 +34,8 @@ OutputCache::OutputCache(std::size_t capacity) {
   if (capacity != 0) seen_.assign(SEEN_BITS / 64, 0);
 }
 
-// Half the marks set: they say less and less, so they start again.
+// The more marks are set, the more often a new word passes for one seen
+// before, so past SEEN_LIMIT they start again.
 void OutputCache::forget_seen() {
   std::fill(seen_.begin(), seen_.end(), 0);
   seen_count_ = 0;

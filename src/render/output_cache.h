@@ -159,11 +159,15 @@ class OutputCache {
     const std::uint64_t mark = std::uint64_t{1} << (bit & 63);
     if ((marks & mark) != 0) return true;
     marks |= mark;
-    if (++seen_count_ > SEEN_BITS / 2) forget_seen();
+    if (++seen_count_ > SEEN_LIMIT) forget_seen();
     return false;
   }
-  static constexpr unsigned SEEN_BITS_LOG = 16;  // 8 KiB of marks
+  // 128 KiB of marks, started again once a sixteenth of them are set: a
+  // word not seen before is taken for one seen in at most one case in
+  // sixteen, and a word that comes back within about 65,000 others is kept.
+  static constexpr unsigned SEEN_BITS_LOG = 20;
   static constexpr std::size_t SEEN_BITS = std::size_t{1} << SEEN_BITS_LOG;
+  static constexpr std::size_t SEEN_LIMIT = SEEN_BITS / 16;
 
   // Whether the entry of `slot` is that of `word`; if so, fills `found`
   // and marks the entry as found.

@@ -50,6 +50,21 @@ TEST(OutputCache, WhileHitsAreRareAWordIsKeptTheSecondTimeItIsStored) {
   EXPECT_EQ(parts_of(cache.find("at once")), Parts("bytes of at once", ""));
 }
 
+// A text of words that never come back (words without a reading) must not
+// fill the cache: the marks may take a new word for one seen before, but
+// seldom. Half the marks set, as once, kept more than a quarter of them.
+TEST(OutputCache, WhileHitsAreRareWordsSeenOnceAreSeldomKept) {
+  OutputCache cache;
+  constexpr int WORDS = 300000;
+  for (int i = 0; i < WORDS; ++i) {
+    const std::string word = "once" + std::to_string(i);
+    cache.store(cache.find(word), word, "bytes of " + word);
+  }
+  int kept = 0;
+  for (int i = 0; i < WORDS; ++i) kept += bool(cache.find("once" + std::to_string(i)));
+  EXPECT_LT(kept, WORDS / 20);
+}
+
 // Three rounds over the same 20000 words: by the third, every word has
 // been stored twice at least, so all are found where all fit.
 TEST(OutputCache, WhenFullItReusesItsChunksAndFindsNothingWrong) {
