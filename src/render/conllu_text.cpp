@@ -11,6 +11,7 @@
 
 #include "analysis/affix_labels.h"
 #include "io/text.h"
+#include "io/word_hash.h"
 #include "io/utf8.h"
 
 namespace dralvex {
@@ -213,15 +214,35 @@ void append_clean(std::string& out, std::string_view text, char space) {
   }
 }
 
+// The bytes a MISC value keeps as they are: printable ASCII but the
+// backslash and the bar, which are escaped.
+constexpr std::array<bool, 256> plain_misc_bytes() {
+  std::array<bool, 256> plain{};
+  for (unsigned c = 0x20; c < 0x7f; ++c) plain[c] = c != '\\' && c != '|';
+  return plain;
+}
+constexpr std::array<bool, 256> PLAIN_MISC = plain_misc_bytes();
+
 // A MISC value: clean as above, a backslash and a bar escaped as CoNLL-U
-// tools read them.
+// tools read them. Most values are plain bytes alone, appended in runs; a
+// run of bytes beyond printable ASCII is cleaned as a whole, as a valid
+// UTF-8 sequence holds no ASCII byte.
 void append_misc_value(std::string& out, std::string_view text) {
-  std::size_t from = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != '\\' && text[i] != '|') continue;
-    append_clean(out, text.substr(from, i - from), '.');
-    if (i < text.size()) out += text[i] == '\\' ? "\\\\" : "\\p";
-    from = i + 1;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end) {
+    const char* run = at;
+    while (run != end && PLAIN_MISC[static_cast<unsigned char>(*run)]) ++run;
+    if (run != at) out.append(at, static_cast<std::size_t>(run - at));
+    if (run == end) return;
+    if (*run == '\\' || *run == '|') {
+      out += *run == '\\' ? "\\\\" : "\\p";
+      at = run + 1;
+      continue;
+    }
+    at = run;
+    while (at != end && !is_printable_ascii(static_cast<unsigned char>(*at))) ++at;
+    append_clean(out, std::string_view(run, static_cast<std::size_t>(at - run)), '.');
   }
 }
 
@@ -307,6 +328,83 @@ void append_features(std::string& out, const WordAnalysis& analysis, std::size_t
 
 }  // namespace
 
+// The FEATS column of each reading's grammar met so far, by what it is
+// made of: the labels of its affixes, its agreement, whether it is a
+// nominalized verb, a personal pronoun or a question word. The words of a
+// text share a few thousand of these, so a word seen for the first time
+// mostly costs one look-up. Past MAX_COLUMNS, or for a reading whose labels
+// are too long to be a key, the column is worked out each time.
+class FeatureColumns {
+ public:
+  void append(std::string& out, const WordAnalysis& analysis, std::size_t reading) {
+    if (!make_key(analysis, reading)) return append_features(out, analysis, reading, labels_);
+    const std::string_view key(key_, key_size_);
+    const std::uint32_t hash = word_hash(key);
+    std::size_t at = hash & (SLOTS - 1);
+    for (; slots_[at].key_size != 0; at = (at + 1) & (SLOTS - 1)) {
+      const Slot& slot = slots_[at];
+      if (slot.hash == hash && std::string_view(bytes_).substr(slot.key_at, slot.key_size) == key) {
+        out.append(bytes_, slot.key_at + slot.key_size, slot.column_size);
+        return;
+      }
+    }
+    const std::size_t column_at = out.size();
+    append_features(out, analysis, reading, labels_);
+    if (count_ == MAX_COLUMNS) return;
+    ++count_;
+    Slot& slot = slots_[at];
+    slot.hash = hash;
+    slot.key_at = static_cast<std::uint32_t>(bytes_.size());
+    slot.key_size = static_cast<std::uint32_t>(key_size_);
+    slot.column_size = static_cast<std::uint32_t>(out.size() - column_at);
+    bytes_.append(key);
+    bytes_.append(out, column_at, slot.column_size);
+  }
+
+ private:
+  static constexpr std::size_t MAX_COLUMNS = 4096;
+  static constexpr std::size_t SLOTS = 2 * MAX_COLUMNS;  // a power of two, half of them free at most
+  static constexpr std::size_t KEY_BYTES = 240;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t key_at = 0, key_size = 0;  // a key is never empty: 0 is a free slot
+    std::uint32_t column_size = 0;           // the column follows its key
+  };
+
+  // Each label is its length (one byte), then its bytes; then the flags,
+  // the pronoun's row and the agreement label. False when it does not fit.
+  bool put_label(std::string_view label) {
+    if (label.size() > 0xFF || key_size_ + 1 + label.size() > KEY_BYTES) return false;
+    key_[key_size_++] = static_cast<char>(label.size());
+    std::memcpy(key_ + key_size_, label.data(), label.size());
+    key_size_ += label.size();
+    return true;
+  }
+  bool make_key(const WordAnalysis& analysis, std::size_t reading) {
+    key_size_ = 0;
+    const Reading r = analysis.reading(reading);
+    for (std::size_t i = 0; i < r.morphemes.count; ++i) {
+      const MorphemeRole role = r.morphemes.first[i].role;
+      if (role != MorphemeRole::Stem && role != MorphemeRole::Tens && role != MorphemeRole::Multiplier &&
+          !put_label(analysis.label(reading, i)))
+        return false;
+    }
+    const ReadingGrammar& g = analysis.grammar(reading);
+    const std::size_t pronoun = g.pronoun ? static_cast<std::size_t>(g.pronoun - PERSONAL_PRONOUNS) + 1 : 0;
+    if (key_size_ + 2 > KEY_BYTES) return false;
+    key_[key_size_++] = static_cast<char>((g.verbal_noun ? 1 : 0) | (g.category == KindQuestionWord ? 2 : 0));
+    key_[key_size_++] = static_cast<char>(pronoun);
+    return g.verbal_noun || put_label(g.agreement);
+  }
+
+  LabelFeatures labels_;
+  std::vector<Slot> slots_ = std::vector<Slot>(SLOTS);
+  std::size_t count_ = 0;
+  std::string bytes_;  // the keys, each followed by its column
+  char key_[KEY_BYTES];
+  std::size_t key_size_ = 0;
+};
+
 namespace {
 
 // What word() writes begins with the size of the form, which follows, so
@@ -315,7 +413,7 @@ using FormSize = std::uint32_t;
 
 }  // namespace
 
-ConlluRenderer::ConlluRenderer() : label_features_(std::make_unique<LabelFeatures>()) {}
+ConlluRenderer::ConlluRenderer() : feature_columns_(std::make_unique<FeatureColumns>()) {}
 
 ConlluRenderer::~ConlluRenderer() = default;
 
@@ -340,7 +438,7 @@ void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   const std::string_view tag = result_tag(analysis.reading(best).kind);
   columns += tag.empty() ? std::string_view("_") : tag;
   columns += '\t';
-  append_features(columns, analysis, best, *label_features_);
+  feature_columns_->append(columns, analysis, best);
   columns += "\t_\t_\t_\t";
   MiscItems misc(columns);
   misc.item("Gloss=", g.gloss);
