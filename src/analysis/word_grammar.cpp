@@ -76,8 +76,8 @@ constexpr NumberName NUMBER_NAMES[] = {
 
 // The value of an English number such as "twenty" or "hundred thousand":
 // the product of its words' values. False when a word names no number or
-// the product does not fit.
-bool number_value(std::string_view english, std::uint64_t& value) {
+// the product does not fit. Numbers are few among the words of a text.
+[[gnu::cold]] bool number_value(std::string_view english, std::uint64_t& value) {
   english = first_sense(english);
   value = 1;
   bool any = false;
@@ -93,7 +93,7 @@ bool number_value(std::string_view english, std::uint64_t& value) {
   return any;
 }
 
-Written put_number(std::uint64_t value, Writer& w) {
+[[gnu::cold]] Written put_number(std::uint64_t value, Writer& w) {
   const std::size_t start = w.at();
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -101,14 +101,20 @@ Written put_number(std::uint64_t value, Writer& w) {
   return since(w, start);
 }
 
-// A gloss as one element of a gloss line.
-Written leipzig(std::string_view gloss, Writer& w) {
-  if (is_leipzig_gloss(gloss)) return {gloss};
+// A gloss made an element of a gloss line where it is not one: rare, as
+// affixes have labels and the labels of entries are made once.
+[[gnu::cold]] Written converted_leipzig(std::string_view gloss, Writer& w) {
   const std::size_t start = w.at();
   w.scratch.clear();
   append_leipzig_gloss(gloss, w.scratch);
   w.put(w.scratch);
   return since(w, start);
+}
+
+// A gloss as one element of a gloss line.
+Written leipzig(std::string_view gloss, Writer& w) {
+  if (is_leipzig_gloss(gloss)) return {gloss};
+  return converted_leipzig(gloss, w);
 }
 
 void append_leipzig_element(std::string_view gloss, std::string& out) {
