@@ -15,14 +15,16 @@ void WordPlaces::start(std::string_view word, const Lexicon& lexicon) {
     for (Place& p : places_) p.word = 0;
     word_number_ = 1;
   }
-  if (places_.size() <= word.size()) places_.resize(word.size() + 1);
-  if (letters_room_ < word.size() + PACKED_BYTES) {
-    letters_room_ = 2 * (word.size() + PACKED_BYTES);
-    letters_.reset(new char[letters_room_]);
-  }
+  if (places_.size() <= word.size()) grow(word.size());
   if (!word.empty()) std::memcpy(letters_.get(), word.data(), word.size());
   std::memset(letters_.get() + word.size(), 0, PACKED_BYTES);
   halves_.clear();
+}
+
+void WordPlaces::grow(std::size_t size) {
+  places_.resize(size + 1);
+  // Room for the word rounded up to whole packs, and two packs of zeros.
+  letters_.reset(new char[size + 3 * PACKED_BYTES]);
 }
 
 void WordPlaces::append(const StemPlaces& stem, std::vector<Morpheme>& pieces) const {

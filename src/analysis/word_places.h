@@ -123,8 +123,10 @@ class WordPlaces {
 
   std::string_view word_;
   const Lexicon* lexicon_ = nullptr;
+  // Makes room for a word of `size` bytes.
+  void grow(std::size_t size);
+
   std::unique_ptr<char[]> letters_;  // the word's, then zero bytes for the affix index
-  std::size_t letters_room_ = 0;
   std::uint32_t word_number_ = 0;
   std::vector<Place> places_;
   std::vector<SecondHalf> halves_;  // of the word, each place's together
