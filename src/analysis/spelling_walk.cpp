@@ -394,6 +394,52 @@ bool SpellingWalk::rest_completes(const Place* first, std::size_t count, std::si
   return std::any_of(first, first + count, [&](const Place& place) { return reads_rest(place, at); });
 }
 
+SpellingWalk::Pieces::Pieces(const std::string_view* texts, std::size_t count) : texts_(texts, texts + count) {
+  for (std::size_t k = 0; k < count && k < 32; ++k)
+    by_first_byte_[static_cast<unsigned char>(texts[k][0])] |= std::uint32_t{1} << k;
+}
+
+std::uint32_t SpellingWalk::pieces_completing(const Place* first, std::size_t count, const Pieces& pieces,
+                                              std::uint32_t wanted, std::size_t at) {
+  std::uint32_t found = 0;
+  auto try_pieces = [&](const Place& place, char byte) {
+    for (std::uint32_t left = pieces.beginning_with(byte) & wanted & ~found; left != 0; left &= left - 1) {
+      const std::uint32_t bit = left & -left;
+      if (reads_piece_and_rest(place, pieces[__builtin_ctz(left)], at)) found |= bit;
+    }
+  };
+  for (const Place* place = first; place != first + count && found != wanted; ++place) {
+    if (place->slot == End) continue;
+    const Node& node = nodes_[place->node];
+    if (place->offset < node.label_size) {
+      try_pieces(*place, labels_[node.label + place->offset]);
+      continue;
+    }
+    for (std::uint32_t child = node.first_child; child < node.first_child + node.child_count; ++child)
+      try_pieces(*place, first_bytes_[child]);
+  }
+  return found;
+}
+
+bool SpellingWalk::reads_piece_and_rest(Place place, std::string_view piece, std::size_t at) {
+  for (std::size_t k = 0; k < piece.size(); ++k) {
+    if (place.slot == End) return false;
+    std::uint16_t ends;
+    if (!advance(place.node, place.offset, piece[k], ends)) return false;
+    if (ends == 0) continue;
+    // The piece of the slot may end here and the pieces that follow read on.
+    const std::uint32_t starts = follows(place.slot, ends);
+    if (k + 1 == piece.size()) {
+      if (starts_read_rest(starts, at)) return true;
+      continue;
+    }
+    for (std::uint32_t left = starts; left != 0; left &= left - 1)
+      if (reads_piece_and_rest(start_of(static_cast<std::uint8_t>(__builtin_ctz(left))), piece.substr(k + 1), at))
+        return true;
+  }
+  return reads_rest(place, at);
+}
+
 bool SpellingWalk::reads_rest(Place place, std::size_t at) {
   if (place.slot == End) return at == rest_.size();
   for (; at < rest_.size(); ++at) {

@@ -55,7 +55,21 @@ class SpellingWalk {
   // end of one, so every byte after it is such a byte too.
   std::size_t tail_start(std::string_view text);
 
-  // Sets the text that rest_completes() reads on, which must outlive its
+  // Texts to put into a text, at most 32, found by their first byte: bit k
+  // of a mask stands for the k-th.
+  class Pieces {
+   public:
+    Pieces(const std::string_view* texts, std::size_t count);
+    std::string_view operator[](std::size_t k) const { return texts_[k]; }
+    // The pieces that begin with `byte`, a mask.
+    std::uint32_t beginning_with(char byte) const { return by_first_byte_[static_cast<unsigned char>(byte)]; }
+
+   private:
+    std::vector<std::string_view> texts_;
+    std::array<std::uint32_t, 256> by_first_byte_{};
+  };
+
+  // Sets the text that rest_completes() and pieces_completing() read on, which must outlive its
   // use, and forgets what it found for the text before.
   void set_rest(std::string_view text);
   // Whether one of the places [first, first + count), reading the rest of
@@ -65,6 +79,13 @@ class SpellingWalk {
   // the text and kept, since it is where the ways of many edits meet.
   // Recurses once for each byte of the text.
   bool rest_completes(const Place* first, std::size_t count, std::size_t at);
+  // Of the pieces in `wanted`, those with which one of the places [first,
+  // first + count), reading the piece and then the rest of the text from
+  // byte `at` on, reads a whole word. Only the pieces a place goes on with
+  // are read from it, and a piece is read no more once one place has
+  // read it so.
+  std::uint32_t pieces_completing(const Place* first, std::size_t count, const Pieces& pieces, std::uint32_t wanted,
+                                  std::size_t at);
 
  private:
   // A node of the tries: the edge from its parent spells its label, and
@@ -116,6 +137,9 @@ class SpellingWalk {
   Place start_of(std::uint8_t slot) const { return {slot, roots_[slot], 0}; }
   // Whether `place` reads the rest of the text from byte `at` on.
   bool reads_rest(Place place, std::size_t at);
+  // Whether `place` reads `piece` and then the rest of the text from byte
+  // `at` on.
+  bool reads_piece_and_rest(Place place, std::string_view piece, std::size_t at);
   // Whether the start of one of the slots `starts` reads the rest of the
   // text from byte `at` on.
   bool starts_read_rest(std::uint32_t starts, std::size_t at);

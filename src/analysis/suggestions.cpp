@@ -106,29 +106,6 @@ Suggester::Span Suggester::read_on(Span from, std::string_view piece) {
   return from;
 }
 
-void Suggester::find_letter_edits() {
-  const std::size_t n = units_.size();
-  const std::size_t reach = places_begin_.size() - 1;
-  inserted_.assign(reach, 0);
-  replaced_.assign(reach, 0);
-  for (std::size_t i = 0; i < reach && i <= n; ++i) {
-    const bool insert = tail_reached(i), replace = i < n && tail_reached(i + 1);
-    if (!insert && !replace) continue;
-    const Span here = at_unit(i);
-    std::uint64_t next[4];
-    walk_.next_bytes(here.first, here.count, next);
-    for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k) {
-      const std::string_view letter = KLINGON_LETTERS[k];
-      const auto first = static_cast<unsigned char>(letter[0]);
-      if (!(next[first / 64] >> (first % 64) & 1)) continue;  // no way goes on with it
-      const Span after = read_on(here, letter);
-      if (after.count == 0) continue;
-      if (insert && completes(after, i)) inserted_[i] |= std::uint32_t{1} << k;
-      if (replace && letter != units_[i] && completes(after, i + 1)) replaced_[i] |= std::uint32_t{1} << k;
-    }
-  }
-}
-
 void Suggester::try_edits(std::string_view fixed) {
   const std::size_t n = units_.size();
   const std::size_t reach = places_begin_.size() - 1;  // edits at units from here on cannot help
@@ -138,20 +115,35 @@ void Suggester::try_edits(std::string_view fixed) {
   auto each_letter = [](std::uint32_t mask, auto&& use) {
     for (; mask != 0; mask &= mask - 1) use(KLINGON_LETTERS[__builtin_ctz(mask)]);
   };
+  // Spellings are ranked by their fix first, so once as many have a
+  // reading as are shown, no spelling of a later kind could place.
+  auto enough = [&] { return found_.size() >= MAX_SUGGESTIONS; };
   walk_.set_rest(fixed);
-  find_letter_edits();
   // Each kind in the order of units and of KLINGON_LETTERS, so that a
   // spelling met twice is kept with its first, best, fix.
-  for (std::size_t i = 0; i <= n && i < reach; ++i)
-    each_letter(inserted_[i], [&](std::string_view letter) {
-      try_spelling(before(i).append(letter).append(after(i)), Fix::Insertion);
-    });
+  for (std::size_t i = 0; i <= n && i < reach; ++i) {
+    if (!tail_reached(i)) continue;
+    const Span here = at_unit(i);
+    each_letter(walk_.pieces_completing(here.first, here.count, letters_, ALL_LETTERS, offsets_[i]),
+                [&](std::string_view letter) {
+                  try_spelling(before(i).append(letter).append(after(i)), Fix::Insertion);
+                });
+  }
+  if (enough()) return;
   for (std::size_t i = 0; i < n && i < reach; ++i)
     if (tail_reached(i + 1) && completes(at_unit(i), i + 1)) try_spelling(before(i).append(after(i + 1)), Fix::Deletion);
-  for (std::size_t i = 0; i < n && i < reach; ++i)
-    each_letter(replaced_[i], [&](std::string_view letter) {
-      try_spelling(before(i).append(letter).append(after(i + 1)), Fix::Replacement);
-    });
+  if (enough()) return;
+  for (std::size_t i = 0; i < n && i < reach; ++i) {
+    if (!tail_reached(i + 1)) continue;
+    const Span here = at_unit(i);
+    const int same = klingon_letter_index(units_[i]);  // not put in its own place
+    const std::uint32_t wanted = same < 0 ? ALL_LETTERS : ALL_LETTERS & ~(std::uint32_t{1} << same);
+    each_letter(walk_.pieces_completing(here.first, here.count, letters_, wanted, offsets_[i + 1]),
+                [&](std::string_view letter) {
+                  try_spelling(before(i).append(letter).append(after(i + 1)), Fix::Replacement);
+                });
+  }
+  if (enough()) return;
   for (std::size_t i = 0; i + 1 < n && i < reach; ++i)
     if (units_[i + 1] != units_[i] && tail_reached(i + 2) &&
         completes(read_on(read_on(at_unit(i), units_[i + 1]), units_[i]), i + 2))

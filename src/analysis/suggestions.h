@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "analysis/analyzer.h"
+#include "analysis/klingon_letters.h"
 #include "analysis/reading_sink.h"
 #include "analysis/spelling_walk.h"
 #include "analysis/suggestion_memory.h"
@@ -94,12 +96,9 @@ class Suggester {
     std::size_t count;
   };
   // Walks the edits of `fixed`, kind by kind, each from the places after
-  // the letters before it, and tries those the walk reads as a whole word.
+  // the letters before it, and tries those the walk reads as a whole word;
+  // stops after a kind once enough spellings have a reading.
   void try_edits(std::string_view fixed);
-  // Finds the insertions and replacements of a Klingon letter that the
-  // walk reads as a whole word: each letter is read once after each unit,
-  // for both.
-  void find_letter_edits();
   // The places after the first i units of the word.
   Span at_unit(std::size_t i) const {
     return {prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i]};
@@ -126,9 +125,10 @@ class Suggester {
   SpellingWalk::Places prefix_places_;      // the places after each unit, one list after another
   std::vector<std::size_t> places_begin_;   // unit i's places: [places_begin_[i], places_begin_[i + 1])
   std::size_t tail_unit_ = 0;               // the first unit from which the rest can end a word
-  // By unit: bit k for the letter KLINGON_LETTERS[k] inserted before it,
-  // or put in its place, where that makes a word.
-  std::vector<std::uint32_t> inserted_, replaced_;
+  // The letters an insertion or a replacement puts in: bit k of a mask for
+  // KLINGON_LETTERS[k].
+  static constexpr std::uint32_t ALL_LETTERS = (std::uint32_t{1} << std::size(KLINGON_LETTERS)) - 1;
+  const SpellingWalk::Pieces letters_{KLINGON_LETTERS, std::size(KLINGON_LETTERS)};
   SpellingWalk::Places scratch_, more_;
   std::vector<Candidate> found_;
   std::unordered_set<std::string> tried_;  // the spellings analysed for this word
