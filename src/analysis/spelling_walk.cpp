@@ -402,23 +402,40 @@ SpellingWalk::Pieces::Pieces(const std::string_view* texts, std::size_t count) :
 std::uint32_t SpellingWalk::pieces_completing(const Place* first, std::size_t count, const Pieces& pieces,
                                               std::uint32_t wanted, std::size_t at) {
   std::uint32_t found = 0;
-  auto try_pieces = [&](const Place& place, char byte) {
+  // The piece or pieces that begin with the byte at `offset` of `node`'s
+  // label, read from there.
+  auto try_pieces = [&](std::uint8_t slot, std::uint32_t node, std::uint32_t offset, char byte) {
     for (std::uint32_t left = pieces.beginning_with(byte) & wanted & ~found; left != 0; left &= left - 1) {
-      const std::uint32_t bit = left & -left;
-      if (reads_piece_and_rest(place, pieces[__builtin_ctz(left)], at)) found |= bit;
+      const std::string_view piece = pieces[__builtin_ctz(left)];
+      if (piece.size() == 1 ? read_on_from(slot, node, offset + 1, at)
+                            : reads_piece_and_rest({slot, node, offset}, piece, at))
+        found |= left & -left;
     }
   };
   for (const Place* place = first; place != first + count && found != wanted; ++place) {
     if (place->slot == End) continue;
     const Node& node = nodes_[place->node];
     if (place->offset < node.label_size) {
-      try_pieces(*place, labels_[node.label + place->offset]);
+      try_pieces(place->slot, place->node, place->offset, labels_[node.label + place->offset]);
       continue;
     }
+    // Each child is read from the start of its label, where the place
+    // stands for that child alone.
     for (std::uint32_t child = node.first_child; child < node.first_child + node.child_count; ++child)
-      try_pieces(*place, first_bytes_[child]);
+      try_pieces(place->slot, child, 0, first_bytes_[child]);
   }
   return found;
+}
+
+bool SpellingWalk::read_on_from(std::uint8_t slot, std::uint32_t node, std::uint32_t offset, std::size_t at) {
+  const Node& here = nodes_[node];
+  const bool label_read = offset == here.label_size;
+  if (label_read && here.ends != 0 && starts_read_rest(follows(slot, here.ends), at)) return true;
+  // Most places go on with no byte of the rest: that is told without a walk.
+  if (at == rest_.size()) return false;
+  const char byte = rest_[at];
+  if (label_read ? child(here, byte) < 0 : labels_[here.label + offset] != byte) return false;
+  return reads_rest({slot, node, offset}, at);
 }
 
 bool SpellingWalk::reads_piece_and_rest(Place place, std::string_view piece, std::size_t at) {

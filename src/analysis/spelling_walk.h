@@ -137,6 +137,9 @@ class SpellingWalk {
   Place start_of(std::uint8_t slot) const { return {slot, roots_[slot], 0}; }
   // Whether `place` reads the rest of the text from byte `at` on.
   bool reads_rest(Place place, std::size_t at);
+  // Whether the place at `node` and `offset` of `slot`, which has just read
+  // a byte there, reads the rest of the text from byte `at` on.
+  bool read_on_from(std::uint8_t slot, std::uint32_t node, std::uint32_t offset, std::size_t at);
   // Whether `place` reads `piece` and then the rest of the text from byte
   // `at` on.
   bool reads_piece_and_rest(Place place, std::string_view piece, std::size_t at);
