@@ -112,14 +112,24 @@ class SpellingWalk {
     std::uint16_t ends;
   };
 
+  // What building a trie works in: by byte, a count, all 0 between uses;
+  // the bytes of the children being made and where their words begin, a
+  // stack over the nodes being built; and the words being grouped.
+  struct TrieScratch {
+    std::array<std::uint32_t, 256> counts{};
+    std::vector<unsigned char> bytes;
+    std::vector<std::size_t> starts;
+    std::vector<TrieWord> moved;
+  };
   // Adds the trie of `words`, or of the words spelt backwards, and returns
   // its root.
   std::uint32_t add_trie(std::vector<TrieWord> words);
   std::uint32_t add_reversed_trie(const std::vector<TrieWord>& words);
-  // Makes the children of `node` from words[lo, hi), which all begin with
-  // the `depth` bytes that lead to it.
-  void add_children(std::uint32_t node, const std::vector<TrieWord>& words, std::size_t lo, std::size_t hi,
-                    std::size_t depth);
+  // Makes the children of `node` from the `count` words from `words`, which
+  // all begin with the `depth` bytes that lead to it. The words are moved
+  // into the room as large at `other`, and both are left in disorder.
+  void add_children(std::uint32_t node, TrieWord* words, TrieWord* other, std::size_t count, std::size_t depth,
+                    TrieScratch& scratch);
   // Works out the trie of the lexicon's words and the starts of the slots
   // for the lexicon as it is now.
   void prepare();
