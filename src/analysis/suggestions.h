@@ -7,7 +7,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "analysis/analyzer.h"
@@ -86,7 +85,6 @@ class Suggester {
   };
   struct Candidate {
     std::string spelling;
-    Fix fix;
     bool compound = false;
   };
 
@@ -111,9 +109,15 @@ class Suggester {
   bool completes(Span from, std::size_t i) { return walk_.rest_completes(from.first, from.count, offsets_[i]); }
   // The places `from` lead to after `piece`; they are kept in scratch_.
   Span read_on(Span from, std::string_view piece);
-  // Analyses `spelling` unless it is the word itself, too short or already
-  // tried, and keeps it when it has a reading.
-  void try_spelling(std::string spelling, Fix fix);
+  // A spelling of the kind being walked, to be filled in; its room is
+  // reused from word to word.
+  std::string& add_pending();
+  // Analyses the spellings of a kind added since the last call, in byte
+  // order, and keeps those with a reading after the kinds before, single
+  // stems first: found_ stays in the order of the ranking. A spelling that
+  // is the word itself, too short or found before is passed by, and so is
+  // every spelling after the ones that fill the places shown.
+  void try_pending();
 
   const Lexicon& lexicon_;
   Analyzer analyzer_;
@@ -130,8 +134,10 @@ class Suggester {
   static constexpr std::uint32_t ALL_LETTERS = (std::uint32_t{1} << std::size(KLINGON_LETTERS)) - 1;
   const SpellingWalk::Pieces letters_{KLINGON_LETTERS, std::size(KLINGON_LETTERS)};
   SpellingWalk::Places scratch_, more_;
-  std::vector<Candidate> found_;
-  std::unordered_set<std::string> tried_;  // the spellings analysed for this word
+  std::vector<std::string> pending_;  // the first pending_count_ are spellings to try
+  std::size_t pending_count_ = 0;
+  std::vector<std::string_view> order_;  // of the spellings being tried
+  std::vector<Candidate> found_;         // best first
   // Words and their suggestions, for the lexicon of remembered_size_
   // entries; emptied when it grows.
   SuggestionMemory memory_{REMEMBERED_WORDS};
