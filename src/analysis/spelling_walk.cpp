@@ -427,66 +427,68 @@ bool SpellingWalk::rest_completes(const Place* first, std::size_t count, std::si
 }
 
 SpellingWalk::Pieces::Pieces(const std::string_view* texts, std::size_t count) : texts_(texts, texts + count) {
-  for (std::size_t k = 0; k < count && k < 32; ++k)
+  for (std::size_t k = 0; k < count && k < 32; ++k) {
     by_first_byte_[static_cast<unsigned char>(texts[k][0])] |= std::uint32_t{1} << k;
+    if (texts[k].size() == 1) single_bytes_ |= std::uint32_t{1} << k;
+  }
+}
+
+// Most places that read a byte go on with no byte of the rest: that is told
+// before any walk.
+inline bool SpellingWalk::read_on_from(std::uint8_t slot, std::uint32_t node, std::uint32_t offset, std::size_t at) {
+  const Node& here = nodes_[node];
+  if (offset == here.label_size) {
+    if (here.ends != 0 && starts_read_rest(follows(slot, here.ends), at)) return true;
+    if (at == rest_.size() || child(here, rest_[at]) < 0) return false;
+  } else if (at == rest_.size() || labels_[here.label + offset] != rest_[at]) {
+    return false;
+  }
+  return reads_rest({slot, node, offset}, at);
 }
 
 std::uint32_t SpellingWalk::pieces_completing(const Place* first, std::size_t count, const Pieces& pieces,
                                               std::uint32_t wanted, std::size_t at) {
   std::uint32_t found = 0;
-  // The piece or pieces that begin with the byte at `offset` of `node`'s
-  // label, read from there.
-  auto try_pieces = [&](std::uint8_t slot, std::uint32_t node, std::uint32_t offset, char byte) {
-    for (std::uint32_t left = pieces.beginning_with(byte) & wanted & ~found; left != 0; left &= left - 1) {
-      const std::string_view piece = pieces[__builtin_ctz(left)];
-      if (piece.size() == 1 ? read_on_from(slot, node, offset + 1, at)
-                            : reads_piece_and_rest({slot, node, offset}, piece, at))
-        found |= left & -left;
+  // The pieces of `left` read from the place at `node` and `offset`, whose
+  // next byte is their first. A piece of one byte is that byte alone.
+  auto try_pieces = [&](std::uint8_t slot, std::uint32_t node, std::uint32_t offset, std::uint32_t left) {
+    if (const std::uint32_t one = left & pieces.single_bytes(); one != 0) {
+      left &= ~one;
+      if (read_on_from(slot, node, offset + 1, at)) found |= one;
     }
+    for (; left != 0; left &= left - 1)
+      if (reads_piece_and_rest({slot, node, offset}, pieces[__builtin_ctz(left)], at)) found |= left & -left;
   };
   for (const Place* place = first; place != first + count && found != wanted; ++place) {
     if (place->slot == End) continue;
     const Node& node = nodes_[place->node];
     if (place->offset < node.label_size) {
-      try_pieces(place->slot, place->node, place->offset, labels_[node.label + place->offset]);
+      const std::uint32_t left = pieces.beginning_with(labels_[node.label + place->offset]) & wanted & ~found;
+      if (left != 0) try_pieces(place->slot, place->node, place->offset, left);
       continue;
     }
     // Each child is read from the start of its label, where the place
     // stands for that child alone.
-    for (std::uint32_t child = node.first_child; child < node.first_child + node.child_count; ++child)
-      try_pieces(place->slot, child, 0, first_bytes_[child]);
+    for (std::uint32_t child = node.first_child; child < node.first_child + node.child_count; ++child) {
+      const std::uint32_t left = pieces.beginning_with(first_bytes_[child]) & wanted & ~found;
+      if (left != 0) try_pieces(place->slot, child, 0, left);
+    }
   }
   return found;
 }
 
-bool SpellingWalk::read_on_from(std::uint8_t slot, std::uint32_t node, std::uint32_t offset, std::size_t at) {
-  const Node& here = nodes_[node];
-  const bool label_read = offset == here.label_size;
-  if (label_read && here.ends != 0 && starts_read_rest(follows(slot, here.ends), at)) return true;
-  // Most places go on with no byte of the rest: that is told without a walk.
-  if (at == rest_.size()) return false;
-  const char byte = rest_[at];
-  if (label_read ? child(here, byte) < 0 : labels_[here.label + offset] != byte) return false;
-  return reads_rest({slot, node, offset}, at);
-}
-
 bool SpellingWalk::reads_piece_and_rest(Place place, std::string_view piece, std::size_t at) {
+  if (place.slot == End) return false;
   for (std::size_t k = 0; k < piece.size(); ++k) {
-    if (place.slot == End) return false;
     std::uint16_t ends;
     if (!advance(place.node, place.offset, piece[k], ends)) return false;
-    if (ends == 0) continue;
+    if (ends == 0 || k + 1 == piece.size()) continue;
     // The piece of the slot may end here and the pieces that follow read on.
-    const std::uint32_t starts = follows(place.slot, ends);
-    if (k + 1 == piece.size()) {
-      if (starts_read_rest(starts, at)) return true;
-      continue;
-    }
-    for (std::uint32_t left = starts; left != 0; left &= left - 1)
+    for (std::uint32_t left = follows(place.slot, ends); left != 0; left &= left - 1)
       if (reads_piece_and_rest(start_of(static_cast<std::uint8_t>(__builtin_ctz(left))), piece.substr(k + 1), at))
         return true;
   }
-  return reads_rest(place, at);
+  return read_on_from(place.slot, place.node, place.offset, at);
 }
 
 bool SpellingWalk::reads_rest(Place place, std::size_t at) {

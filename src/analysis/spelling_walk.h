@@ -63,10 +63,13 @@ class SpellingWalk {
     std::string_view operator[](std::size_t k) const { return texts_[k]; }
     // The pieces that begin with `byte`, a mask.
     std::uint32_t beginning_with(char byte) const { return by_first_byte_[static_cast<unsigned char>(byte)]; }
+    // The pieces of one byte, a mask.
+    std::uint32_t single_bytes() const { return single_bytes_; }
 
    private:
     std::vector<std::string_view> texts_;
     std::array<std::uint32_t, 256> by_first_byte_{};
+    std::uint32_t single_bytes_ = 0;
   };
 
   // Sets the text that rest_completes() and pieces_completing() read on, which must outlive its
