@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "analysis/analyzer.h"
 #include "app/input_files.h"
@@ -26,15 +27,16 @@ namespace {
 // Output is handed to the console in blocks of the input's size.
 constexpr std::size_t BLOCK_SIZE = INPUT_BLOCK_SIZE;
 
-// Gathers output and writes it to the console a block at a time, and
-// colour sequences (of a coloured run) its own way, after the text before
-// them.
+// Gathers output and writes it to the console a block at a time, with the
+// bytes referred to in its place, and colour sequences (of a coloured run)
+// its own way, after the text before them.
 class OutputBlocks final : public OutputTaker {
  public:
   explicit OutputBlocks(Console& console) : console_(console) { text_.reserve(2 * BLOCK_SIZE); }
 
-  // Where the output appends.
+  // Where the output appends, and what it refers to.
   std::string& text() { return text_; }
+  ReferredPieces& referred() { return referred_; }
   void take_block() override { spill(); }
   // Writes all that is gathered and flushes the console.
   void flush() {
@@ -52,12 +54,28 @@ class OutputBlocks final : public OutputTaker {
 
  private:
   void spill() {
-    console_.write(text_);
+    if (referred_.pieces.empty()) {
+      console_.write(text_);
+    } else {
+      // The text between the pieces referred to, and the pieces, in turn.
+      pieces_.clear();
+      std::size_t at = 0;
+      for (const ReferredPiece& piece : referred_.pieces) {
+        pieces_.push_back(std::string_view(text_).substr(at, piece.at - at));
+        pieces_.push_back(piece.bytes);
+        at = piece.at;
+      }
+      pieces_.push_back(std::string_view(text_).substr(at));
+      console_.write_pieces(pieces_.data(), pieces_.size());
+      referred_.clear();
+    }
     text_.clear();
   }
 
   Console& console_;
   std::string text_;
+  ReferredPieces referred_;
+  std::vector<std::string_view> pieces_;
 };
 
 // The renderer of a format. Result records are coloured only when asked
@@ -103,7 +121,7 @@ const FilterFormatName* find_filter_format(std::string_view name) {
 int run_filter(Program& p, FilterFormat format, const std::vector<std::string>& files) {
   Console& console = p.console;
   OutputBlocks blocks(console);
-  Output output(blocks.text(), p.script, &blocks, coloured(format, p.colour), BLOCK_SIZE);
+  Output output(blocks.text(), p.script, &blocks, coloured(format, p.colour), BLOCK_SIZE, &blocks.referred());
   const std::unique_ptr<Renderer> renderer = make_renderer(p, format, files);
   Analyzer analyzer(p.lexicon, p.walk);
   RenderDriver feed(*renderer, analyzer, p.suggester, output, p.output_cache_bytes);

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   // user's terminal, and a file or a pipe gets them as they are.
   if (program.output_is_terminal) program.console.show_controls_visibly();
   if (isatty(STDERR_FILENO) == 1) program.console.show_error_controls_visibly();
+  // Long runs of output go straight to it, not through the stream's buffer.
+  program.console.write_straight_to(STDOUT_FILENO);
   const auto keyboard =
       dralvex::open_terminal_keyboard(dralvex::history_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
   program.console.attach_keyboard(keyboard.get());

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <sys/ioctl.h>
+#include <sys/uio.h>
 
 #include "io/text.h"
 #include "io/utf8.h"
@@ -103,6 +105,19 @@ void Console::hold_prompt(std::string_view text) {
   if (prompt_.size() > PROMPT_LIMIT) emit_prompt();
 }
 
+void Console::write_pieces(const std::string_view* pieces, std::size_t count) {
+  if (descriptor_ < 0 || visible_controls_ || keyboard_ != nullptr) {
+    for (std::size_t i = 0; i < count; ++i) write(pieces[i]);
+    return;
+  }
+  flush();
+  if (out_.fail()) return;
+  const int error = write_gathered(descriptor_, pieces, count);
+  if (error == 0) return;
+  output_error_ = error;
+  out_.setstate(std::ios::badbit);  // what follows is lost, as after a failed write to the stream
+}
+
 void Console::flush() {
   show_pending();
   emit_prompt();
@@ -191,6 +206,51 @@ int Console::get() {
 int Console::peek() {
   flush();
   return byte_or_end(in_.peek());
+}
+
+int write_gathered(int fd, const std::string_view* pieces, std::size_t count) {
+#ifdef IOV_MAX
+  constexpr std::size_t MOST = IOV_MAX < 1024 ? IOV_MAX : 1024;
+#else
+  constexpr std::size_t MOST = 1024;
+#endif
+  iovec vectors[MOST];
+  std::size_t next = 0;    // the first piece not written whole
+  std::size_t offset = 0;  // of its bytes, those written already
+  while (next < count) {
+    std::size_t used = 0;
+    std::size_t bytes = 0;
+    std::size_t end = next;  // past the last piece in `vectors`
+    for (; end < count && used < MOST; ++end) {
+      const std::size_t skip = end == next ? offset : 0;
+      const std::size_t size = pieces[end].size() - skip;
+      if (size == 0) continue;
+      vectors[used].iov_base = const_cast<char*>(pieces[end].data() + skip);
+      vectors[used].iov_len = size;
+      bytes += size;
+      ++used;
+    }
+    if (used == 0) return 0;
+    const ssize_t written = ::writev(fd, vectors, static_cast<int>(used));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (static_cast<std::size_t>(written) == bytes) {
+      next = end;
+      offset = 0;
+      continue;
+    }
+    // Cut short: on from the first piece not written whole.
+    auto left = static_cast<std::size_t>(written);
+    while (left >= pieces[next].size() - offset) {
+      left -= pieces[next].size() - offset;
+      offset = 0;
+      ++next;
+    }
+    offset += left;
+  }
+  return 0;
 }
 
 int terminal_width(int fd) {

@@ -46,6 +46,13 @@ class Console {
       show(text);
     }
   }
+  // The pieces in order, as write() of each one after another would. Where
+  // standard output is a descriptor of its own (write_straight_to), they
+  // go to it at once, after what the stream holds, with no copy made.
+  void write_pieces(const std::string_view* pieces, std::size_t count);
+  // Standard output is the descriptor `fd` (set once at start-up): pieces
+  // written together go to it straight, not through the stream's buffer.
+  void write_straight_to(int fd) { descriptor_ = fd; }
   void flush();
   // True once a write to standard output has failed (a full disk, a closed
   // reader); what follows it is lost.
@@ -131,10 +138,16 @@ class Console {
   bool visible_error_controls_ = false;
   std::string pending_;  // the start of a UTF-8 sequence that a write ended inside
   int output_error_ = 0;
+  int descriptor_ = -1;  // of standard output, for write_pieces; -1: none
   Keyboard* keyboard_ = nullptr;
   std::string prompt_;
   bool colour_ = false;
 };
+
+// Writes the pieces to `fd` in order, each whole (a write cut short or
+// interrupted goes on); returns 0, or the errno value of the write that
+// failed.
+int write_gathered(int fd, const std::string_view* pieces, std::size_t count);
 
 // The width in columns of the terminal on descriptor `fd`; 0 when it is no
 // terminal or does not say.

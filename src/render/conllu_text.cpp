@@ -11,6 +11,7 @@
 
 #include "analysis/affix_labels.h"
 #include "io/text.h"
+#include "io/word_hash.h"
 #include "io/utf8.h"
 
 namespace dralvex {
@@ -42,9 +43,30 @@ struct Feature {
   std::string_view value;
 };
 
+// The features a reading has by its grammar rather than by its labels.
+constexpr Feature VERBAL_NOUN = {"VerbForm", "Vnoun"};
+constexpr Feature PERSONAL_PRONOUN = {"PronType", "Prs"};
+constexpr Feature QUESTION_WORD = {"PronType", "Int"};
+constexpr Feature READING_FEATURES[] = {VERBAL_NOUN, PERSONAL_PRONOUN, QUESTION_WORD};
+
+constexpr char lower_case(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool lower_less(std::string_view a, std::string_view b) {
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (lower_case(a[i]) != lower_case(b[i])) return lower_case(a[i]) < lower_case(b[i]);
+  return a.size() < b.size();
+}
+
+constexpr bool column_order(const Feature& a, const Feature& b) {
+  if (a.name != b.name) return lower_less(a.name, b.name);
+  return a.value < b.value;
+}
+
 // The features of one reading; a reading has far fewer than CAPACITY.
 class Features {
  public:
+  static constexpr std::size_t CAPACITY = 32;
+
   void add(std::string_view name, std::string_view value) {
     if (count_ < CAPACITY) features_[count_++] = {name, value};
   }
@@ -74,39 +96,7 @@ class Features {
   const Feature* begin() const { return features_; }
   const Feature* end() const { return features_ + count_; }
 
-  // Name=Value pairs joined by "|", sorted by name without regard to case,
-  // the values of one name joined by "," in order.
-  void append(std::string& out) {
-    if (count_ == 0) {
-      out += '_';
-      return;
-    }
-    auto lower_less = [](std::string_view a, std::string_view b) {
-      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                          [](char x, char y) { return lower(x) < lower(y); });
-    };
-    std::sort(features_, features_ + count_, [&](const Feature& a, const Feature& b) {
-      if (a.name != b.name) return lower_less(a.name, b.name);
-      return a.value < b.value;
-    });
-    for (std::size_t i = 0; i < count_; ++i) {
-      const Feature& f = features_[i];
-      const bool same_name = i > 0 && features_[i - 1].name == f.name;
-      if (same_name && features_[i - 1].value == f.value) continue;
-      if (same_name) {
-        out += ',';
-      } else {
-        if (i > 0) out += '|';
-        out += f.name;
-        out += '=';
-      }
-      out += f.value;
-    }
-  }
-
  private:
-  static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-  static constexpr std::size_t CAPACITY = 32;
   Feature features_[CAPACITY];
   std::size_t count_ = 0;
 };
@@ -213,15 +203,49 @@ void append_clean(std::string& out, std::string_view text, char space) {
   }
 }
 
+// The bytes a MISC value keeps as they are: printable ASCII but the
+// backslash and the bar, which are escaped.
+constexpr std::array<bool, 256> plain_misc_bytes() {
+  std::array<bool, 256> plain{};
+  for (unsigned c = 0x20; c < 0x7f; ++c) plain[c] = c != '\\' && c != '|';
+  return plain;
+}
+constexpr std::array<bool, 256> PLAIN_MISC = plain_misc_bytes();
+
+// Whether the 8 bytes at `at` are all plain: none below 0x20, above 0x7e,
+// a backslash or a bar. A false answer may be wrong (a carry between bytes),
+// so it sends the bytes to the test of one byte at a time.
+bool all_plain_misc(const char* at) {
+  constexpr std::uint64_t ONES = 0x0101010101010101u, HIGH = 0x8080808080808080u;
+  std::uint64_t x;
+  std::memcpy(&x, at, sizeof x);
+  const auto has_zero = [](std::uint64_t v) { return (v - ONES) & ~v & HIGH; };
+  const std::uint64_t below_space = (x - 0x20 * ONES) & ~x & HIGH;
+  const std::uint64_t above_tilde = ((x + ONES) | x) & HIGH;
+  return (below_space | above_tilde | has_zero(x ^ ('\\' * ONES)) | has_zero(x ^ ('|' * ONES))) == 0;
+}
+
 // A MISC value: clean as above, a backslash and a bar escaped as CoNLL-U
-// tools read them.
+// tools read them. Most values are plain bytes alone, appended in runs; a
+// run of bytes beyond printable ASCII is cleaned as a whole, as a valid
+// UTF-8 sequence holds no ASCII byte.
 void append_misc_value(std::string& out, std::string_view text) {
-  std::size_t from = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != '\\' && text[i] != '|') continue;
-    append_clean(out, text.substr(from, i - from), '.');
-    if (i < text.size()) out += text[i] == '\\' ? "\\\\" : "\\p";
-    from = i + 1;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end) {
+    const char* run = at;
+    while (end - run >= 8 && all_plain_misc(run)) run += 8;
+    while (run != end && PLAIN_MISC[static_cast<unsigned char>(*run)]) ++run;
+    if (run != at) out.append(at, static_cast<std::size_t>(run - at));
+    if (run == end) return;
+    if (*run == '\\' || *run == '|') {
+      out += *run == '\\' ? "\\\\" : "\\p";
+      at = run + 1;
+      continue;
+    }
+    at = run;
+    while (at != end && !is_printable_ascii(static_cast<unsigned char>(*at))) ++at;
+    append_clean(out, std::string_view(run, static_cast<std::size_t>(at - run)), '.');
   }
 }
 
@@ -252,60 +276,232 @@ void append_number(std::string& out, std::uint64_t value) {
 
 }  // namespace
 
-// The features each label names, in the order Features::add_label adds
-// them, worked out once for each label: the words of a text share a few
-// hundred labels. Past MAX_LABELS of them, a label is worked out each time.
-class LabelFeatures {
- public:
-  void add(std::string_view label, Features& features) {
-    const auto found = known_.find(label);
-    if (found != known_.end()) {
-      for (const Feature& f : found->second) features.add(f.name, f.value);
-      return;
-    }
-    Features of_label;
-    of_label.add_label(label);
-    for (const Feature& f : of_label) features.add(f.name, f.value);
-    if (known_.size() == MAX_LABELS) return;
-    labels_.emplace_back(label);
-    known_.emplace(labels_.back(), std::vector<Feature>(of_label.begin(), of_label.end()));
-  }
-
- private:
-  static constexpr std::size_t MAX_LABELS = 4096;
-  std::deque<std::string> labels_;  // the keys' texts, which stay put
-  std::unordered_map<std::string_view, std::vector<Feature>> known_;
-};
-
 namespace {
 
-// The FEATS column of a reading: the Universal Dependencies features its
-// labels name, sorted as CoNLL-U wants, or "_" for none.
-void append_features(std::string& out, const WordAnalysis& analysis, std::size_t reading, LabelFeatures& labels) {
+// Every feature a FEATS column can hold, in the order the column has them:
+// by name without regard to case, then by value. A reading's features are
+// a set of them, one bit a row, and the column is written from that set.
+struct FeatureTable {
+  static constexpr std::size_t CAPACITY = 64;
+  Feature rows[CAPACITY];
+  std::size_t count = 0;
+
+  constexpr void add(std::string_view name, std::string_view value) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (rows[i].name == name && rows[i].value == value) return;
+    rows[count++] = {name, value};
+  }
+};
+
+constexpr FeatureTable feature_table() {
+  FeatureTable table;
+  for (std::size_t layer = Subject; layer <= Possessor; ++layer) {
+    for (std::size_t person = 1; person < std::size(PERSON_VALUES); ++person)
+      table.add(PERSON_NAMES[layer], PERSON_VALUES[person]);
+    table.add(NUMBER_NAMES[layer], "Sing");
+    table.add(NUMBER_NAMES[layer], "Plur");
+  }
+  for (const AbbreviationFeature& f : ABBREVIATION_FEATURES) table.add(f.name, f.value);
+  for (const Feature& f : READING_FEATURES) table.add(f.name, f.value);
+  for (std::size_t i = 1; i < table.count; ++i)
+    for (std::size_t j = i; j > 0 && column_order(table.rows[j], table.rows[j - 1]); --j) {
+      const Feature moved = table.rows[j];
+      table.rows[j] = table.rows[j - 1];
+      table.rows[j - 1] = moved;
+    }
+  return table;
+}
+
+constexpr FeatureTable FEATURE_TABLE = feature_table();
+
+// The bit of a feature in a set of them; every feature a label or a
+// reading names has one.
+constexpr std::uint64_t feature_bit(const Feature& f) {
+  for (std::size_t i = 0; i < FEATURE_TABLE.count; ++i)
+    if (FEATURE_TABLE.rows[i].name == f.name && FEATURE_TABLE.rows[i].value == f.value) return std::uint64_t{1} << i;
+  return 0;
+}
+
+// A set of features as a FEATS column: Name=Value pairs joined by "|", the
+// values of one name joined by ",", or "_" for none.
+void append_feature_set(std::string& out, std::uint64_t set) {
+  if (set == 0) {
+    out += '_';
+    return;
+  }
+  std::string_view last_name;
+  for (bool first = true; set != 0; set &= set - 1, first = false) {
+    const Feature& f = FEATURE_TABLE.rows[__builtin_ctzll(set)];
+    if (!first && f.name == last_name) {
+      out += ',';
+    } else {
+      if (!first) out += '|';
+      out += f.name;
+      out += '=';
+    }
+    out += f.value;
+    last_name = f.name;
+  }
+}
+
+// What a label adds to a reading's features: the set, and how many it adds
+// one by one (a feature twice counted twice), for Features' capacity.
+struct LabelSet {
+  std::uint64_t set = 0;
+  std::size_t added = 0;
+};
+
+LabelSet set_of(const Features& features) {
+  LabelSet result;
+  for (const Feature& f : features) result.set |= feature_bit(f);
+  result.added = static_cast<std::size_t>(features.end() - features.begin());
+  return result;
+}
+
+LabelSet label_set(std::string_view label) {
+  Features features;
+  features.add_label(label);
+  return set_of(features);
+}
+
+// The FEATS column of a reading, feature by feature, for a reading that
+// adds more features than Features holds: those past its capacity are
+// left out.
+void append_features(std::string& out, const WordAnalysis& analysis, std::size_t reading) {
   Features features;
   const Reading r = analysis.reading(reading);
   for (std::size_t i = 0; i < r.morphemes.count; ++i) {
     const MorphemeRole role = r.morphemes.first[i].role;
     if (role != MorphemeRole::Stem && role != MorphemeRole::Tens && role != MorphemeRole::Multiplier)
-      labels.add(analysis.label(reading, i), features);
+      features.add_label(analysis.label(reading, i));
   }
   const ReadingGrammar& g = analysis.grammar(reading);
-  // A verb made a noun has no subject of its own to agree with.
   if (g.verbal_noun) {
-    features.add("VerbForm", "Vnoun");
+    features.add(VERBAL_NOUN.name, VERBAL_NOUN.value);
   } else {
-    labels.add(g.agreement, features);
+    features.add_label(g.agreement);
   }
   if (g.pronoun) {
-    features.add("PronType", "Prs");
+    features.add(PERSONAL_PRONOUN.name, PERSONAL_PRONOUN.value);
     features.add(PERSON_NAMES[Subject], PERSON_VALUES[g.pronoun->person]);
     features.add(NUMBER_NAMES[Subject], g.pronoun->plural ? "Plur" : "Sing");
   }
-  if (g.category == KindQuestionWord) features.add("PronType", "Int");
-  features.append(out);
+  if (g.category == KindQuestionWord) features.add(QUESTION_WORD.name, QUESTION_WORD.value);
+  append_feature_set(out, set_of(features).set);
 }
 
 }  // namespace
+
+// The FEATS column of a reading: the Universal Dependencies features its
+// labels name, sorted as CoNLL-U wants, or "_" for none. The features of
+// each label, and the column of each set of features, are worked out once:
+// the words of a text share a few hundred labels and sets. Past MAX_KEPT
+// of either, one is worked out each time.
+class FeatureColumns {
+ public:
+  void append(std::string& out, const WordAnalysis& analysis, std::size_t reading) {
+    std::uint64_t set = 0;
+    std::size_t added = 0;
+    const Reading r = analysis.reading(reading);
+    for (std::size_t i = 0; i < r.morphemes.count; ++i) {
+      const MorphemeRole role = r.morphemes.first[i].role;
+      if (role == MorphemeRole::Stem || role == MorphemeRole::Tens || role == MorphemeRole::Multiplier) continue;
+      const LabelSet& label = of_label(analysis.label(reading, i));
+      set |= label.set;
+      added += label.added;
+    }
+    const ReadingGrammar& g = analysis.grammar(reading);
+    // A verb made a noun has no subject of its own to agree with.
+    if (g.verbal_noun) {
+      set |= VERBAL_NOUN_BIT;
+      ++added;
+    } else {
+      const LabelSet& label = of_label(g.agreement);
+      set |= label.set;
+      added += label.added;
+    }
+    if (g.pronoun) {
+      set |= PERSONAL_PRONOUN_BIT | feature_bit({PERSON_NAMES[Subject], PERSON_VALUES[g.pronoun->person]}) |
+             feature_bit({NUMBER_NAMES[Subject], g.pronoun->plural ? "Plur" : "Sing"});
+      added += 3;
+    }
+    if (g.category == KindQuestionWord) {
+      set |= QUESTION_WORD_BIT;
+      ++added;
+    }
+    if (added > Features::CAPACITY) return append_features(out, analysis, reading);
+    append_column(out, set);
+  }
+
+ private:
+  static constexpr std::size_t MAX_KEPT = 4096;
+  static constexpr std::size_t SLOTS = 2 * MAX_KEPT;  // a power of two, half of them free at most
+  struct LabelSlot {
+    std::uint32_t hash = 0;
+    std::uint32_t at = 0, size = 0;  // of the label's text in labels_
+    bool used = false;
+    LabelSet features;
+  };
+  struct ColumnSlot {
+    std::uint64_t set = 0;  // the empty set has no slot: 0 is a free one
+    std::uint32_t at = 0, size = 0;  // of the column in columns_
+  };
+
+  const LabelSet& of_label(std::string_view label) {
+    if (label.empty()) return NONE;
+    const std::uint32_t hash = word_hash(label);
+    std::size_t at = hash & (SLOTS - 1);
+    for (; label_slots_[at].used; at = (at + 1) & (SLOTS - 1)) {
+      const LabelSlot& slot = label_slots_[at];
+      if (slot.hash == hash && std::string_view(labels_).substr(slot.at, slot.size) == label) return slot.features;
+    }
+    if (label_count_ == MAX_KEPT) {
+      scratch_ = label_set(label);
+      return scratch_;
+    }
+    ++label_count_;
+    LabelSlot& slot = label_slots_[at];
+    slot = {hash, static_cast<std::uint32_t>(labels_.size()), static_cast<std::uint32_t>(label.size()), true,
+            label_set(label)};
+    labels_.append(label.data(), label.size());
+    return slot.features;
+  }
+
+  void append_column(std::string& out, std::uint64_t set) {
+    if (set == 0) {
+      out += '_';
+      return;
+    }
+    const std::uint64_t hash = set * 0x9e3779b97f4a7c15u;
+    std::size_t at = static_cast<std::size_t>(hash >> 40) & (SLOTS - 1);
+    for (; column_slots_[at].set != 0; at = (at + 1) & (SLOTS - 1)) {
+      const ColumnSlot& slot = column_slots_[at];
+      if (slot.set == set) {
+        out.append(columns_, slot.at, slot.size);
+        return;
+      }
+    }
+    const std::size_t start = out.size();
+    append_feature_set(out, set);
+    if (column_count_ == MAX_KEPT) return;
+    ++column_count_;
+    column_slots_[at] = {set, static_cast<std::uint32_t>(columns_.size()), static_cast<std::uint32_t>(out.size() - start)};
+    columns_.append(out, start, out.size() - start);
+  }
+
+  static constexpr LabelSet NONE{};
+  static constexpr std::uint64_t VERBAL_NOUN_BIT = feature_bit(VERBAL_NOUN);
+  static constexpr std::uint64_t PERSONAL_PRONOUN_BIT = feature_bit(PERSONAL_PRONOUN);
+  static constexpr std::uint64_t QUESTION_WORD_BIT = feature_bit(QUESTION_WORD);
+
+  std::vector<LabelSlot> label_slots_ = std::vector<LabelSlot>(SLOTS);
+  std::size_t label_count_ = 0;
+  std::string labels_;  // the labels' texts
+  LabelSet scratch_;
+  std::vector<ColumnSlot> column_slots_ = std::vector<ColumnSlot>(SLOTS);
+  std::size_t column_count_ = 0;
+  std::string columns_;  // the columns' texts
+};
 
 namespace {
 
@@ -315,7 +511,7 @@ using FormSize = std::uint32_t;
 
 }  // namespace
 
-ConlluRenderer::ConlluRenderer() : label_features_(std::make_unique<LabelFeatures>()) {}
+ConlluRenderer::ConlluRenderer() : feature_columns_(std::make_unique<FeatureColumns>()) {}
 
 ConlluRenderer::~ConlluRenderer() = default;
 
@@ -340,7 +536,7 @@ void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   const std::string_view tag = result_tag(analysis.reading(best).kind);
   columns += tag.empty() ? std::string_view("_") : tag;
   columns += '\t';
-  append_features(columns, analysis, best, *label_features_);
+  feature_columns_->append(columns, analysis, best);
   columns += "\t_\t_\t_\t";
   MiscItems misc(columns);
   misc.item("Gloss=", g.gloss);

@@ -65,7 +65,7 @@ class DecimalCounter {
 // The most bytes of a token that is no word; a longer run goes on in the next.
 inline constexpr std::size_t OTHER_TOKEN_BYTES = 4096;
 
-class LabelFeatures;
+class FeatureColumns;
 
 class ConlluRenderer final : public Renderer {
  public:
@@ -111,7 +111,7 @@ class ConlluRenderer final : public Renderer {
   bool closing_ = false;     // a . ? or ! was the last token
   bool blank_line_ = false;  // nothing but white space since the last line feed
   std::uint64_t sentences_ = 0;
-  std::unique_ptr<LabelFeatures> label_features_;  // the features of the labels met so far
+  std::unique_ptr<FeatureColumns> feature_columns_;  // the FEATS columns met so far
 };
 
 }  // namespace dralvex

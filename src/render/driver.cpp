@@ -52,6 +52,10 @@ RenderDriver::RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& su
       context_(needs_.words == WordRule::RunningText && needs_.detail != WordAnalysis::Detail::Readings),
       varied_out_(varied_, out.script()) {}
 
+RenderDriver::~RenderDriver() {
+  if (out_.refers()) out_.write_out();
+}
+
 void RenderDriver::begin_input(std::string_view name) {
   clause_ended_ = true;  // an input begins a clause
   if (needs_.words == WordRule::RunningText) {
@@ -125,6 +129,7 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
     if (entry.reads) scratch_.append(entry.actions.begin(), entry.actions.end());
     const std::size_t start = scratch_.size();
     renderer_.word(analysis_, scratch_out_);
+    before_store();
     cache_.store(found, k, scratch_);
     entry.bytes = std::string_view(scratch_).substr(start);
   }
@@ -142,7 +147,7 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   last_alone_ = entry.alone;
   clause_ended_ = false;
   if (!entry.reads) {
-    put(latin, written, entry.bytes);
+    put(latin, written, entry.bytes, found && found_lasts());
     out_.word_ended();
     return;
   }
@@ -213,7 +218,7 @@ bool RenderDriver::write_waiting(Neighbour next) {
   const ContextAction action = w.actions[static_cast<std::size_t>(w.before) * NEIGHBOURS + static_cast<std::size_t>(next)];
   bool stored = false;
   if (action == NO_CHANGE) {
-    put(w.latin, w.written(), w.bytes);
+    put(w.latin, w.written(), w.bytes, false);
   } else {
     const std::string_view k = key(w.latin, w.written());
     context_key_.assign(k.data(), k.size());
@@ -221,15 +226,16 @@ bool RenderDriver::write_waiting(Neighbour next) {
     context_key_ += static_cast<char>(action);
     const OutputCache::Found found = cache_.find(context_key_);
     if (found) {
-      put(w.latin, w.written(), found.first);
+      put(w.latin, w.written(), found.first, found_lasts());
     } else {
       analyse(w.latin, w.written());
       analysis_.apply_context_action(action);
       varied_.clear();
       renderer_.word(analysis_, varied_out_);
+      before_store();
       cache_.store(found, context_key_, varied_);
       stored = true;
-      put(w.latin, w.written(), varied_);
+      put(w.latin, w.written(), varied_, false);
     }
   }
   out_.word_ended();
@@ -245,9 +251,11 @@ bool RenderDriver::write_waiting(Neighbour next) {
   return stored;
 }
 
-void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes) {
+void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting) {
   if (needs_.places) {
-    renderer_.place({latin, written}, bytes, out_);
+    renderer_.place({latin, written, lasting}, bytes, out_);
+  } else if (lasting) {
+    out_.text_in_place(bytes);
   } else {
     out_.text(bytes);
   }
@@ -259,18 +267,20 @@ void RenderDriver::word_alone(std::string_view latin, std::string_view written) 
   const OutputCache::Found found = cache_.find(k);
   if (needs_.places) {
     if (found) {
-      renderer_.place({latin, written}, found.first, out_);
+      renderer_.place({latin, written, found_lasts()}, found.first, out_);
     } else {
       scratch_.clear();
       render(latin, written, scratch_out_);
+      before_store();
       cache_.store(found, k, scratch_);
       renderer_.place({latin, written}, scratch_, out_);
     }
   } else if (found) {
-    out_.text(found.first);
+    put(latin, written, found.first, found_lasts());
   } else if (out_.coloured()) {
     render(latin, written, out_);  // its colours took the text out meanwhile: nothing to keep
   } else {
+    before_store();  // which may write out the text the word is made in
     std::string& text = out_.buffer();
     const std::size_t start = text.size();
     render(latin, written, out_);

@@ -51,6 +51,8 @@ class RenderDriver {
   RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& suggester, Output& out, std::size_t cache_bytes);
   RenderDriver(const RenderDriver&) = delete;
   RenderDriver& operator=(const RenderDriver&) = delete;
+  // The output may refer to the cache's bytes: they are written out first.
+  ~RenderDriver();
 
   // The language of the stems' glosses (WordGrammar::set_language); set
   // before the first word, as the cache keeps what each word gave.
@@ -122,7 +124,15 @@ class RenderDriver {
   // Writes the waiting word with `next` after it, then what was kept;
   // true when that stored bytes in the cache.
   bool write_waiting(Neighbour next);
-  void put(std::string_view latin, std::string_view written, std::string_view bytes);
+  // `lasting`: the bytes are the cache's, found while they stay through a
+  // store (OutputCache::store_keeps_entries), so the output may refer to them.
+  void put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting);
+  bool found_lasts() const { return cache_.store_keeps_entries(); }
+  // Before a store that may move the cache's entries, the output writes
+  // what it refers to there.
+  void before_store() {
+    if (out_.refers() && !cache_.store_keeps_entries()) out_.write_out();
+  }
 
   Renderer& renderer_;
   const RenderNeeds needs_;

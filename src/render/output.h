@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/klingon_letters.h"
 
@@ -31,16 +32,54 @@ class OutputTaker {
   ~OutputTaker() = default;
 };
 
+// Bytes an output refers to where they lie, in place of a copy (see
+// Output::text_in_place): each piece comes before the gathered text from
+// its place `at` on. Whoever holds them writes them with the text.
+struct ReferredPiece {
+  std::size_t at;
+  std::string_view bytes;
+};
+struct ReferredPieces {
+  std::vector<ReferredPiece> pieces;
+  std::size_t bytes = 0;  // in all the pieces
+  void clear() {
+    pieces.clear();
+    bytes = 0;
+  }
+};
+
 class Output {
  public:
   // Appends to `text`, Klingon words in `script`; `taker` (none: the text
   // stays in `text`) writes it out a `block` at a least, and with `coloured`
   // gets the colours.
+  // With `referred`, bytes that stay where they are may be referred to
+  // there (text_in_place), for the taker to write with the text.
   explicit Output(std::string& text, Script script = Script::Latin, OutputTaker* taker = nullptr,
-                  bool coloured = false, std::size_t block = 65536)
-      : text_(text), script_(script), taker_(taker), coloured_(coloured && taker != nullptr), block_(block) {}
+                  bool coloured = false, std::size_t block = 65536, ReferredPieces* referred = nullptr)
+      : text_(text),
+        script_(script),
+        taker_(taker),
+        coloured_(coloured && taker != nullptr),
+        block_(block),
+        referred_(taker != nullptr ? referred : nullptr) {}
 
   void text(std::string_view bytes) { text_.append(bytes.data(), bytes.size()); }
+  // The same for bytes that stay where they are until the taker next
+  // writes (or refers() turns false): a long text is referred to, not
+  // copied, where the output has room for that; a short one is copied.
+  void text_in_place(std::string_view bytes) {
+    if (referred_ == nullptr || bytes.size() < SHORTEST_REFERRED) return text(bytes);
+    referred_->pieces.push_back({text_.size(), bytes});
+    referred_->bytes += bytes.size();
+  }
+  // Whether bytes are referred to that the taker has not written yet.
+  bool refers() const { return referred_ != nullptr && !referred_->pieces.empty(); }
+  // Has the taker write all that is gathered now, so that nothing is
+  // referred to any more.
+  void write_out() {
+    if (taker_ != nullptr) taker_->take_block();
+  }
   // The same for bytes a renderer gathered on its own (a sentence, say):
   // a block or more of them is handed to the taker as it is, not copied.
   void text_gathered(std::string_view bytes) {
@@ -62,7 +101,7 @@ class Output {
   bool coloured() const { return coloured_; }
   // A word has ended: a block gathered may be written out now.
   void word_ended() {
-    if (taker_ != nullptr && text_.size() >= block_) taker_->take_block();
+    if (taker_ != nullptr && text_.size() + referred_bytes() >= block_) taker_->take_block();
   }
   Script script() const { return script_; }
 
@@ -70,11 +109,16 @@ class Output {
   std::string& buffer() { return text_; }
 
  private:
+  // Under this, a copy costs less than a piece more for the taker to write.
+  static constexpr std::size_t SHORTEST_REFERRED = 128;
+  std::size_t referred_bytes() const { return referred_ != nullptr ? referred_->bytes : 0; }
+
   std::string& text_;
   Script script_;
   OutputTaker* taker_;
   bool coloured_;
   std::size_t block_;
+  ReferredPieces* referred_;
   std::string_view spelled(std::string_view latin);  // in pIqaD
   std::string spelled_;  // its scratch
 };

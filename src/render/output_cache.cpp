@@ -32,6 +32,7 @@ OutputCache::OutputCache(std::size_t capacity) {
   // full, so a miss seldom probes more than one or two slots.
   max_slots_ = std::max(FIRST_SLOTS, power_of_two_at_least(capacity / 64));
   if (capacity != 0) seen_.assign(SEEN_BITS / 64, 0);
+  note_growing();
 }
 
 // The more marks are set, the more often a new word passes for one seen
@@ -107,7 +108,7 @@ void OutputCache::keep(std::uint32_t hash, std::string_view word, std::string_vi
     if (room && 2 * (entries_ + 1) <= slots_.size()) break;
     reuse_next_chunk();
   }
-  if (chunk_used_[chunk_] + size > chunk_size_ || 2 * (entries_ + 1) > slots_.size()) return;
+  if (chunk_used_[chunk_] + size > chunk_size_ || 2 * (entries_ + 1) > slots_.size()) return note_growing();
   const std::size_t used = chunk_used_[chunk_];
   const std::uint32_t ref = static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | used);
   char* entry = chunks_[chunk_].get() + used;
@@ -126,6 +127,7 @@ void OutputCache::keep(std::uint32_t hash, std::string_view word, std::string_vi
   while (slots_[i] != 0) i = (i + 1) & mask;
   slots_[i] = (std::uint64_t{hash} << 32) | (std::uint64_t{ref} + 1);
   ++entries_;
+  note_growing();
 }
 
 void OutputCache::grow_table() {

@@ -106,7 +106,8 @@ class OutputCache {
 
   // A word's bytes in two parts, for a writer that makes two texts of each
   // word (menu choice 2: the console's and the log's); one part for the
-  // others. Views into the cache, valid until the next store().
+  // others. Views into the cache, valid until the next store() (through it
+  // too, where store_keeps_entries()).
   struct Found {
     bool found = false;
     std::string_view first;
@@ -131,6 +132,10 @@ class OutputCache {
       }
     }
   }
+
+  // Whether the next store() leaves every entry where it is (it only adds,
+  // as while the cache grows), so that views found stay valid through it.
+  bool store_keeps_entries() const { return growing_; }
 
   // Keeps the bytes of `word`, whose find() has just missed with `missed`
   // (while hits are rare, only if the word was stored before; see above).
@@ -214,6 +219,9 @@ class OutputCache {
   std::uint32_t lookups_ = 0;  // in the current window
   std::uint32_t hits_ = 0;
   bool hits_rare_ = false;  // in the last window
+  // A chunk and a slot are left to take: a store moves no entry.
+  bool growing_ = false;
+  void note_growing() { growing_ = chunks_.size() < max_chunks_ && 2 * (entries_ + 1) <= max_slots_; }
 };
 
 }  // namespace dralvex

@@ -59,7 +59,7 @@ void PageRenderer::place(const PlacedWord& word, std::string_view element, Outpu
   std::uint32_t hash;
   std::memcpy(&hash, element.data(), sizeof hash);
   element.remove_prefix(sizeof hash);
-  page(out).place_word(element);
+  page(out).place_word(element, word.bytes_last, out);
   for (auto pending = pending_.begin(); pending != pending_.end(); ++pending) {
     if (pending->latin != word.latin) continue;
     list_.count(word.latin, hash, pending->cells);

@@ -172,9 +172,13 @@ void ReadingPage::between_in_piqad(std::string_view written, std::string_view la
   after_cr_ = false;
 }
 
-void ReadingPage::place_word(std::string_view element) {
+void ReadingPage::place_word(std::string_view element, bool lasts, Output& out) {
   if (!between_.empty()) write_between(true);
-  out_ += element;
+  if (lasts) {
+    out.text_in_place(element);
+  } else {
+    out_ += element;
+  }
   after_cr_ = false;
 }
 

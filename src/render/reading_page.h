@@ -36,8 +36,10 @@ class ReadingPage {
   // Text between words written in pIqaD, with its Latin letters for the
   // switch that shows the text in those.
   void between_in_piqad(std::string_view written, std::string_view latin);
-  // A word's element, as append_page_word() made it, after the text before it.
-  void place_word(std::string_view element);
+  // A word's element, as append_page_word() made it, after the text before
+  // it; into `out`, the output whose text the page is written in, which
+  // refers to it where it `lasts` (Output::text_in_place).
+  void place_word(std::string_view element, bool lasts, Output& out);
   void end_text();
   // The readings' panel and the script, after the word list.
   void end();

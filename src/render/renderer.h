@@ -60,6 +60,9 @@ struct RenderNeeds {
 struct PlacedWord {
   std::string_view latin;    // as read
   std::string_view written;  // as the text wrote it
+  // The bytes stay where they are until the output is next written out,
+  // so they may go to Output::text_in_place.
+  bool bytes_last = false;
 };
 
 // Text between words, a character or a punctuation mark at a time.

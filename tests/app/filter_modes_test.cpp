@@ -143,6 +143,29 @@ TEST(OutputCache, KeepsEveryOutputByteForByte) {
   }
 }
 
+// A cache of a few chunks, which the text's output overflows, so that it
+// reuses them in turn while the output refers to bytes found in them: the
+// same output as without a cache.
+TEST(OutputCache, KeepsEveryOutputByteForByteWhenItReusesChunks) {
+  Text text = texts().front();
+  text.bytes += "\n" + text.bytes;
+  MemoryFileSystem fs = folder_with(text.bytes, text.lexicon);
+  fs.files["lexicon-grammar.tsv"] = file_bytes(testing::data_file("lexicon-grammar.tsv"));
+  auto run = [&fs](const std::vector<std::string>& args, std::size_t capacity) {
+    testing::TestProgram t(fs);
+    t.program.installed_grammar = "lexicon-grammar.tsv";
+    t.program.output_cache_bytes = capacity;
+    EXPECT_EQ(run_program(t.program, args), 0);
+    return t.output();
+  };
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-j", "text.txt"}, {"-f", "html", "text.txt"}, {"-f", "tsv", "text.txt"}}) {
+    SCOPED_TRACE(args[args.size() - 2]);
+    const std::string uncached = run(args, 0);
+    EXPECT_EQ(testing::first_difference(run(args, std::size_t{3} << 18), uncached), "");
+  }
+}
+
 // The words of the text of contexts have more than one best reading, so the
 // test above sees the cache tell their places apart.
 TEST(OutputCache, TheWordsOfTheTextOfContextsChangeWithTheirPlace) {

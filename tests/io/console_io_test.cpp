@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/scripted_keyboard.h"
@@ -124,6 +128,97 @@ TEST(Console, AFailedWriteIsRemembered) {
   console.write("Sop");
   EXPECT_TRUE(console.output_failed());
   EXPECT_NE(console.output_error(), 0);
+}
+
+// A stream that holds what it is given until it is flushed, then writes
+// it to a descriptor, as standard output's buffer does.
+class DescriptorStream : public std::streambuf {
+ public:
+  explicit DescriptorStream(int fd) : fd_(fd) {}
+
+ protected:
+  int overflow(int c) override {
+    held_ += static_cast<char>(c);
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    held_.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+  int sync() override {
+    const bool written = held_.empty() || ::write(fd_, held_.data(), held_.size()) == static_cast<ssize_t>(held_.size());
+    held_.clear();
+    return written ? 0 : -1;
+  }
+
+ private:
+  int fd_;
+  std::string held_;
+};
+
+// Pieces written together reach standard output's descriptor whole and in
+// order, after what the stream held, however many they are and whatever
+// their sizes (more of them than one gathered write takes, empty ones, more
+// bytes than a pipe holds).
+TEST(Console, PiecesGoStraightToTheDescriptorAfterWhatTheStreamHolds) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 3000; ++i) many.push_back(i % 3 == 0 ? "" : std::to_string(i) + ",");
+  const struct {
+    const char* name;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"a few", {"Sop ", "", "QaH"}},
+      {"more than one write takes", many},
+      {"more than a pipe holds", {std::string(300000, 'a'), "b", std::string(70000, 'c')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::string read;
+    std::thread reader([&read, fd = ends[0]] {
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) read.append(buffer, static_cast<std::size_t>(n));
+    });
+    std::istringstream in;
+    DescriptorStream stream(ends[1]);
+    std::ostream out(&stream);
+    Console console(in, out);
+    console.write_straight_to(ends[1]);
+    console.write("before ");
+    std::vector<std::string_view> views(c.pieces.begin(), c.pieces.end());
+    console.write_pieces(views.data(), views.size());
+    console.write(" after");
+    console.flush();
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    std::string expected = "before ";
+    for (const std::string& piece : c.pieces) expected += piece;
+    EXPECT_EQ(read, expected + " after");
+    EXPECT_FALSE(console.output_failed());
+  }
+}
+
+// Without a descriptor the pieces go through the stream; a descriptor that
+// takes no writes fails the output as a failed stream does.
+TEST(Console, PiecesGoThroughTheStreamWithoutADescriptorAndAFailedWriteIsRemembered) {
+  const std::string_view pieces[] = {"Sop", "", " QaH"};
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  console.write_pieces(pieces, 3);
+  EXPECT_EQ(out.str(), "Sop QaH");
+
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  Console to_read_end(in, out);
+  to_read_end.write_straight_to(ends[0]);
+  to_read_end.write_pieces(pieces, 3);
+  EXPECT_TRUE(to_read_end.output_failed());
+  EXPECT_EQ(to_read_end.output_error(), EBADF);
+  close(ends[0]);
+  close(ends[1]);
 }
 
 using testing::ScriptedKeyboard;

@@ -495,6 +495,79 @@ TEST(Conllu, SentencesTokensFeaturesAndSpacing) {
             "\n");
 }
 
+// Words whose FEATS are made of the same labels but for one thing (the
+// pronoun, the agreement, a nominalizer, a question word), each a sentence
+// of its own: a word's columns are the same whichever words came before.
+TEST(Conllu, AWordsFeaturesDoNotDependOnTheWordsBeforeIt) {
+  const std::vector<std::string> words = {"jIH",   "maH",      "SoH",      "tlhIH",   "ghaH",  "chaH",
+                                          "'Iv",   "ghorgh",   "Sop",      "vISop",   "Soplu'", "vISoplu'",
+                                          "SopwI'", "Sopghach", "Soppu'",  "tISop",   "yISop", "SopQo'",
+                                          "yISopQo'", "puchpa'wIj", "puchpa'wIjDaq", "puchpa'lIj"};
+  auto features_of = [](const std::vector<std::string>& in_order) {
+    std::string text;
+    for (const std::string& word : in_order) text += word + ". ";
+    std::map<std::string, std::string> features;
+    for (const Sentence& sentence : parse_conllu(output_of({"-f", "conllu"}, text))) {
+      EXPECT_EQ(sentence.tokens.size(), 2u) << sentence.text;
+      features[sentence.tokens.at(0).at(1)] = sentence.tokens.at(0).at(5);
+    }
+    return features;
+  };
+  const std::map<std::string, std::string> forward = features_of(words);
+  const std::map<std::string, std::string> backward = features_of({words.rbegin(), words.rend()});
+  EXPECT_EQ(forward, backward);
+  EXPECT_EQ(forward.size(), words.size());
+  for (const std::string& word : words) EXPECT_EQ(features_of({word}), (std::map<std::string, std::string>{{word, forward.at(word)}}));
+  EXPECT_EQ(forward.at("maH"), "Number=Plur|Person=1|PronType=Prs");
+  EXPECT_EQ(forward.at("SopwI'"), "VerbForm=Vnoun");
+  EXPECT_EQ(forward.at("Soplu'"), "Number[obj]=Sing|Person[obj]=3");
+}
+
+// A MISC value keeps printable ASCII, escapes the backslash and the bar,
+// makes a control character or a byte of no UTF-8 U+FFFD and the white
+// space of other scripts a dot, and keeps other characters.
+TEST(Conllu, MiscValuesAreEscapedAndCleaned) {
+  MemoryFileSystem fs;
+  // The gloss: a|b\c, e acute, d, a no-break space, e, a control character, a stray byte, |f\g.
+  fs.files["./zev.lex"] = "\"Qob\", \"a|b\\c\xc3\xa9" "d\xc2\xa0" "e\x01\xff|f\\g\", 1\n";
+  const testing::RunResult run = run_command(fs, {"-f", "conllu"}, "Qob\n");
+  ASSERT_EQ(run.status, 0);
+  const std::string line = lines_of(run.output).at(2);
+  const std::string::size_type gloss = line.find("Gloss=");
+  ASSERT_NE(gloss, std::string::npos) << line;
+  EXPECT_EQ(line.substr(gloss),
+            "Gloss=a\\pb\\\\c\xc3\xa9" "d.e\xEF\xBF\xBD\xEF\xBF\xBD\\pf\\\\g|Segm=Qob");
+}
+
+// The same with a byte to escape or clean at each place of a longer value,
+// where plain bytes are taken several at a time.
+TEST(Conllu, MiscValuesAreEscapedAtEveryPlace) {
+  const struct {
+    char byte;
+    std::string misc;
+  } cases[] = {{'|', "\\p"}, {'\\', "\\\\"}, {'\x01', "\xEF\xBF\xBD"}, {'\x7f', "\xEF\xBF\xBD"}, {'\xff', "\xEF\xBF\xBD"}};
+  MemoryFileSystem fs;
+  std::string lexicon, text;
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      // Words of x and z alone: no affix and no compound reads them.
+      const std::string word = "x" + std::string(expected.size() + 1, 'z');
+      const std::string plain(20, 'y');
+      lexicon += "\"" + word + "\", \"" + plain.substr(0, at) + c.byte + plain.substr(at) + "\", 1\n";
+      text += word + " ";
+      expected.push_back("Gloss=" + plain.substr(0, at) + c.misc + plain.substr(at) + "|Segm=" + word);
+    }
+  }
+  fs.files["./zev.lex"] = lexicon;
+  const testing::RunResult run = run_command(fs, {"-f", "conllu"}, text + "\n");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<Sentence> sentences = parse_conllu(run.output);
+  ASSERT_EQ(sentences.size(), 1u);
+  ASSERT_EQ(sentences[0].tokens.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sentences[0].tokens[i][9], expected[i]);
+}
+
 TEST(Conllu, ASentenceWithoutAnEndIsCutBeforeItsTextPasses64KiB) {
   std::string text;
   for (int i = 0; i < 30000; ++i) text += "Sop 123 ";  // 240000 bytes, no sentence end: 60000 tokens

@@ -1,0 +1,83 @@
+#include "render/output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace dralvex {
+namespace {
+
+// Takes what an output gathers as a writer of it would: the text, with
+// each piece referred to before the text from its place on.
+class Taker final : public OutputTaker {
+ public:
+  std::string text;
+  ReferredPieces referred;
+  std::string taken;
+  int blocks = 0;
+
+  void take_block() override {
+    std::size_t at = 0;
+    for (const ReferredPiece& piece : referred.pieces) {
+      taken.append(text, at, piece.at - at);
+      taken += piece.bytes;
+      at = piece.at;
+    }
+    taken.append(text, at, std::string::npos);
+    text.clear();
+    referred.clear();
+    ++blocks;
+  }
+  void colour(std::string_view) override {}
+  void take_bytes(std::string_view bytes) override {
+    take_block();
+    taken += bytes;
+  }
+};
+
+// Long texts that stay are referred to, not copied, short ones copied, and
+// all come out in the order they were given; the bytes referred to count
+// towards the block, and write_out() leaves nothing referred to.
+TEST(Output, RefersToLongTextsThatStayAndWritesAllInOrder) {
+  const std::string long_one(200, 'L'), other(300, 'O');
+  Taker taker;
+  Output out(taker.text, Script::Latin, &taker, false, 1000, &taker.referred);
+  out.text("a ");
+  out.text_in_place(long_one);
+  out.text_in_place("short");
+  out.text(" b ");
+  out.text_in_place(other);
+  out.text_in_place(long_one);
+  EXPECT_TRUE(out.refers());
+  EXPECT_EQ(taker.text, "a short b ");  // the long ones are not copied
+  out.word_ended();
+  EXPECT_EQ(taker.blocks, 0);  // 710 bytes in all, under a block
+  out.text_in_place(other);
+  out.word_ended();
+  EXPECT_EQ(taker.blocks, 1);
+  EXPECT_FALSE(out.refers());
+  out.text_in_place(long_one);
+  out.text("c");
+  out.write_out();
+  EXPECT_FALSE(out.refers());
+  EXPECT_EQ(taker.taken, "a " + long_one + "short b " + other + long_one + other + long_one + "c");
+}
+
+// An output without a taker, or without room for pieces, copies every text.
+TEST(Output, CopiesWhereNothingTakesReferredPieces) {
+  const std::string long_one(200, 'L');
+  std::string text;
+  Output alone(text, Script::Latin, nullptr, false, 1000, nullptr);
+  alone.text_in_place(long_one);
+  EXPECT_EQ(text, long_one);
+  EXPECT_FALSE(alone.refers());
+  Taker taker;
+  Output without_room(taker.text, Script::Latin, &taker);
+  without_room.text_in_place(long_one);
+  EXPECT_EQ(taker.text, long_one);
+  EXPECT_FALSE(without_room.refers());
+}
+
+}  // namespace
+}  // namespace dralvex
