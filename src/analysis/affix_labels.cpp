@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "analysis/form_index.h"
 #include "analysis/form_keys.h"
 #include "analysis/number_tables.h"
 
@@ -9,18 +10,19 @@ namespace dralvex {
 
 namespace {
 
-constexpr auto PREFIX_KEYS = keys_of(VERB_PREFIXES, &PrefixEntry::prefix);
-constexpr auto NOUN_SUFFIX_KEYS = keys_of(NOUN_SUFFIXES, &SuffixEntry::suffix);
-constexpr auto VERB_SUFFIX_KEYS = keys_of(VERB_SUFFIXES, &SuffixEntry::suffix);
-constexpr auto CLOSING_KEYS = keys_of(CLOSING_ELEMENTS, &ClosingElement::element);
 static_assert(all_keyed(VERB_PREFIXES, &PrefixEntry::prefix) && all_keyed(NOUN_SUFFIXES, &SuffixEntry::suffix) &&
               all_keyed(VERB_SUFFIXES, &SuffixEntry::suffix) && all_keyed(CLOSING_ELEMENTS, &ClosingElement::element));
+// The labels are looked up for every affix of every reading.
+constexpr auto PREFIX_INDEX = index_of(VERB_PREFIXES, &PrefixEntry::prefix);
+constexpr auto NOUN_SUFFIX_INDEX = index_of(NOUN_SUFFIXES, &SuffixEntry::suffix);
+constexpr auto VERB_SUFFIX_INDEX = index_of(VERB_SUFFIXES, &SuffixEntry::suffix);
+constexpr auto CLOSING_INDEX = index_of(CLOSING_ELEMENTS, &ClosingElement::element);
 
 // The label of the row of `form`; empty where there is none (and for an
 // empty form).
 template <typename Row, std::size_t N>
-std::string_view find_label(const Row (&table)[N], const FormKeys<N>& keys, std::string_view form) {
-  const Row* row = form.empty() ? nullptr : row_of(table, keys, form);
+std::string_view find_label(const Row (&table)[N], const FormIndex<N>& index, std::string_view form) {
+  const Row* row = form.empty() ? nullptr : row_in(table, index, form);
   return row ? row->label : std::string_view();
 }
 
@@ -79,12 +81,12 @@ bool parse_side(std::string_view text, LabelSide& side) {
 
 std::string_view affix_label(MorphemeRole role, std::string_view form) {
   switch (role) {
-    case MorphemeRole::Prefix: return find_label(VERB_PREFIXES, PREFIX_KEYS, form);
-    case MorphemeRole::NounSuffix: return find_label(NOUN_SUFFIXES, NOUN_SUFFIX_KEYS, form);
+    case MorphemeRole::Prefix: return find_label(VERB_PREFIXES, PREFIX_INDEX, form);
+    case MorphemeRole::NounSuffix: return find_label(NOUN_SUFFIXES, NOUN_SUFFIX_INDEX, form);
     case MorphemeRole::VerbSuffix:
     case MorphemeRole::Rover:
-    case MorphemeRole::Nominalizer: return find_label(VERB_SUFFIXES, VERB_SUFFIX_KEYS, form);
-    case MorphemeRole::Closing: return find_label(CLOSING_ELEMENTS, CLOSING_KEYS, form);
+    case MorphemeRole::Nominalizer: return find_label(VERB_SUFFIXES, VERB_SUFFIX_INDEX, form);
+    case MorphemeRole::Closing: return find_label(CLOSING_ELEMENTS, CLOSING_INDEX, form);
     case MorphemeRole::Stem:
     case MorphemeRole::Tens:
     case MorphemeRole::Multiplier: break;
@@ -94,7 +96,7 @@ std::string_view affix_label(MorphemeRole role, std::string_view form) {
 
 std::string_view indefinite_subject_label(std::string_view prefix) {
   if (prefix.empty()) return NO_PREFIX_INDEFINITE_LABEL;
-  const PrefixEntry* row = row_of(VERB_PREFIXES, PREFIX_KEYS, prefix);
+  const PrefixEntry* row = row_in(VERB_PREFIXES, PREFIX_INDEX, prefix);
   return row ? row->indefinite_label : std::string_view();
 }
 

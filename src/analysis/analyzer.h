@@ -9,6 +9,7 @@
 
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
+#include "analysis/word_places.h"
 #include "io/text_buffer.h"
 
 namespace dralvex {
@@ -39,6 +40,7 @@ class Analyzer {
  private:
   const Lexicon& lexicon_;
   LexiconWalk walk_;
+  WordPlaces places_;              // of the word being analysed
   std::vector<Morpheme> pieces_;  // the reading being built
   TextBuffer english_;            // of the reading being handed on
 };

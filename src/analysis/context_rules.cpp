@@ -48,6 +48,29 @@ bool is_quality_verb(const Reading& reading) {
 constexpr std::size_t RULES = std::size(CONTEXT_RULES);
 using Targets = std::array<std::size_t, RULES>;
 
+// The lemmas that rules name, each once: a reading whose lemma is none of
+// them is the reading of no such rule, as most are.
+struct RuleLemmas {
+  std::string_view lemmas[RULES];
+  std::size_t count = 0;
+};
+constexpr RuleLemmas rule_lemmas() {
+  RuleLemmas found{};
+  for (const ContextRule& rule : CONTEXT_RULES) {
+    bool listed = rule.target != Target::Lemma;
+    for (std::size_t i = 0; i < found.count; ++i) listed = listed || found.lemmas[i] == rule.lemma;
+    if (!listed) found.lemmas[found.count++] = rule.lemma;
+  }
+  return found;
+}
+constexpr RuleLemmas RULE_LEMMAS = rule_lemmas();
+
+bool names_rule_lemma(std::string_view lemma) {
+  for (std::size_t i = 0; i < RULE_LEMMAS.count; ++i)
+    if (lemma == RULE_LEMMAS.lemmas[i]) return true;
+  return false;
+}
+
 // For each rule, the position in word.ranked() of the reading it names;
 // NONE where the word is not one the rule applies to. One pass over the
 // readings finds them all.
@@ -65,6 +88,7 @@ Targets targets_of(const WordGrammar& word) {
       bare_verb = bare_verb || r.kind == KindVerb;
     }
     if (quality == NONE && r.kind == KindVerb && is_quality_verb(r) && may_stand_as_adjective(r)) quality = p;
+    if (!names_rule_lemma(g.lemma)) continue;
     for (std::size_t i = 0; i < RULES; ++i) {
       const ContextRule& rule = CONTEXT_RULES[i];
       if (rule.target == Target::Lemma && targets[i] == NONE && g.lemma == rule.lemma && g.pos() == rule.select)

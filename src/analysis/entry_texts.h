@@ -27,17 +27,11 @@ class EntryTexts {
   // (an index of 0 or more) with the gloss `gloss`.
   template <typename Make>
   std::string_view get(std::size_t entry, std::string_view gloss, Make&& make) {
-    if (entry >= kept_.size()) kept_.resize(entry + 1);
-    Kept& kept = kept_[entry];
-    if (kept.text == nullptr || kept.gloss() != gloss) {
-      made_.clear();
-      make(gloss, made_);
-      const std::string_view stored_gloss = store(gloss);
-      const std::string_view stored_text = store(made_);
-      kept = {stored_gloss.data(), stored_text.data(), static_cast<std::uint32_t>(stored_gloss.size()),
-              static_cast<std::uint32_t>(stored_text.size())};
+    if (entry < kept_.size()) {
+      const Kept& kept = kept_[entry];
+      if (kept.text != nullptr && kept.gloss() == gloss) return kept.text_view();
     }
-    return kept.text_view();
+    return make_text(entry, gloss, make);
   }
 
  private:
@@ -53,6 +47,19 @@ class EntryTexts {
     std::string_view text_view() const { return {text, text_size}; }
   };
   static_assert(sizeof(Kept) <= 24);
+  // The first time: out of line, so that the look-up stays small where it
+  // is inlined.
+  template <typename Make>
+  [[gnu::noinline]] std::string_view make_text(std::size_t entry, std::string_view gloss, Make& make) {
+    if (entry >= kept_.size()) kept_.resize(entry + 1);
+    made_.clear();
+    make(gloss, made_);
+    const std::string_view stored_gloss = store(gloss);
+    const std::string_view stored_text = store(made_);
+    kept_[entry] = {stored_gloss.data(), stored_text.data(), static_cast<std::uint32_t>(stored_gloss.size()),
+                    static_cast<std::uint32_t>(stored_text.size())};
+    return kept_[entry].text_view();
+  }
   // A copy of `text` in the chunks, where it stays put.
   std::string_view store(std::string_view text) {
     if (chunks_.empty() || chunks_.back().capacity() - chunks_.back().size() < text.size()) {

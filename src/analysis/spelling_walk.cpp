@@ -143,70 +143,95 @@ SpellingWalk::SpellingWalk(const Lexicon& lexicon)
 }
 
 std::uint32_t SpellingWalk::add_trie(std::vector<TrieWord> words) {
-  std::sort(words.begin(), words.end(), [](const TrieWord& a, const TrieWord& b) { return a.text < b.text; });
-  // A text met twice finishes what both rows do.
-  std::vector<TrieWord> distinct;
-  for (const TrieWord& word : words)
-    if (!distinct.empty() && distinct.back().text == word.text)
-      distinct.back().ends |= word.ends;
-    else
-      distinct.push_back(word);
   const auto root = static_cast<std::uint32_t>(nodes_.size());
   nodes_.emplace_back();
   first_bytes_.push_back(0);
-  add_children(root, distinct, 0, distinct.size(), 0);
+  TrieScratch scratch;
+  std::vector<TrieWord> other(words.size());
+  add_children(root, words.data(), other.data(), words.size(), 0, scratch);
   return root;
 }
 
 std::uint32_t SpellingWalk::add_reversed_trie(const std::vector<TrieWord>& words) {
-  std::vector<std::string> texts;
-  texts.reserve(words.size());  // the views below stay valid
+  std::size_t bytes = 0;
+  for (const TrieWord& word : words) bytes += word.text.size();
+  std::string texts;
+  texts.reserve(bytes);  // the views below stay valid
   std::vector<TrieWord> reversed;
+  reversed.reserve(words.size());
   for (const TrieWord& word : words) {
-    texts.emplace_back(word.text.rbegin(), word.text.rend());
-    reversed.push_back({texts.back(), word.ends});
+    const std::size_t at = texts.size();
+    texts.append(word.text.rbegin(), word.text.rend());
+    reversed.push_back({std::string_view(texts).substr(at), word.ends});
   }
   return add_trie(std::move(reversed));
 }
 
-void SpellingWalk::add_children(std::uint32_t node, const std::vector<TrieWord>& words, std::size_t lo,
-                                std::size_t hi, std::size_t depth) {
-  // The word that ends here comes first, as it begins the others.
-  if (lo < hi && words[lo].text.size() == depth) nodes_[node].ends |= words[lo++].ends;
-  // The words after it, by their byte at `depth`: one child each.
-  std::vector<std::pair<std::size_t, std::size_t>> groups;
-  for (std::size_t at = lo; at < hi;) {
-    std::size_t end = at + 1;
-    while (end < hi && words[end].text[depth] == words[at].text[depth]) ++end;
-    groups.emplace_back(at, end);
-    at = end;
+// The words are grouped by their byte at `depth`, a counting sort over the
+// bytes they hold there into `other`, where the children find them: no text
+// is compared with another.
+void SpellingWalk::add_children(std::uint32_t node, TrieWord* words, TrieWord* other, std::size_t count,
+                                std::size_t depth, TrieScratch& scratch) {
+  // The bytes the words that go on hold at `depth`, each the first byte of
+  // a child's label, in the order met, and where each one's words begin in
+  // `other`. A word that ends here (a text met twice finishes what both
+  // do) is in no child.
+  const std::size_t groups = scratch.bytes.size();
+  std::size_t ending = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (words[i].text.size() == depth) {
+      nodes_[node].ends |= words[i].ends;
+      ++ending;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(words[i].text[depth]);
+    if (scratch.counts[byte]++ == 0) scratch.bytes.push_back(byte);
   }
+  const std::size_t child_count = scratch.bytes.size() - groups;
+  for (std::size_t at = 0, g = groups; g < scratch.bytes.size(); ++g) {
+    std::uint32_t& next = scratch.counts[scratch.bytes[g]];
+    const std::size_t size = next;
+    scratch.starts.push_back(at);
+    next = static_cast<std::uint32_t>(at);  // where the next word of the byte goes
+    at += size;
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    if (words[i].text.size() > depth) other[scratch.counts[static_cast<unsigned char>(words[i].text[depth])]++] = words[i];
+  for (std::size_t g = groups; g < scratch.bytes.size(); ++g) scratch.counts[scratch.bytes[g]] = 0;
+
   const auto first = static_cast<std::uint32_t>(nodes_.size());
   nodes_[node].first_child = first;
-  nodes_[node].child_count = static_cast<std::uint32_t>(groups.size());
-  nodes_.resize(nodes_.size() + groups.size());
+  nodes_[node].child_count = static_cast<std::uint32_t>(child_count);
+  nodes_.resize(nodes_.size() + child_count);
   first_bytes_.resize(nodes_.size());
-  if (groups.size() > FEW_CHILDREN) {
+  if (child_count > FEW_CHILDREN) {
     nodes_[node].block = static_cast<std::uint32_t>(child_by_byte_.size());
     child_by_byte_.resize(child_by_byte_.size() + 256, 0);
-    for (std::size_t g = 0; g < groups.size(); ++g)
-      child_by_byte_[nodes_[node].block + static_cast<unsigned char>(words[groups[g].first].text[depth])] =
-          static_cast<std::uint16_t>(g + 1);
+    for (std::size_t g = 0; g < child_count; ++g)
+      child_by_byte_[nodes_[node].block + scratch.bytes[groups + g]] = static_cast<std::uint16_t>(g + 1);
   }
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    const auto [a, b] = groups[g];
-    // The child's label runs as far as all its words agree; as they are
-    // sorted, the first and the last tell.
-    const std::string_view low = words[a].text, high = words[b - 1].text;
-    std::size_t shared = depth + 1;
-    while (shared < low.size() && low[shared] == high[shared]) ++shared;
+  for (std::size_t g = 0; g < child_count; ++g) {
+    const std::size_t a = scratch.starts[groups + g];
+    const std::size_t b = g + 1 < child_count ? scratch.starts[groups + g + 1] : count - ending;
+    // The child's label runs as far as all its words agree.
+    const std::string_view low = other[a].text;
+    std::size_t shared = low.size();
+    for (std::size_t i = a + 1; i < b && shared > depth + 1; ++i) {
+      const std::string_view text = other[i].text;
+      std::size_t same = depth + 1;
+      while (same < shared && same < text.size() && text[same] == low[same]) ++same;
+      shared = same;
+    }
     Node& child = nodes_[first + g];
     child.label = static_cast<std::uint32_t>(labels_.size());
     child.label_size = static_cast<std::uint32_t>(shared - depth);
     labels_.append(low.substr(depth, shared - depth));
     first_bytes_[first + g] = low[depth];
-    add_children(first + static_cast<std::uint32_t>(g), words, a, b, shared);
+    // The words change places again, back into the room they came from.
+    add_children(first + static_cast<std::uint32_t>(g), other + a, words + a, b - a, shared, scratch);
   }
+  scratch.bytes.resize(groups);
+  scratch.starts.resize(groups);
 }
 
 void SpellingWalk::prepare() {
@@ -217,14 +242,21 @@ void SpellingWalk::prepare() {
   // Each word with the categories of the entries spelt so, as the
   // lexicon's index tells them.
   std::vector<TrieWord> words;
+  words.reserve(static_cast<std::size_t>(lexicon_.size()));
+  std::size_t bytes = 0;
   for (int i = 0; i < lexicon_.size(); ++i) {
     const std::string_view word = lexicon_[i].word;
     Lexicon::IndexPlace place;
     for (const char byte : word) lexicon_.step(place, byte);
     words.push_back({word, lexicon_.categories_ending_at(place)});
+    bytes += word.size();
   }
-  const std::uint32_t stems = add_trie(words);
+  // A trie of n words has at most 2n nodes and holds at most their bytes.
+  nodes_.reserve(affix_nodes_ + 4 * words.size() + 2);
+  first_bytes_.reserve(nodes_.capacity());
+  labels_.reserve(affix_label_bytes_ + 2 * bytes);
   const std::uint32_t tail_stems = add_reversed_trie(words);
+  const std::uint32_t stems = add_trie(std::move(words));
   for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
     if (SLOT_SOURCES[slot] == FromLexicon) {
       roots_[slot] = stems;
@@ -392,6 +424,71 @@ void SpellingWalk::set_rest(std::string_view text) {
 
 bool SpellingWalk::rest_completes(const Place* first, std::size_t count, std::size_t at) {
   return std::any_of(first, first + count, [&](const Place& place) { return reads_rest(place, at); });
+}
+
+SpellingWalk::Pieces::Pieces(const std::string_view* texts, std::size_t count) : texts_(texts, texts + count) {
+  for (std::size_t k = 0; k < count && k < 32; ++k) {
+    by_first_byte_[static_cast<unsigned char>(texts[k][0])] |= std::uint32_t{1} << k;
+    if (texts[k].size() == 1) single_bytes_ |= std::uint32_t{1} << k;
+  }
+}
+
+// Most places that read a byte go on with no byte of the rest: that is told
+// before any walk.
+inline bool SpellingWalk::read_on_from(std::uint8_t slot, std::uint32_t node, std::uint32_t offset, std::size_t at) {
+  const Node& here = nodes_[node];
+  if (offset == here.label_size) {
+    if (here.ends != 0 && starts_read_rest(follows(slot, here.ends), at)) return true;
+    if (at == rest_.size() || child(here, rest_[at]) < 0) return false;
+  } else if (at == rest_.size() || labels_[here.label + offset] != rest_[at]) {
+    return false;
+  }
+  return reads_rest({slot, node, offset}, at);
+}
+
+std::uint32_t SpellingWalk::pieces_completing(const Place* first, std::size_t count, const Pieces& pieces,
+                                              std::uint32_t wanted, std::size_t at) {
+  std::uint32_t found = 0;
+  // The pieces of `left` read from the place at `node` and `offset`, whose
+  // next byte is their first. A piece of one byte is that byte alone.
+  auto try_pieces = [&](std::uint8_t slot, std::uint32_t node, std::uint32_t offset, std::uint32_t left) {
+    if (const std::uint32_t one = left & pieces.single_bytes(); one != 0) {
+      left &= ~one;
+      if (read_on_from(slot, node, offset + 1, at)) found |= one;
+    }
+    for (; left != 0; left &= left - 1)
+      if (reads_piece_and_rest({slot, node, offset}, pieces[__builtin_ctz(left)], at)) found |= left & -left;
+  };
+  for (const Place* place = first; place != first + count && found != wanted; ++place) {
+    if (place->slot == End) continue;
+    const Node& node = nodes_[place->node];
+    if (place->offset < node.label_size) {
+      const std::uint32_t left = pieces.beginning_with(labels_[node.label + place->offset]) & wanted & ~found;
+      if (left != 0) try_pieces(place->slot, place->node, place->offset, left);
+      continue;
+    }
+    // Each child is read from the start of its label, where the place
+    // stands for that child alone.
+    for (std::uint32_t child = node.first_child; child < node.first_child + node.child_count; ++child) {
+      const std::uint32_t left = pieces.beginning_with(first_bytes_[child]) & wanted & ~found;
+      if (left != 0) try_pieces(place->slot, child, 0, left);
+    }
+  }
+  return found;
+}
+
+bool SpellingWalk::reads_piece_and_rest(Place place, std::string_view piece, std::size_t at) {
+  if (place.slot == End) return false;
+  for (std::size_t k = 0; k < piece.size(); ++k) {
+    std::uint16_t ends;
+    if (!advance(place.node, place.offset, piece[k], ends)) return false;
+    if (ends == 0 || k + 1 == piece.size()) continue;
+    // The piece of the slot may end here and the pieces that follow read on.
+    for (std::uint32_t left = follows(place.slot, ends); left != 0; left &= left - 1)
+      if (reads_piece_and_rest(start_of(static_cast<std::uint8_t>(__builtin_ctz(left))), piece.substr(k + 1), at))
+        return true;
+  }
+  return read_on_from(place.slot, place.node, place.offset, at);
 }
 
 bool SpellingWalk::reads_rest(Place place, std::size_t at) {

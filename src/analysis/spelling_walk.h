@@ -55,7 +55,24 @@ class SpellingWalk {
   // end of one, so every byte after it is such a byte too.
   std::size_t tail_start(std::string_view text);
 
-  // Sets the text that rest_completes() reads on, which must outlive its
+  // Texts to put into a text, at most 32, found by their first byte: bit k
+  // of a mask stands for the k-th.
+  class Pieces {
+   public:
+    Pieces(const std::string_view* texts, std::size_t count);
+    std::string_view operator[](std::size_t k) const { return texts_[k]; }
+    // The pieces that begin with `byte`, a mask.
+    std::uint32_t beginning_with(char byte) const { return by_first_byte_[static_cast<unsigned char>(byte)]; }
+    // The pieces of one byte, a mask.
+    std::uint32_t single_bytes() const { return single_bytes_; }
+
+   private:
+    std::vector<std::string_view> texts_;
+    std::array<std::uint32_t, 256> by_first_byte_{};
+    std::uint32_t single_bytes_ = 0;
+  };
+
+  // Sets the text that rest_completes() and pieces_completing() read on, which must outlive its
   // use, and forgets what it found for the text before.
   void set_rest(std::string_view text);
   // Whether one of the places [first, first + count), reading the rest of
@@ -65,6 +82,13 @@ class SpellingWalk {
   // the text and kept, since it is where the ways of many edits meet.
   // Recurses once for each byte of the text.
   bool rest_completes(const Place* first, std::size_t count, std::size_t at);
+  // Of the pieces in `wanted`, those with which one of the places [first,
+  // first + count), reading the piece and then the rest of the text from
+  // byte `at` on, reads a whole word. Only the pieces a place goes on with
+  // are read from it, and a piece is read no more once one place has
+  // read it so.
+  std::uint32_t pieces_completing(const Place* first, std::size_t count, const Pieces& pieces, std::uint32_t wanted,
+                                  std::size_t at);
 
  private:
   // A node of the tries: the edge from its parent spells its label, and
@@ -91,14 +115,24 @@ class SpellingWalk {
     std::uint16_t ends;
   };
 
+  // What building a trie works in: by byte, a count, all 0 between uses;
+  // the bytes of the children being made and where their words begin, a
+  // stack over the nodes being built; and the words being grouped.
+  struct TrieScratch {
+    std::array<std::uint32_t, 256> counts{};
+    std::vector<unsigned char> bytes;
+    std::vector<std::size_t> starts;
+    std::vector<TrieWord> moved;
+  };
   // Adds the trie of `words`, or of the words spelt backwards, and returns
   // its root.
   std::uint32_t add_trie(std::vector<TrieWord> words);
   std::uint32_t add_reversed_trie(const std::vector<TrieWord>& words);
-  // Makes the children of `node` from words[lo, hi), which all begin with
-  // the `depth` bytes that lead to it.
-  void add_children(std::uint32_t node, const std::vector<TrieWord>& words, std::size_t lo, std::size_t hi,
-                    std::size_t depth);
+  // Makes the children of `node` from the `count` words from `words`, which
+  // all begin with the `depth` bytes that lead to it. The words are moved
+  // into the room as large at `other`, and both are left in disorder.
+  void add_children(std::uint32_t node, TrieWord* words, TrieWord* other, std::size_t count, std::size_t depth,
+                    TrieScratch& scratch);
   // Works out the trie of the lexicon's words and the starts of the slots
   // for the lexicon as it is now.
   void prepare();
@@ -116,6 +150,12 @@ class SpellingWalk {
   Place start_of(std::uint8_t slot) const { return {slot, roots_[slot], 0}; }
   // Whether `place` reads the rest of the text from byte `at` on.
   bool reads_rest(Place place, std::size_t at);
+  // Whether the place at `node` and `offset` of `slot`, which has just read
+  // a byte there, reads the rest of the text from byte `at` on.
+  bool read_on_from(std::uint8_t slot, std::uint32_t node, std::uint32_t offset, std::size_t at);
+  // Whether `place` reads `piece` and then the rest of the text from byte
+  // `at` on.
+  bool reads_piece_and_rest(Place place, std::string_view piece, std::size_t at);
   // Whether the start of one of the slots `starts` reads the rest of the
   // text from byte `at` on.
   bool starts_read_rest(std::uint32_t starts, std::size_t at);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <utility>
 
 #include "analysis/klingon_letters.h"
@@ -87,13 +86,34 @@ void Suggester::Verdict::take(const Reading& reading) {
   }
 }
 
-void Suggester::try_spelling(std::string spelling, Fix fix) {
-  // The splitter never hands on a word of one byte, so neither is suggested.
-  if (spelling.size() < 2 || spelling == word_) return;
-  if (!tried_.insert(spelling).second) return;
-  verdict_.clear();
-  analyzer_.analyze(spelling, verdict_);
-  if (verdict_.found()) found_.push_back({std::move(spelling), fix, verdict_.best_is_compound()});
+std::string& Suggester::add_pending() {
+  if (pending_count_ == pending_.size()) pending_.emplace_back();
+  return pending_[pending_count_++];
+}
+
+void Suggester::try_pending() {
+  order_.assign(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(pending_count_));
+  pending_count_ = 0;
+  std::sort(order_.begin(), order_.end());
+  const std::size_t earlier = found_.size();  // of the kinds before
+  std::size_t singles = 0;
+  for (std::size_t k = 0; k < order_.size() && earlier + singles < MAX_SUGGESTIONS; ++k) {
+    const std::string_view spelling = order_[k];
+    // The splitter never hands on a word of one byte, so neither is
+    // suggested; a spelling met twice keeps its first, best, fix.
+    if (spelling.size() < 2 || spelling == word_ || (k > 0 && spelling == order_[k - 1])) continue;
+    if (std::any_of(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(earlier),
+                    [&](const Candidate& c) { return c.spelling == spelling; }))
+      continue;
+    verdict_.clear();
+    analyzer_.analyze(spelling, verdict_);
+    if (!verdict_.found()) continue;
+    if (verdict_.best_is_compound()) {
+      found_.push_back({std::string(spelling), true});
+    } else {
+      found_.insert(found_.begin() + static_cast<std::ptrdiff_t>(earlier + singles++), {std::string(spelling), false});
+    }
+  }
 }
 
 Suggester::Span Suggester::read_on(Span from, std::string_view piece) {
@@ -106,56 +126,51 @@ Suggester::Span Suggester::read_on(Span from, std::string_view piece) {
   return from;
 }
 
-void Suggester::find_letter_edits() {
-  const std::size_t n = units_.size();
-  const std::size_t reach = places_begin_.size() - 1;
-  inserted_.assign(reach, 0);
-  replaced_.assign(reach, 0);
-  for (std::size_t i = 0; i < reach && i <= n; ++i) {
-    const bool insert = tail_reached(i), replace = i < n && tail_reached(i + 1);
-    if (!insert && !replace) continue;
-    const Span here = at_unit(i);
-    std::uint64_t next[4];
-    walk_.next_bytes(here.first, here.count, next);
-    for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k) {
-      const std::string_view letter = KLINGON_LETTERS[k];
-      const auto first = static_cast<unsigned char>(letter[0]);
-      if (!(next[first / 64] >> (first % 64) & 1)) continue;  // no way goes on with it
-      const Span after = read_on(here, letter);
-      if (after.count == 0) continue;
-      if (insert && completes(after, i)) inserted_[i] |= std::uint32_t{1} << k;
-      if (replace && letter != units_[i] && completes(after, i + 1)) replaced_[i] |= std::uint32_t{1} << k;
-    }
-  }
-}
-
 void Suggester::try_edits(std::string_view fixed) {
   const std::size_t n = units_.size();
   const std::size_t reach = places_begin_.size() - 1;  // edits at units from here on cannot help
-  auto before = [&](std::size_t i) { return std::string(fixed.substr(0, offsets_[i])); };
-  auto after = [&](std::size_t i) { return fixed.substr(offsets_[i]); };
+  // The spelling of `fixed` with its units [i, j) replaced by `pieces`.
+  auto add_edit = [&](std::size_t i, std::size_t j, auto... pieces) {
+    std::string& spelling = add_pending();
+    spelling.assign(fixed.substr(0, offsets_[i]));
+    (spelling.append(pieces), ...);
+    spelling.append(fixed.substr(offsets_[j]));
+  };
   // The letters of a mask of KLINGON_LETTERS, in their order.
   auto each_letter = [](std::uint32_t mask, auto&& use) {
     for (; mask != 0; mask &= mask - 1) use(KLINGON_LETTERS[__builtin_ctz(mask)]);
   };
+  // Spellings are ranked by their fix first, so once as many have a
+  // reading as are shown, no spelling of a later kind could place.
+  auto enough = [&] { return found_.size() >= MAX_SUGGESTIONS; };
   walk_.set_rest(fixed);
-  find_letter_edits();
-  // Each kind in the order of units and of KLINGON_LETTERS, so that a
-  // spelling met twice is kept with its first, best, fix.
-  for (std::size_t i = 0; i <= n && i < reach; ++i)
-    each_letter(inserted_[i], [&](std::string_view letter) {
-      try_spelling(before(i).append(letter).append(after(i)), Fix::Insertion);
-    });
+  for (std::size_t i = 0; i <= n && i < reach; ++i) {
+    if (!tail_reached(i)) continue;
+    const Span here = at_unit(i);
+    each_letter(walk_.pieces_completing(here.first, here.count, letters_, ALL_LETTERS, offsets_[i]),
+                [&](std::string_view letter) { add_edit(i, i, letter); });
+  }
+  try_pending();
+  if (enough()) return;
   for (std::size_t i = 0; i < n && i < reach; ++i)
-    if (tail_reached(i + 1) && completes(at_unit(i), i + 1)) try_spelling(before(i).append(after(i + 1)), Fix::Deletion);
-  for (std::size_t i = 0; i < n && i < reach; ++i)
-    each_letter(replaced_[i], [&](std::string_view letter) {
-      try_spelling(before(i).append(letter).append(after(i + 1)), Fix::Replacement);
-    });
+    if (tail_reached(i + 1) && completes(at_unit(i), i + 1)) add_edit(i, i + 1);
+  try_pending();
+  if (enough()) return;
+  for (std::size_t i = 0; i < n && i < reach; ++i) {
+    if (!tail_reached(i + 1)) continue;
+    const Span here = at_unit(i);
+    const int same = klingon_letter_index(units_[i]);  // not put in its own place
+    const std::uint32_t wanted = same < 0 ? ALL_LETTERS : ALL_LETTERS & ~(std::uint32_t{1} << same);
+    each_letter(walk_.pieces_completing(here.first, here.count, letters_, wanted, offsets_[i + 1]),
+                [&](std::string_view letter) { add_edit(i, i + 1, letter); });
+  }
+  try_pending();
+  if (enough()) return;
   for (std::size_t i = 0; i + 1 < n && i < reach; ++i)
     if (units_[i + 1] != units_[i] && tail_reached(i + 2) &&
         completes(read_on(read_on(at_unit(i), units_[i + 1]), units_[i]), i + 2))
-      try_spelling(before(i).append(units_[i + 1]).append(units_[i]).append(after(i + 2)), Fix::Swap);
+      add_edit(i, i + 2, units_[i + 1], units_[i]);
+  try_pending();
 }
 
 const std::vector<std::string>& Suggester::suggest(std::string_view word) {
@@ -172,7 +187,6 @@ const std::vector<std::string>& Suggester::suggest(std::string_view word) {
 std::vector<std::string> Suggester::find(std::string_view word) {
   word_ = word;
   found_.clear();
-  tried_.clear();
 
   const std::string fixed = orthography_fix(word);
   std::array<std::size_t, MAX_FLIPPED_Q> qs;
@@ -181,13 +195,16 @@ std::vector<std::string> Suggester::find(std::string_view word) {
     if (fixed[i] == 'q' || fixed[i] == 'Q') qs[q_count++] = i;
   const SpellingWalk::Places& start = walk_.start();
   for (std::size_t flips = 0; flips < (std::size_t{1} << q_count); ++flips) {
-    std::string spelling = fixed;
+    std::string& spelling = add_pending();
+    spelling = fixed;
     for (std::size_t bit = 0; bit < q_count; ++bit)
       if (flips & (std::size_t{1} << bit)) spelling[qs[bit]] = spelling[qs[bit]] == 'q' ? 'Q' : 'q';
-    if (spelling == word_) continue;  // no suggestion
     walk_.set_rest(spelling);
-    if (walk_.rest_completes(start.data(), start.size(), 0)) try_spelling(std::move(spelling), Fix::Orthography);
+    // The word itself is no suggestion, nor what the walk rejects: its room
+    // is given back.
+    if (spelling == word_ || !walk_.rest_completes(start.data(), start.size(), 0)) --pending_count_;
   }
+  try_pending();
   // Orthography ranks first: with enough of those, no edit could place.
   if (found_.size() < MAX_SUGGESTIONS) {
     units_.clear();
@@ -212,9 +229,6 @@ std::vector<std::string> Suggester::find(std::string_view word) {
     try_edits(fixed);
   }
 
-  std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.fix, a.compound, a.spelling) < std::tie(b.fix, b.compound, b.spelling);
-  });
   std::vector<std::string> out;
   for (std::size_t i = 0; i < found_.size() && i < MAX_SUGGESTIONS; ++i) out.push_back(std::move(found_[i].spelling));
   return out;

@@ -4,12 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "analysis/analyzer.h"
+#include "analysis/klingon_letters.h"
 #include "analysis/reading_sink.h"
 #include "analysis/spelling_walk.h"
 #include "analysis/suggestion_memory.h"
@@ -84,7 +85,6 @@ class Suggester {
   };
   struct Candidate {
     std::string spelling;
-    Fix fix;
     bool compound = false;
   };
 
@@ -94,12 +94,9 @@ class Suggester {
     std::size_t count;
   };
   // Walks the edits of `fixed`, kind by kind, each from the places after
-  // the letters before it, and tries those the walk reads as a whole word.
+  // the letters before it, and tries those the walk reads as a whole word;
+  // stops after a kind once enough spellings have a reading.
   void try_edits(std::string_view fixed);
-  // Finds the insertions and replacements of a Klingon letter that the
-  // walk reads as a whole word: each letter is read once after each unit,
-  // for both.
-  void find_letter_edits();
   // The places after the first i units of the word.
   Span at_unit(std::size_t i) const {
     return {prefix_places_.data() + places_begin_[i], places_begin_[i + 1] - places_begin_[i]};
@@ -112,9 +109,15 @@ class Suggester {
   bool completes(Span from, std::size_t i) { return walk_.rest_completes(from.first, from.count, offsets_[i]); }
   // The places `from` lead to after `piece`; they are kept in scratch_.
   Span read_on(Span from, std::string_view piece);
-  // Analyses `spelling` unless it is the word itself, too short or already
-  // tried, and keeps it when it has a reading.
-  void try_spelling(std::string spelling, Fix fix);
+  // A spelling of the kind being walked, to be filled in; its room is
+  // reused from word to word.
+  std::string& add_pending();
+  // Analyses the spellings of a kind added since the last call, in byte
+  // order, and keeps those with a reading after the kinds before, single
+  // stems first: found_ stays in the order of the ranking. A spelling that
+  // is the word itself, too short or found before is passed by, and so is
+  // every spelling after the ones that fill the places shown.
+  void try_pending();
 
   const Lexicon& lexicon_;
   Analyzer analyzer_;
@@ -126,12 +129,15 @@ class Suggester {
   SpellingWalk::Places prefix_places_;      // the places after each unit, one list after another
   std::vector<std::size_t> places_begin_;   // unit i's places: [places_begin_[i], places_begin_[i + 1])
   std::size_t tail_unit_ = 0;               // the first unit from which the rest can end a word
-  // By unit: bit k for the letter KLINGON_LETTERS[k] inserted before it,
-  // or put in its place, where that makes a word.
-  std::vector<std::uint32_t> inserted_, replaced_;
+  // The letters an insertion or a replacement puts in: bit k of a mask for
+  // KLINGON_LETTERS[k].
+  static constexpr std::uint32_t ALL_LETTERS = (std::uint32_t{1} << std::size(KLINGON_LETTERS)) - 1;
+  const SpellingWalk::Pieces letters_{KLINGON_LETTERS, std::size(KLINGON_LETTERS)};
   SpellingWalk::Places scratch_, more_;
-  std::vector<Candidate> found_;
-  std::unordered_set<std::string> tried_;  // the spellings analysed for this word
+  std::vector<std::string> pending_;  // the first pending_count_ are spellings to try
+  std::size_t pending_count_ = 0;
+  std::vector<std::string_view> order_;  // of the spellings being tried
+  std::vector<Candidate> found_;         // best first
   // Words and their suggestions, for the lexicon of remembered_size_
   // entries; emptied when it grows.
   SuggestionMemory memory_{REMEMBERED_WORDS};

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "analysis/affix_labels.h"
+#include "analysis/form_index.h"
 #include "analysis/form_keys.h"
 #include "analysis/leipzig_gloss.h"
 #include "lexicon/lexicon.h"
@@ -75,8 +76,8 @@ constexpr NumberName NUMBER_NAMES[] = {
 
 // The value of an English number such as "twenty" or "hundred thousand":
 // the product of its words' values. False when a word names no number or
-// the product does not fit.
-bool number_value(std::string_view english, std::uint64_t& value) {
+// the product does not fit. Numbers are few among the words of a text.
+[[gnu::cold]] bool number_value(std::string_view english, std::uint64_t& value) {
   english = first_sense(english);
   value = 1;
   bool any = false;
@@ -92,7 +93,7 @@ bool number_value(std::string_view english, std::uint64_t& value) {
   return any;
 }
 
-Written put_number(std::uint64_t value, Writer& w) {
+[[gnu::cold]] Written put_number(std::uint64_t value, Writer& w) {
   const std::size_t start = w.at();
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -100,14 +101,20 @@ Written put_number(std::uint64_t value, Writer& w) {
   return since(w, start);
 }
 
-// A gloss as one element of a gloss line.
-Written leipzig(std::string_view gloss, Writer& w) {
-  if (is_leipzig_gloss(gloss)) return {gloss};
+// A gloss made an element of a gloss line where it is not one: rare, as
+// affixes have labels and the labels of entries are made once.
+[[gnu::cold]] Written converted_leipzig(std::string_view gloss, Writer& w) {
   const std::size_t start = w.at();
   w.scratch.clear();
   append_leipzig_gloss(gloss, w.scratch);
   w.put(w.scratch);
   return since(w, start);
+}
+
+// A gloss as one element of a gloss line.
+Written leipzig(std::string_view gloss, Writer& w) {
+  if (is_leipzig_gloss(gloss)) return {gloss};
+  return converted_leipzig(gloss, w);
 }
 
 void append_leipzig_element(std::string_view gloss, std::string& out) {
@@ -151,21 +158,19 @@ bool is_verb_suffix_role(MorphemeRole role) {
   return role == MorphemeRole::VerbSuffix || role == MorphemeRole::Rover || role == MorphemeRole::Nominalizer;
 }
 
-constexpr auto PREFIX_KEYS = keys_of(VERB_PREFIXES, &PrefixEntry::prefix);
-constexpr auto VERB_SUFFIX_KEYS = keys_of(VERB_SUFFIXES, &SuffixEntry::suffix);
+constexpr auto PREFIX_INDEX = index_of(VERB_PREFIXES, &PrefixEntry::prefix);
+constexpr auto VERB_SUFFIX_INDEX = index_of(VERB_SUFFIXES, &SuffixEntry::suffix);
 static_assert(all_keyed(VERB_PREFIXES, &PrefixEntry::prefix) && all_keyed(VERB_SUFFIXES, &SuffixEntry::suffix));
 
 bool is_imperative_prefix(std::string_view form) {
-  const std::uint64_t key = key_or_none(form);
-  for (std::size_t i = 0; i < std::size(VERB_PREFIXES); ++i)
-    if (VERB_PREFIXES[i].imperative && PREFIX_KEYS.keys[i] == key) return true;
-  return false;
+  const PrefixEntry* row = row_in(VERB_PREFIXES, PREFIX_INDEX, form);
+  return row && row->imperative;
 }
 
 // A verb suffix's label after an imperative prefix; empty where it keeps
 // its own.
 std::string_view imperative_label(std::string_view form) {
-  const SuffixEntry* row = row_of(VERB_SUFFIXES, VERB_SUFFIX_KEYS, form);
+  const SuffixEntry* row = row_in(VERB_SUFFIXES, VERB_SUFFIX_INDEX, form);
   return row ? row->imperative_label : std::string_view();
 }
 
@@ -176,6 +181,7 @@ struct Half {
   std::size_t stem = NPOS;
   std::size_t indefinite = NPOS;  // the -lu' that makes the subject indefinite
   std::string_view indefinite_label;  // indefinite_subject_label of the prefix, when it applies
+  bool imperative = false;  // its prefix is an imperative one
 };
 
 // A compound has two halves; a new one starts at a prefix, or at a stem
@@ -191,7 +197,10 @@ std::size_t split_halves(const Morpheme* m, std::size_t count, Half (&halves)[2]
     }
     Half& h = halves[n - 1];
     h.end = i + 1;
-    if (m[i].role == MorphemeRole::Prefix) h.prefix = i;
+    if (m[i].role == MorphemeRole::Prefix) {
+      h.prefix = i;
+      h.imperative = is_imperative_prefix(m[i].form);
+    }
     if (m[i].role == MorphemeRole::Stem && h.stem == NPOS) h.stem = i;
     if (m[i].role == MorphemeRole::VerbSuffix && m[i].form == INDEFINITE_SUFFIX) h.indefinite = i;
   }
@@ -349,8 +358,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
     } else {
       for (std::size_t h = 0; h < half_count; ++h) {
         if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = {halves[h].indefinite_label};
-        if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end &&
-            halves[h].prefix != NPOS && is_imperative_prefix(m[halves[h].prefix].form))
+        if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end && halves[h].imperative)
           label = {imperative_label(m[i].form)};
       }
       if (label.fixed.empty()) label = {affix_label(m[i].role, m[i].form)};

@@ -212,6 +212,19 @@ constexpr std::array<bool, 256> plain_misc_bytes() {
 }
 constexpr std::array<bool, 256> PLAIN_MISC = plain_misc_bytes();
 
+// Whether the 8 bytes at `at` are all plain: none below 0x20, above 0x7e,
+// a backslash or a bar. A false answer may be wrong (a carry between bytes),
+// so it sends the bytes to the test of one byte at a time.
+bool all_plain_misc(const char* at) {
+  constexpr std::uint64_t ONES = 0x0101010101010101u, HIGH = 0x8080808080808080u;
+  std::uint64_t x;
+  std::memcpy(&x, at, sizeof x);
+  const auto has_zero = [](std::uint64_t v) { return (v - ONES) & ~v & HIGH; };
+  const std::uint64_t below_space = (x - 0x20 * ONES) & ~x & HIGH;
+  const std::uint64_t above_tilde = ((x + ONES) | x) & HIGH;
+  return (below_space | above_tilde | has_zero(x ^ ('\\' * ONES)) | has_zero(x ^ ('|' * ONES))) == 0;
+}
+
 // A MISC value: clean as above, a backslash and a bar escaped as CoNLL-U
 // tools read them. Most values are plain bytes alone, appended in runs; a
 // run of bytes beyond printable ASCII is cleaned as a whole, as a valid
@@ -221,6 +234,7 @@ void append_misc_value(std::string& out, std::string_view text) {
   const char* const end = at + text.size();
   while (at != end) {
     const char* run = at;
+    while (end - run >= 8 && all_plain_misc(run)) run += 8;
     while (run != end && PLAIN_MISC[static_cast<unsigned char>(*run)]) ++run;
     if (run != at) out.append(at, static_cast<std::size_t>(run - at));
     if (run == end) return;

@@ -104,7 +104,8 @@ void RenderDriver::analyse(std::string_view latin, std::string_view written) {
 void RenderDriver::render(std::string_view latin, std::string_view written, Output& out) {
   if (needs_.detail == WordAnalysis::Detail::Readings) {
     ReadingsToRenderer to(renderer_, out);
-    return analyzer_.analyze(latin, to);
+    analyzer_.analyze(latin, to);
+    return renderer_.readings_end(out);
   }
   analyse(latin, written);
   renderer_.word(analysis_, out);

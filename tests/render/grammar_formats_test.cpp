@@ -539,6 +539,35 @@ TEST(Conllu, MiscValuesAreEscapedAndCleaned) {
             "Gloss=a\\pb\\\\c\xc3\xa9" "d.e\xEF\xBF\xBD\xEF\xBF\xBD\\pf\\\\g|Segm=Qob");
 }
 
+// The same with a byte to escape or clean at each place of a longer value,
+// where plain bytes are taken several at a time.
+TEST(Conllu, MiscValuesAreEscapedAtEveryPlace) {
+  const struct {
+    char byte;
+    std::string misc;
+  } cases[] = {{'|', "\\p"}, {'\\', "\\\\"}, {'\x01', "\xEF\xBF\xBD"}, {'\x7f', "\xEF\xBF\xBD"}, {'\xff', "\xEF\xBF\xBD"}};
+  MemoryFileSystem fs;
+  std::string lexicon, text;
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      // Words of x and z alone: no affix and no compound reads them.
+      const std::string word = "x" + std::string(expected.size() + 1, 'z');
+      const std::string plain(20, 'y');
+      lexicon += "\"" + word + "\", \"" + plain.substr(0, at) + c.byte + plain.substr(at) + "\", 1\n";
+      text += word + " ";
+      expected.push_back("Gloss=" + plain.substr(0, at) + c.misc + plain.substr(at) + "|Segm=" + word);
+    }
+  }
+  fs.files["./zev.lex"] = lexicon;
+  const testing::RunResult run = run_command(fs, {"-f", "conllu"}, text + "\n");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<Sentence> sentences = parse_conllu(run.output);
+  ASSERT_EQ(sentences.size(), 1u);
+  ASSERT_EQ(sentences[0].tokens.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sentences[0].tokens[i][9], expected[i]);
+}
+
 TEST(Conllu, ASentenceWithoutAnEndIsCutBeforeItsTextPasses64KiB) {
   std::string text;
   for (int i = 0; i < 30000; ++i) text += "Sop 123 ";  // 240000 bytes, no sentence end: 60000 tokens
