@@ -293,6 +293,21 @@ void SpellingWalk::prepare() {
   started.fill(SIZE_MAX);
   for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
     add_tail_start(slot, before_[End * SLOT_COUNT + slot], started, tail_end_);
+  // By slot, the same for the pieces before one of it, one start a source.
+  preceding_.clear();
+  preceding_begin_.assign(1, 0);
+  std::vector<TailPlace> starts;
+  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot) {
+    starts.clear();
+    started.fill(SIZE_MAX);
+    for (std::uint8_t before = 0; before < SLOT_COUNT; ++before)
+      add_tail_start(before, before_[slot * SLOT_COUNT + before], started, starts);
+    for (const TailPlace& start : starts) {
+      const auto source = static_cast<std::uint8_t>(SLOT_SOURCES[__builtin_ctz(start.slots)]);
+      preceding_.push_back({source, start});
+    }
+    preceding_begin_.push_back(preceding_.size());
+  }
   prepared_for_ = lexicon_.size();
 }
 
@@ -408,10 +423,20 @@ bool SpellingWalk::step_back(char byte) {
     // The whole piece has been read: the word may begin with it, or the
     // piece before it ends here.
     begins = begins || (place.slots & word_starts_) != 0;
-    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-      if (place.slots >> slot & 1)
-        for (std::uint8_t before = 0; before < SLOT_COUNT; ++before)
-          add_tail_start(before, before_[slot * SLOT_COUNT + before], started, more_tail_places_);
+    for (std::uint32_t slots = place.slots; slots != 0; slots &= slots - 1) {
+      const auto slot = static_cast<std::size_t>(__builtin_ctz(slots));
+      for (std::size_t i = preceding_begin_[slot]; i < preceding_begin_[slot + 1]; ++i) {
+        const TailPlace& before = preceding_[i].start;
+        std::size_t& at = started[preceding_[i].source];
+        if (at == SIZE_MAX) {
+          at = more_tail_places_.size();
+          more_tail_places_.push_back(before);
+        } else {
+          more_tail_places_[at].slots |= before.slots;
+          more_tail_places_[at].want |= before.want;
+        }
+      }
+    }
   }
   tail_places_.swap(more_tail_places_);
   return begins;

@@ -196,6 +196,14 @@ class SpellingWalk {
   // come right before a piece of the first (0: it cannot).
   std::vector<std::uint16_t> before_;
   std::vector<TailPlace> tail_end_;  // the ways of reading a word's end backwards
+  // By slot, [preceding_begin_[slot], preceding_begin_[slot + 1]): the starts
+  // of the pieces that may come right before one of it, with their source.
+  struct Preceding {
+    std::uint8_t source;
+    TailPlace start;
+  };
+  std::vector<Preceding> preceding_;
+  std::vector<std::size_t> preceding_begin_;
   std::vector<TailPlace> tail_places_, more_tail_places_;
   int prepared_for_ = -1;  // the lexicon's size when prepare() ran
   std::string_view rest_;  // set_rest()
