@@ -34,7 +34,7 @@ struct WordWalk {
     found = true;
     const MorphemeList list{pieces.data(), pieces.size()};
     english.clear();
-    render_english(kind, word, list, english);
+    if (sink.reads_english()) render_english(kind, word, list, english);
     sink.take(Reading{kind, word, english.view(), warning, list});
   }
 
