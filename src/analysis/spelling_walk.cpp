@@ -234,29 +234,64 @@ void SpellingWalk::add_children(std::uint32_t node, TrieWord* words, TrieWord* o
   scratch.starts.resize(groups);
 }
 
+void SpellingWalk::copy_index(std::uint32_t node, std::uint32_t from, IndexCopy& copy) {
+  nodes_[node].ends = lexicon_.index_ending(from);
+  if (nodes_[node].ends != 0) {
+    const std::size_t at = copy.reversed_texts.size();
+    copy.reversed_texts.append(copy.path.rbegin(), copy.path.rend());
+    copy.reversed.push_back({std::string_view(copy.reversed_texts).substr(at), nodes_[node].ends});
+  }
+  const std::size_t children = copy.children.size();
+  lexicon_.each_index_child(from, [&](std::uint32_t child) { copy.children.push_back(child); });
+  const std::size_t child_count = copy.children.size() - children;
+  const auto first = static_cast<std::uint32_t>(nodes_.size());
+  nodes_[node].first_child = first;
+  nodes_[node].child_count = static_cast<std::uint32_t>(child_count);
+  nodes_.resize(nodes_.size() + child_count);
+  first_bytes_.resize(nodes_.size());
+  if (child_count > FEW_CHILDREN) {
+    nodes_[node].block = static_cast<std::uint32_t>(child_by_byte_.size());
+    child_by_byte_.resize(child_by_byte_.size() + 256, 0);
+  }
+  for (std::size_t g = 0; g < child_count; ++g) {
+    const std::uint32_t child = copy.children[children + g];
+    const std::string_view label = lexicon_.index_label(child);
+    Node& made = nodes_[first + g];
+    made.label = static_cast<std::uint32_t>(labels_.size());
+    made.label_size = static_cast<std::uint32_t>(label.size());
+    labels_.append(label);
+    first_bytes_[first + g] = label[0];
+    if (nodes_[node].block != NO_BLOCK)
+      child_by_byte_[nodes_[node].block + static_cast<unsigned char>(label[0])] = static_cast<std::uint16_t>(g + 1);
+    copy.path.append(label);
+    copy_index(first + static_cast<std::uint32_t>(g), child, copy);
+    copy.path.resize(copy.path.size() - label.size());
+  }
+  copy.children.resize(children);
+}
+
 void SpellingWalk::prepare() {
   nodes_.resize(affix_nodes_);
   first_bytes_.resize(affix_nodes_);
   labels_.resize(affix_label_bytes_);
   child_by_byte_.resize(affix_blocks_);
-  // Each word with the categories of the entries spelt so, as the
-  // lexicon's index tells them.
-  std::vector<TrieWord> words;
-  words.reserve(static_cast<std::size_t>(lexicon_.size()));
+  // The lexicon's trie is a copy of its index, which also gives each word
+  // spelt backwards with the categories of the entries spelt so.
   std::size_t bytes = 0;
-  for (int i = 0; i < lexicon_.size(); ++i) {
-    const std::string_view word = lexicon_[i].word;
-    Lexicon::IndexPlace place;
-    for (const char byte : word) lexicon_.step(place, byte);
-    words.push_back({word, lexicon_.categories_ending_at(place)});
-    bytes += word.size();
-  }
+  for (int i = 0; i < lexicon_.size(); ++i) bytes += lexicon_[i].word.size();
   // A trie of n words has at most 2n nodes and holds at most their bytes.
-  nodes_.reserve(affix_nodes_ + 4 * words.size() + 2);
+  const auto words = static_cast<std::size_t>(lexicon_.size());
+  nodes_.reserve(affix_nodes_ + 4 * words + 2);
   first_bytes_.reserve(nodes_.capacity());
   labels_.reserve(affix_label_bytes_ + 2 * bytes);
-  const std::uint32_t tail_stems = add_reversed_trie(words);
-  const std::uint32_t stems = add_trie(std::move(words));
+  IndexCopy copy;
+  copy.reversed_texts.reserve(bytes);  // the views of copy.reversed stay valid
+  copy.reversed.reserve(words);
+  const auto stems = static_cast<std::uint32_t>(nodes_.size());
+  nodes_.emplace_back();
+  first_bytes_.push_back(0);
+  copy_index(stems, 0, copy);
+  const std::uint32_t tail_stems = add_trie(std::move(copy.reversed));
   for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
     if (SLOT_SOURCES[slot] == FromLexicon) {
       roots_[slot] = stems;

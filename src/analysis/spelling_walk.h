@@ -133,6 +133,18 @@ class SpellingWalk {
   // into the room as large at `other`, and both are left in disorder.
   void add_children(std::uint32_t node, TrieWord* words, TrieWord* other, std::size_t count, std::size_t depth,
                     TrieScratch& scratch);
+  // What copying the lexicon's index works in: the text of the path to the
+  // node being made, the index's children of the nodes above it, a stack,
+  // and the words met, spelt backwards, with their texts.
+  struct IndexCopy {
+    std::string path;
+    std::vector<std::uint32_t> children;
+    std::vector<TrieWord> reversed;
+    std::string reversed_texts;
+  };
+  // Makes the nodes below `node` as copies of those below `from` in the
+  // lexicon's index.
+  void copy_index(std::uint32_t node, std::uint32_t from, IndexCopy& copy);
   // Works out the trie of the lexicon's words and the starts of the slots
   // for the lexicon as it is now.
   void prepare();
