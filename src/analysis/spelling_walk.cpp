@@ -117,7 +117,7 @@ static_assert(entering_leads_on(), "a slot entered with no byte read must lead o
 }  // namespace
 
 SpellingWalk::SpellingWalk(const Lexicon& lexicon)
-    : lexicon_(lexicon), roots_(SLOT_COUNT, 0), tail_roots_(SLOT_COUNT, 0) {
+    : lexicon_(lexicon), roots_(SLOT_COUNT, 0), tail_roots_(SLOT_COUNT, 0), pair_rows_(SOURCE_COUNT * PAIR_ROWS) {
   // The texts of each table, and what a piece spelt so finishes.
   std::array<std::vector<TrieWord>, SOURCE_COUNT> tables;
   for (const PrefixEntry& row : VERB_PREFIXES) tables[FromPrefixes].push_back({row.prefix, ENDS_AFFIX});
@@ -131,6 +131,7 @@ SpellingWalk::SpellingWalk(const Lexicon& lexicon)
     if (source == FromLexicon || source == FromNothing) continue;
     const std::uint32_t root = add_trie(tables[source]);
     const std::uint32_t tail_root = add_reversed_trie(tables[source]);
+    add_pair_rows(source, root);
     for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
       if (SLOT_SOURCES[slot] == source) {
         roots_[slot] = root;
@@ -234,6 +235,29 @@ void SpellingWalk::add_children(std::uint32_t node, TrieWord* words, TrieWord* o
   scratch.starts.resize(groups);
 }
 
+void SpellingWalk::add_pair_rows(std::size_t source, std::uint32_t root) {
+  ByteSet* rows = &pair_rows_[source * PAIR_ROWS];
+  std::fill(rows, rows + PAIR_ROWS, ByteSet{});
+  auto add = [](ByteSet& row, char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    row[b / 64] |= std::uint64_t{1} << (b % 64);
+  };
+  const Node& top = nodes_[root];
+  for (std::uint32_t child = top.first_child; child < top.first_child + top.child_count; ++child) {
+    const Node& node = nodes_[child];
+    const char first = first_bytes_[child];
+    if (node.label_size > 1) {
+      add(rows[static_cast<unsigned char>(labels_[node.label + 1])], first);
+      continue;
+    }
+    for (std::uint32_t next = node.first_child; next < node.first_child + node.child_count; ++next)
+      add(rows[static_cast<unsigned char>(first_bytes_[next])], first);
+    // A piece of that one byte may be followed by anything, or end the text.
+    if (node.ends != 0)
+      for (std::size_t row = 0; row < PAIR_ROWS; ++row) add(rows[row], first);
+  }
+}
+
 void SpellingWalk::copy_index(std::uint32_t node, std::uint32_t from, IndexCopy& copy) {
   nodes_[node].ends = lexicon_.index_ending(from);
   if (nodes_[node].ends != 0) {
@@ -292,6 +316,7 @@ void SpellingWalk::prepare() {
   first_bytes_.push_back(0);
   copy_index(stems, 0, copy);
   const std::uint32_t tail_stems = add_trie(std::move(copy.reversed));
+  add_pair_rows(FromLexicon, stems);
   for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
     if (SLOT_SOURCES[slot] == FromLexicon) {
       roots_[slot] = stems;
@@ -522,6 +547,25 @@ std::uint32_t SpellingWalk::pieces_completing(const Place* first, std::size_t co
   for (const Place* place = first; place != first + count && found != wanted; ++place) {
     if (place->slot == End) continue;
     const Node& node = nodes_[place->node];
+    if (place->node == roots_[place->slot]) {
+      // Of a piece of one byte from the root, only those its row names
+      // can read on.
+      const ByteSet& row = pair_rows_[SLOT_SOURCES[place->slot] * PAIR_ROWS +
+                                      (at == rest_.size() ? END_ROW : static_cast<unsigned char>(rest_[at]))];
+      for (std::size_t w = 0; w < row.size(); ++w)
+        for (std::uint64_t bits = row[w]; bits != 0; bits &= bits - 1) {
+          const auto byte = static_cast<char>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+          const std::uint32_t one = pieces.beginning_with(byte) & pieces.single_bytes() & wanted & ~found;
+          if (one != 0 && read_on_from(place->slot, static_cast<std::uint32_t>(child(node, byte)), 1, at)) found |= one;
+        }
+      for (std::uint32_t left = ~pieces.single_bytes() & wanted & ~found; left != 0; left &= left - 1) {
+        const std::string_view piece = pieces[__builtin_ctz(left)];
+        const std::int64_t next = child(node, piece[0]);
+        if (next >= 0 && reads_piece_and_rest({place->slot, static_cast<std::uint32_t>(next), 0}, piece, at))
+          found |= left & -left;
+      }
+      continue;
+    }
     if (place->offset < node.label_size) {
       const std::uint32_t left = pieces.beginning_with(labels_[node.label + place->offset]) & wanted & ~found;
       if (left != 0) try_pieces(place->slot, place->node, place->offset, left);

@@ -191,6 +191,14 @@ class SpellingWalk {
   // there, with the piece just read whole.
   bool step_back(char byte);
 
+  // Bit b of word b / 64 for byte b.
+  using ByteSet = std::array<std::uint64_t, 4>;
+  // The rows of a source: one by byte and the last for the end of the text.
+  static constexpr std::size_t END_ROW = 256;
+  static constexpr std::size_t PAIR_ROWS = END_ROW + 1;
+  // Works out the rows of `source`, whose trie has the root `root`.
+  void add_pair_rows(std::size_t source, std::uint32_t root);
+
   const Lexicon& lexicon_;
   std::vector<Node> nodes_;  // the tries of the affix tables, then the lexicon's
   std::vector<char> first_bytes_;  // by node: the first byte of its label
@@ -199,6 +207,10 @@ class SpellingWalk {
   // How much of them the affix tables take.
   std::size_t affix_nodes_ = 0, affix_label_bytes_ = 0, affix_blocks_ = 0;
   std::vector<std::uint32_t> roots_, tail_roots_;  // by slot: the roots of its tries, forwards and backwards
+  // By source of pieces and byte of the text, or its end: the first bytes
+  // of the root's children from which a word goes on with that byte, or
+  // that are a piece alone; PAIR_ROWS a source.
+  std::vector<ByteSet> pair_rows_;
   // By slot: the slots entered with it before any byte is read; by row of
   // the follows: the slots the row enters.
   std::vector<std::uint32_t> enters_, row_enters_;
