@@ -513,6 +513,7 @@ bool SpellingWalk::rest_completes(const Place* first, std::size_t count, std::si
 
 SpellingWalk::Pieces::Pieces(const std::string_view* texts, std::size_t count) : texts_(texts, texts + count) {
   for (std::size_t k = 0; k < count && k < 32; ++k) {
+    all_ |= std::uint32_t{1} << k;
     by_first_byte_[static_cast<unsigned char>(texts[k][0])] |= std::uint32_t{1} << k;
     if (texts[k].size() == 1) single_bytes_ |= std::uint32_t{1} << k;
   }
@@ -533,6 +534,7 @@ inline bool SpellingWalk::read_on_from(std::uint8_t slot, std::uint32_t node, st
 
 std::uint32_t SpellingWalk::pieces_completing(const Place* first, std::size_t count, const Pieces& pieces,
                                               std::uint32_t wanted, std::size_t at) {
+  wanted &= pieces.all();
   std::uint32_t found = 0;
   // The pieces of `left` read from the place at `node` and `offset`, whose
   // next byte is their first. A piece of one byte is that byte alone.

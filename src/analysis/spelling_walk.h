@@ -55,21 +55,22 @@ class SpellingWalk {
   // end of one, so every byte after it is such a byte too.
   std::size_t tail_start(std::string_view text);
 
-  // Texts to put into a text, at most 32, found by their first byte: bit k
-  // of a mask stands for the k-th.
+  // Texts to put into a text, at most 32 and none empty, found by their
+  // first byte: bit k of a mask stands for the k-th.
   class Pieces {
    public:
     Pieces(const std::string_view* texts, std::size_t count);
     std::string_view operator[](std::size_t k) const { return texts_[k]; }
     // The pieces that begin with `byte`, a mask.
     std::uint32_t beginning_with(char byte) const { return by_first_byte_[static_cast<unsigned char>(byte)]; }
-    // The pieces of one byte, a mask.
+    // The pieces of one byte, a mask, and all of them.
     std::uint32_t single_bytes() const { return single_bytes_; }
+    std::uint32_t all() const { return all_; }
 
    private:
     std::vector<std::string_view> texts_;
     std::array<std::uint32_t, 256> by_first_byte_{};
-    std::uint32_t single_bytes_ = 0;
+    std::uint32_t single_bytes_ = 0, all_ = 0;
   };
 
   // Sets the text that rest_completes() and pieces_completing() read on, which must outlive its
