@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "analysis/affix_parsers.h"
-#include "analysis/word_walk.h"
 
 namespace dralvex {
 
@@ -29,22 +27,27 @@ void WordPlaces::grow(std::size_t size) {
 
 void WordPlaces::append(const StemPlaces& stem, std::vector<Morpheme>& pieces) const {
   const LexiconEntry& entry = (*lexicon_)[stem.entry];
+  const char* const word = word_.data();
   if (stem.prefix) {
     const std::size_t length = stem.prefix->prefix.size();
-    pieces.push_back({word_.substr(stem.stem_at - length, length), stem.prefix->subject_gloss,
-                      stem.prefix->object_gloss, MorphemeRole::Prefix, 0, -1, 0});
+    pieces.push_back({{word + stem.stem_at - length, length}, stem.prefix->subject_gloss, stem.prefix->object_gloss,
+                      MorphemeRole::Prefix, 0, -1, 0});
   }
-  pieces.push_back({word_.substr(stem.stem_at, entry.word.size()), entry.gloss, {}, MorphemeRole::Stem, 0, stem.entry,
+  pieces.push_back({{word + stem.stem_at, entry.word.size()}, entry.gloss, {}, MorphemeRole::Stem, 0, stem.entry,
                     entry.category, lexicon_->classes(stem.entry)});
   std::size_t at = stem.stem_at + entry.word.size();
   while (at < stem.verbs_end) {
     const SuffixEntry& taken = *row(at, true);
-    pieces.push_back(suffix_piece(word_, taken, true, at));
+    const MorphemeRole role = taken.type == ROVER                ? MorphemeRole::Rover
+                              : (taken.flags & NOMINALIZER) != 0 ? MorphemeRole::Nominalizer
+                                                                 : MorphemeRole::VerbSuffix;
+    pieces.push_back({{word + at, taken.suffix.size()}, taken.gloss, {}, role, static_cast<std::int8_t>(taken.type), -1, 0});
     at += taken.suffix.size();
   }
   while (at < stem.nouns_end) {
     const SuffixEntry& taken = *row(at, false);
-    pieces.push_back(suffix_piece(word_, taken, false, at));
+    pieces.push_back({{word + at, taken.suffix.size()}, taken.gloss, {}, MorphemeRole::NounSuffix,
+                      static_cast<std::int8_t>(taken.type), -1, 0});
     at += taken.suffix.size();
   }
 }
