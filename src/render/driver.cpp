@@ -254,7 +254,7 @@ bool RenderDriver::write_waiting(Neighbour next) {
   return stored;
 }
 
-void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting) {
+inline void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting) {
   if (needs_.places) {
     renderer_.place({latin, written, lasting}, bytes, out_);
   } else if (lasting) {
