@@ -48,6 +48,7 @@ target_compile_features(dralvex_shared INTERFACE cxx_std_17)
 # loading, the readers of text, and what those include.
 set(DRALVEX_PUBLIC_HEADERS
   analysis/added_readings.h
+  analysis/affix_index.h
   analysis/affix_tables.h
   analysis/analyzer.h
   analysis/context_rules.h
@@ -67,6 +68,7 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/suggestions.h
   analysis/word_analysis.h
   analysis/word_grammar.h
+  analysis/word_places.h
   io/file_system.h
   io/text_buffer.h
   io/utf8.h

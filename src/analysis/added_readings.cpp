@@ -26,8 +26,14 @@ constexpr std::size_t count_syntactic() {
   for (const SuffixEntry& row : NOUN_SUFFIXES) n += row.type == SYNTACTIC_NOUN_SUFFIX_TYPE;
   return n;
 }
+// The last two bytes of a text of two or more, as one number.
+constexpr unsigned last_two(std::string_view text) {
+  return static_cast<unsigned char>(text[text.size() - 2]) << 8 | static_cast<unsigned char>(text.back());
+}
+
 struct SyntacticRows {
   std::size_t rows[count_syntactic()] = {};
+  unsigned ends[count_syntactic()] = {};  // the last two bytes of each row's suffix
   bool last_bytes[256] = {};  // the bytes they end with: a word ending otherwise has none
 };
 constexpr SyntacticRows syntactic_rows() {
@@ -35,11 +41,17 @@ constexpr SyntacticRows syntactic_rows() {
   std::size_t n = 0;
   for (std::size_t i = 0; i < std::size(NOUN_SUFFIXES); ++i)
     if (NOUN_SUFFIXES[i].type == SYNTACTIC_NOUN_SUFFIX_TYPE) {
+      found.ends[n] = last_two(NOUN_SUFFIXES[i].suffix);
       found.rows[n++] = i;
       found.last_bytes[static_cast<unsigned char>(NOUN_SUFFIXES[i].suffix.back())] = true;
     }
   return found;
 }
+static_assert([] {
+  for (const SuffixEntry& row : NOUN_SUFFIXES)
+    if (row.type == SYNTACTIC_NOUN_SUFFIX_TYPE && row.suffix.size() < 2) return false;
+  return true;
+}());
 constexpr SyntacticRows SYNTACTIC_SUFFIX_ROWS = syntactic_rows();
 
 bool same_reading(MorphemeList a, MorphemeList b) {
@@ -96,10 +108,12 @@ void ReadingAdder::emit(std::int32_t kind, bool out_of_order) {
 void ReadingAdder::adjectives() {
   // Only a word that ends in a type-5 suffix can be one: the stem is the
   // rest, with -qu' before the suffix or not.
-  if (word_.empty() || !SYNTACTIC_SUFFIX_ROWS.last_bytes[static_cast<unsigned char>(word_.back())]) return;
+  if (word_.size() < 2 || !SYNTACTIC_SUFFIX_ROWS.last_bytes[static_cast<unsigned char>(word_.back())]) return;
   const SuffixEntry* emphatic = EMPHATIC_ROW;
-  for (const std::size_t r : SYNTACTIC_SUFFIX_ROWS.rows) {
-    const SuffixEntry& row = NOUN_SUFFIXES[r];
+  const unsigned word_end = last_two(word_);
+  for (std::size_t i = 0; i < std::size(SYNTACTIC_SUFFIX_ROWS.rows); ++i) {
+    if (SYNTACTIC_SUFFIX_ROWS.ends[i] != word_end) continue;
+    const SuffixEntry& row = NOUN_SUFFIXES[SYNTACTIC_SUFFIX_ROWS.rows[i]];
     if (!ends_with(word_, row.suffix)) continue;
     const std::size_t suffix_at = word_.size() - row.suffix.size();
     for (const bool with_emphatic : {false, true}) {

@@ -60,14 +60,9 @@ SuffixRun parse_suffixes(std::string_view word, const SuffixEntry (&table)[N], c
       if (taken->type < last_type) run.out_of_order = true;
       last_type = taken->type;
     }
-    const bool nominalizer = (taken->flags & NOMINALIZER) != 0;
-    const MorphemeRole role = !verbs       ? MorphemeRole::NounSuffix
-                              : rover       ? MorphemeRole::Rover
-                              : nominalizer ? MorphemeRole::Nominalizer
-                                            : MorphemeRole::VerbSuffix;
-    pieces.push_back(affix_piece(word, role, at, taken->suffix.size(), taken->gloss, taken->type));
+    pieces.push_back(suffix_piece(word, *taken, verbs, at));
     at += taken->suffix.size();
-    if (nominalizer) {
+    if (taken->flags & NOMINALIZER) {
       run.nominalized = true;
       break;
     }
@@ -77,6 +72,14 @@ SuffixRun parse_suffixes(std::string_view word, const SuffixEntry (&table)[N], c
 }
 
 }  // namespace
+
+const SuffixEntry* first_noun_suffix(std::string_view letters) {
+  return first_matching_row(NOUN_SUFFIXES, NOUN_ROWS, letters);
+}
+
+const SuffixEntry* first_verb_suffix(std::string_view letters) {
+  return first_matching_row(VERB_SUFFIXES, VERB_ROWS, letters);
+}
 
 SuffixRun parse_noun_suffixes(std::string_view word, std::size_t position, std::vector<Morpheme>& pieces) {
   return parse_suffixes(word, NOUN_SUFFIXES, NOUN_ROWS, false, position, pieces);

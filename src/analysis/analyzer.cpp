@@ -22,7 +22,9 @@ enum class Outcome {
   Stop,         // a nominalized verb ended the analysis of the word
 };
 
-// The readings of entry `index` as the stem at the start of the word.
+// The readings of the candidate's entry as the stem at the start of the
+// word. Suffix runs that leave letters over may be the first half of a
+// compound.
 Outcome try_unprefixed(WordWalk& w, const StemCandidate& candidate) {
   if (!candidate.at_start) return Outcome::TryPrefixed;
   const int index = candidate.entry;
@@ -30,39 +32,40 @@ Outcome try_unprefixed(WordWalk& w, const StemCandidate& candidate) {
   const std::size_t m = w.word.size();
   const std::size_t l = entry.word.size();
   const std::int32_t c = entry.category;
-  w.pieces.clear();
-  w.add_stem(index, 0);
   if (m == l && c != Number) {
-    w.emit(kind_of(c), false);
+    w.emit(kind_of(c), false, {nullptr, index, 0, l, l});
     return Outcome::NextEntry;
   }
   if (c == Number) {
+    w.pieces.clear();
+    w.add_stem(index, 0);
     if (parse_number(w.word, w.lexicon, l, index, w.pieces)) w.emit(KindNumber, false);
     return Outcome::NextEntry;
   }
   if (c == Noun || c == Pronoun) {
-    const SuffixRun nouns = parse_noun_suffixes(w.word, l, w.pieces);
-    if (nouns.letters == m - l) {
-      w.emit(c, nouns.out_of_order);
+    const SuffixSpan nouns = w.places.nouns(l);
+    const StemPlaces stem{nullptr, index, 0, l, nouns.end};
+    if (nouns.end == m) {
+      w.emit(c, nouns.out_of_order, stem);
       return Outcome::NextEntry;
     }
-    analyze_compound(w, l + nouns.letters, nouns.out_of_order);
+    analyze_compound(w, stem, nouns.out_of_order);
   }
   if (c != Verb && c != Pronoun) return Outcome::TryPrefixed;
-  w.pieces.resize(1);  // the stem alone
-  const SuffixRun verbs = parse_verb_suffixes(w.word, l, w.pieces);
-  if (verbs.letters == m - l) {
-    w.emit(c, verbs.out_of_order);
+  const SuffixSpan verbs = w.places.verbs(l);
+  if (verbs.end == m) {
+    w.emit(c, verbs.out_of_order, {nullptr, index, 0, m, m});
     return Outcome::NextEntry;
   }
   if (c == Pronoun || !verbs.nominalized) return Outcome::TryPrefixed;
-  const SuffixRun nouns = parse_noun_suffixes(w.word, l + verbs.letters, w.pieces);
+  const SuffixSpan nouns = w.places.nouns(verbs.end);
   const bool out_of_order = verbs.out_of_order || nouns.out_of_order;
-  if (verbs.letters + nouns.letters == m - l) {
-    w.emit(NominalizedVerb, out_of_order);
+  const StemPlaces stem{nullptr, index, 0, verbs.end, nouns.end};
+  if (nouns.end == m) {
+    w.emit(NominalizedVerb, out_of_order, stem);
     return Outcome::Stop;
   }
-  analyze_compound(w, l + verbs.letters + nouns.letters, out_of_order);
+  analyze_compound(w, stem, out_of_order);
   return Outcome::TryPrefixed;
 }
 
@@ -71,13 +74,10 @@ Outcome try_unprefixed(WordWalk& w, const StemCandidate& candidate) {
 void try_prefixed(WordWalk& w, const StemCandidate& candidate, const PrefixEntry* prefix) {
   const int index = candidate.entry;
   if (!candidate.behind_prefix || w.lexicon[index].category != Verb) return;
-  const std::size_t prefix_length = prefix->prefix.size();
-  const std::size_t l = w.lexicon[index].word.size();
-  w.pieces.clear();
-  w.add_prefix(*prefix, 0);
-  w.add_stem(index, prefix_length);
-  const SuffixRun verbs = parse_verb_suffixes(w.word, prefix_length + l, w.pieces);
-  if (verbs.letters == w.word.size() - prefix_length - l) w.emit(w.lexicon[index].category, verbs.out_of_order);
+  const std::size_t stem_at = prefix->prefix.size();
+  const SuffixSpan verbs = w.places.verbs(stem_at + w.lexicon[index].word.size());
+  if (verbs.end == w.word.size())
+    w.emit(Verb, verbs.out_of_order, {prefix, index, stem_at, verbs.end, verbs.end});
 }
 
 // Keeps copies of the readings.
@@ -93,11 +93,12 @@ class CopyingSink : public ReadingSink {
 }  // namespace
 
 void Analyzer::analyze(std::string_view word, ReadingSink& sink) {
-  WordWalk w{lexicon_, walk_, word, pieces_, english_, sink};
-  const PrefixEntry* prefix = find_verb_prefix(word);
+  places_.start(word, lexicon_);
+  WordWalk w{lexicon_, walk_, word, places_, pieces_, english_, sink, sink.wants_morphemes()};
+  const PrefixEntry* prefix = places_.prefix(0);
   // Entries that are neither a prefix of the word nor of its letters behind
   // the prefix give no reading; the indexed walk skips them.
-  StemCandidates candidates(lexicon_, walk_, word, prefix ? prefix->prefix.size() : 0);
+  StemCandidates candidates = w.candidates(0, prefix);
   for (StemCandidate candidate; candidates.next(candidate);) {
     const Outcome outcome = try_unprefixed(w, candidate);
     if (outcome == Outcome::Stop) return;

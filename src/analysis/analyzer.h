@@ -9,6 +9,7 @@
 
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
+#include "analysis/word_places.h"
 #include "io/text_buffer.h"
 
 namespace dralvex {
@@ -28,7 +29,8 @@ class Analyzer {
   // lines: for each lexicon entry in table order, its readings as a stem at
   // the start of the word, then behind the word's verb prefix. A word with
   // no reading gets one NotFound reading. The readings' texts are valid only
-  // during each take().
+  // during each take(). A sink that wants no morphemes gets readings
+  // without them.
   void analyze(std::string_view word, ReadingSink& sink);
 
   // The same readings, copied.
@@ -39,6 +41,7 @@ class Analyzer {
  private:
   const Lexicon& lexicon_;
   LexiconWalk walk_;
+  WordPlaces places_;              // of the word being analysed
   std::vector<Morpheme> pieces_;  // the reading being built
   TextBuffer english_;            // of the reading being handed on
 };

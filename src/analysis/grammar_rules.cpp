@@ -76,6 +76,17 @@ void check_types(const Morpheme* m, const Half& h, Collector& out) {
   }
 }
 
+// What a suffix that a row names brings: most suffixes are named by none,
+// so these are out of line, and the loop over a verb's suffixes stays small.
+[[gnu::cold]] bool prefix_allowed(const PrefixRule& rule, std::string_view prefix) {
+  return std::find(std::begin(rule.allowed), std::end(rule.allowed), prefix) != std::end(rule.allowed);
+}
+
+[[gnu::cold]] void check_exclusive(const Morpheme* m, const Half& h, const ExclusiveSuffixes& pair, Collector& out) {
+  for (std::size_t j = h.begin; j < h.end; ++j)
+    if (is_verb_suffix_role(m[j].role) && m[j].form == pair.second) out.add(*pair.warning);
+}
+
 void check_verb(const Morpheme* m, const Half& h, Collector& out) {
   const std::string_view prefix = h.prefix ? h.prefix->form : std::string_view();
   bool causative = false;
@@ -87,18 +98,14 @@ void check_verb(const Morpheme* m, const Half& h, Collector& out) {
     const std::uint64_t key = key_or_none(form);
     for (std::size_t r = 0; r < std::size(PREFIX_RULES); ++r) {
       const PrefixRule& rule = PREFIX_RULES[r];
-      if (PREFIX_RULE_KEYS.keys[r] == key &&
-          std::find(std::begin(rule.allowed), std::end(rule.allowed), prefix) == std::end(rule.allowed))
-        out.add(*rule.warning);
+      if (PREFIX_RULE_KEYS.keys[r] == key && !prefix_allowed(rule, prefix)) out.add(*rule.warning);
     }
     if (m[i].role == MorphemeRole::Rover && listed(STEM_BOUND_SUFFIXES, form) && i > h.begin &&
         m[i - 1].role != MorphemeRole::Stem)
       out.add(HA_PLACE);
     for (std::size_t r = 0; r < std::size(EXCLUSIVE_SUFFIXES); ++r) {
       const ExclusiveSuffixes& pair = EXCLUSIVE_SUFFIXES[r];
-      if (EXCLUSIVE_KEYS.keys[r] != key) continue;
-      for (std::size_t j = h.begin; j < h.end; ++j)
-        if (is_verb_suffix_role(m[j].role) && m[j].form == pair.second) out.add(*pair.warning);
+      if (EXCLUSIVE_KEYS.keys[r] == key) check_exclusive(m, h, pair, out);
     }
   }
   if (h.prefix == nullptr || h.prefix->object_gloss.empty() || listed(OBJECT_OPTIONAL_PREFIXES, prefix) || causative)

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "analysis/lexicon_walk.h"
+#include "lexicon/lexicon.h"
 
 namespace dralvex {
-
-class Lexicon;
 
 // Fills `out` with the entries, in increasing index order, that a stem at
 // the start of `text` can be: those whose word is a prefix of `text`, and,
@@ -26,14 +25,20 @@ struct StemCandidate {
   bool behind_prefix;  // its word begins the letters behind the prefix
 };
 
-// The same entries, each with the places its word fits, read one by one,
-// so that the walk that found them is not done again: one walk of the
-// index for each place, the two lists merged as they are read. The plain
-// walk compares every entry's word at both places instead, and keeps
-// those that fit one. The lexicon must not change while it is read.
+// The same entries, each with the places its word fits, read one by one:
+// for the indexed walk, the two lists the index gave for the text and for
+// the letters behind its prefix, merged as they are read. The plain walk
+// compares every entry's word at both places instead, and keeps those that
+// fit one. The lexicon must not change while it is read.
 class StemCandidates {
  public:
+  // The plain walk over `lexicon`, or the indexed one found afresh.
   StemCandidates(const Lexicon& lexicon, LexiconWalk walk, std::string_view text, std::size_t prefix_length);
+  // The indexed walk over lists found before: `own` for the text, `behind`
+  // for the letters behind its prefix (empty when it has none).
+  StemCandidates(const Lexicon& lexicon, Lexicon::EntryList own, Lexicon::EntryList behind)
+      : own_(own.begin()), own_end_(own.end()), behind_(behind.begin()), behind_end_(behind.end()), plain_(false),
+        lexicon_(lexicon), has_prefix_(false) {}
 
   // The next candidate in increasing index order; false after the last.
   bool next(StemCandidate& candidate) {

@@ -75,6 +75,7 @@ class Suggester {
    public:
     void take(const Reading& reading) override;
     bool reads_english() const override { return false; }
+    bool wants_morphemes() const override { return false; }
     void clear() { *this = Verdict(); }
     bool found() const { return clean_ || warned_; }
     // Readings without the ordering warning rank first, and among them a

@@ -1,6 +1,6 @@
 // One word's analysis as it goes, shared by the analyzer and the compound
-// search: the word, the pieces of the reading being built, and where each
-// finished reading goes.
+// search: the word, what is known of its places, the pieces of the reading
+// being handed on, and where each finished reading goes.
 #ifndef DRALVEX_ANALYSIS_WORD_WALK_H_
 #define DRALVEX_ANALYSIS_WORD_WALK_H_
 
@@ -14,6 +14,9 @@
 #include "analysis/english.h"
 #include "analysis/lexicon_walk.h"
 #include "analysis/reading_sink.h"
+#include "analysis/stem_candidates.h"
+#include "analysis/word_places.h"
+#include "io/text.h"
 #include "io/text_buffer.h"
 #include "lexicon/lexicon.h"
 
@@ -23,10 +26,37 @@ struct WordWalk {
   const Lexicon& lexicon;
   LexiconWalk walk;
   std::string_view word;
+  WordPlaces& places;             // of `word`, started
   std::vector<Morpheme>& pieces;  // in word order; callers cut it back between tries
   TextBuffer& english;
   ReadingSink& sink;
-  bool found = false;  // a reading has been handed on
+  bool morphemes = true;  // the sink wants the readings' morphemes
+  bool found = false;     // a reading has been handed on
+
+  // The stems that can begin at `at`, `prefix` being the verb prefix there.
+  StemCandidates candidates(std::size_t at, const PrefixEntry* prefix) {
+    if (walk == LexiconWalk::Plain)
+      return StemCandidates(lexicon, walk, tail_from(word, at), prefix ? prefix->prefix.size() : 0);
+    return StemCandidates(lexicon, places.entries(at),
+                          prefix ? places.entries(at + prefix->prefix.size()) : Lexicon::EntryList{});
+  }
+
+  // Hands on the reading of `kind` that `stem` and then, for a compound,
+  // `second` make: with its pieces, or, for a sink that wants none, with
+  // its English read from the places alone.
+  void emit(std::int32_t kind, bool warning, const StemPlaces& stem, const StemPlaces* second = nullptr) {
+    if (!morphemes) {
+      found = true;
+      english.clear();
+      if (sink.reads_english()) places.append_english(kind, stem, second, english);
+      sink.take(Reading{kind, word, english.view(), warning, {}});
+      return;
+    }
+    pieces.clear();
+    places.append(stem, pieces);
+    if (second) places.append(*second, pieces);
+    emit(kind, warning);
+  }
 
   // Hands on the reading of `kind` that `pieces` make, its English rendered
   // from them. The pieces stay as they are.

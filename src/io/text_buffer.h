@@ -36,6 +36,11 @@ class TextBuffer {
     return bytes_.get() + size_;
   }
   void advance(std::size_t bytes) { size_ += bytes; }
+  // Copies `piece` to `to`, inside room(); returns the byte after it.
+  static char* put(char* to, std::string_view piece) {
+    copy(to, piece.data(), piece.size());
+    return to + piece.size();
+  }
   // The last byte; the text must not be empty.
   char& back() { return bytes_[size_ - 1]; }
 

@@ -76,13 +76,23 @@ void Lexicon::add_child(std::size_t node, char first, int child) {
     root_children_[static_cast<unsigned char>(first)] = child;
     return;
   }
-  for (Child& c : nodes_[node].children) {
+  WordNode& at = nodes_[node];
+  const std::uint8_t slot = LETTER_SLOT.of[static_cast<unsigned char>(first)];
+  if (at.dense >= 0 && slot != 0) dense_children_[static_cast<std::size_t>(at.dense) + slot] = child;
+  for (Child& c : at.children) {
     if (c.first == first) {
       c.node = child;
       return;
     }
   }
-  nodes_[node].children.push_back({first, child});
+  at.children.push_back({first, child});
+  if (at.dense >= 0 || at.children.size() < DENSE_FROM) return;
+  at.dense = static_cast<std::int32_t>(dense_children_.size());
+  dense_children_.resize(dense_children_.size() + DENSE_SLOTS, -1);
+  for (const Child& c : at.children) {
+    const std::uint8_t s = LETTER_SLOT.of[static_cast<unsigned char>(c.first)];
+    if (s != 0) dense_children_[static_cast<std::size_t>(at.dense) + s] = c.node;
+  }
 }
 
 // The labels are views of the stored words, which never move. The new
@@ -145,21 +155,24 @@ void Lexicon::add_through(std::size_t node, int entry) {
 }
 
 Lexicon::EntryList Lexicon::prefix_entries(std::string_view text) const {
-  std::size_t node = 0;
-  while (!text.empty()) {
-    const int child = child_starting_with(node, text.front());
+  const WordNode* reached = nodes_.data();
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end) {
+    const int child = child_starting_with(static_cast<std::size_t>(reached - nodes_.data()), *at);
     if (child < 0) break;
-    const std::string_view label = nodes_[static_cast<std::size_t>(child)].label;
-    if (label.size() > text.size()) break;
+    const WordNode& next = nodes_[static_cast<std::size_t>(child)];
+    const std::size_t length = next.label.size();
+    if (length > static_cast<std::size_t>(end - at)) break;
     // Labels are short: compared byte by byte, the first byte known equal.
-    std::size_t at = 1;
-    while (at < label.size() && label[at] == text[at]) ++at;
-    if (at < label.size()) break;
-    text.remove_prefix(label.size());
-    node = static_cast<std::size_t>(child);
+    const char* label = next.label.data();
+    std::size_t same = 1;
+    while (same < length && label[same] == at[same]) ++same;
+    if (same < length) break;
+    at += length;
+    reached = &next;
   }
-  const WordNode& reached = nodes_[node];
-  return {through_.data() + reached.first, reached.count};
+  return {through_.data() + reached->first, reached->count};
 }
 
 std::string_view Lexicon::definition(int index, int language) const {

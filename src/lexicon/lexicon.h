@@ -23,6 +23,22 @@ constexpr int LEXICON_CAPACITY = BUILTIN_WORD_COUNT + 5000;
 // makes memory grow without bound.
 constexpr std::size_t LEXICON_TEXT_CAPACITY = std::size_t{4} << 20;
 
+// The slot of each byte in a dense block of the index's children: the
+// Latin letters and the apostrophe have their own, from 1; any other byte
+// 0, for which a node's children are searched one by one.
+struct LetterSlots {
+  std::uint8_t of[256] = {};
+};
+constexpr LetterSlots letter_slots() {
+  LetterSlots slots;
+  std::uint8_t next = 1;
+  for (char c = 'a'; c <= 'z'; ++c) slots.of[static_cast<unsigned char>(c)] = next++;
+  for (char c = 'A'; c <= 'Z'; ++c) slots.of[static_cast<unsigned char>(c)] = next++;
+  slots.of[static_cast<unsigned char>('\'')] = next;
+  return slots;
+}
+inline constexpr LetterSlots LETTER_SLOT = letter_slots();
+
 // The table: the built-in words from construction on, then the entries
 // appended. Entries are only appended; an entry's index is its identity.
 // Alongside the rows it keeps a radix tree of the words, so the analysis
@@ -122,7 +138,13 @@ class Lexicon {
     std::uint32_t room = 0;
     std::uint16_t ending = 0;  // categories_ending_at() of the node's end
     std::vector<Child> children;
+    // A node with many children also finds those that begin with a letter
+    // through a block of dense_children_, by the letter's LETTER_SLOT; -1
+    // while it has few.
+    std::int32_t dense = -1;
   };
+  static constexpr std::size_t DENSE_SLOTS = 64;
+  static constexpr std::size_t DENSE_FROM = 5;  // children
 
   void add_row(std::string_view word, std::string_view gloss, std::int32_t category);
   void index_word(std::string_view word, int entry, std::uint16_t category);
@@ -144,6 +166,7 @@ class Lexicon {
   std::size_t text_bytes_ = 0;  // in all chunks
   std::vector<WordNode> nodes_;    // nodes_[0] is the root (the empty word)
   std::vector<int> through_;       // the nodes' lists, one after another
+  std::vector<int> dense_children_;  // blocks of DENSE_SLOTS child nodes, -1 for none
   std::array<int, 256> root_children_;  // the root's wide fan-out, by first byte
   std::unique_ptr<const LexiconGrammar> grammar_;
   std::vector<std::int32_t> record_of_entry_;    // by entry, for the entries when it was attached
@@ -154,7 +177,10 @@ class Lexicon {
 // tries, so they are inline.
 inline int Lexicon::child_starting_with(std::size_t node, char first) const {
   if (node == 0) return root_children_[static_cast<unsigned char>(first)];
-  for (const Child& child : nodes_[node].children)
+  const WordNode& at = nodes_[node];
+  const std::uint8_t slot = LETTER_SLOT.of[static_cast<unsigned char>(first)];
+  if (at.dense >= 0 && slot != 0) return dense_children_[static_cast<std::size_t>(at.dense) + slot];
+  for (const Child& child : at.children)
     if (child.first == first) return child.node;
   return -1;
 }

@@ -20,18 +20,39 @@ class ToOutput final : public ColouredText {
 
 }  // namespace
 
+// The records of a word are gathered and written out at once.
 void RecordRenderer::reading(const Reading& reading, Output& out) {
   if (out.coloured()) {
     ToOutput to(out);
     return put_record(reading, to);
   }
-  // Built of short pieces, then written at once.
-  record_.clear();
-  if (append_record_start(reading, record_)) {
-    record_.append(out.in_script(reading.word));
-    append_record_end(reading, record_);
+  if (reading.warning || reading.kind < KindNoun || reading.kind > NotFound) {
+    if (append_record_start(reading, records_)) {
+      records_.append(out.in_script(reading.word));
+      append_record_end(reading, records_);
+    }
+    return;
   }
-  out.text(record_.view());
+  // Most records: a line feed, the label, the word, ": " and the English,
+  // laid out in room taken once.
+  const std::string_view word = out.in_script(reading.word);
+  const std::string_view label = kind_row(reading.kind).label;
+  const bool not_found = reading.kind == NotFound;
+  const std::size_t size = 1 + label.size() + word.size() + 2 + reading.english.size() + (not_found ? 1 : 0);
+  char* at = records_.room(size);
+  *at++ = '\n';
+  at = TextBuffer::put(at, label);
+  at = TextBuffer::put(at, word);
+  *at++ = ':';
+  *at++ = ' ';
+  at = TextBuffer::put(at, reading.english);
+  if (not_found) *at = '\n';
+  records_.advance(size);
+}
+
+void RecordRenderer::readings_end(Output& out) {
+  out.text(records_.view());
+  records_.clear();
 }
 
 void RecordRenderer::end_run(std::uint64_t words, Output& out) {

@@ -20,13 +20,15 @@ class RecordRenderer final : public Renderer {
     RenderNeeds needs;
     needs.words = WordRule::Split;
     needs.detail = WordAnalysis::Detail::Readings;
+    needs.morphemes = false;
     return needs;
   }
   void reading(const Reading& reading, Output& out) override;
+  void readings_end(Output& out) override;
   void end_run(std::uint64_t words, Output& out) override;
 
  private:
-  TextBuffer record_;  // the reading being written
+  TextBuffer records_;  // the word's, written out at its end
 };
 
 }  // namespace dralvex

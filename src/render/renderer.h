@@ -8,7 +8,8 @@
 //   word(analysis)      a word's bytes that depend on its analysis alone
 //   reading(reading)    for a renderer of the readings alone
 //                       (needs().detail is Readings): in place of word(),
-//                       each reading as the analyzer finds it
+//                       each reading as the analyzer finds it, then
+//                       readings_end()
 //   place(word, bytes)  for a renderer that places words (needs().places):
 //                       puts a word's bytes, made by word() now or before
 //                       and kept, where they belong (a sentence, a row)
@@ -53,6 +54,7 @@ struct RenderNeeds {
   bool shows_written = false;  // word()'s bytes depend on the word as written too
   bool places = false;         // word()'s bytes are put in place by place()
   bool marks = true;           // mark() is called for what stands between words
+  bool morphemes = true;       // reading() reads each reading's morphemes
 };
 
 // A word as place() gets it.
@@ -104,6 +106,9 @@ class Renderer {
   // each reading of a word here as the analyzer finds it, in analysis
   // order, and a word without one its NotFound verdict.
   virtual void reading(const Reading& /*reading*/, Output& /*out*/) {}
+  // After the last reading() of a word: a renderer that gathers the word's
+  // readings writes them out here.
+  virtual void readings_end(Output& /*out*/) {}
   virtual void place(const PlacedWord& /*word*/, std::string_view /*bytes*/, Output& /*out*/) {}
   virtual void mark(const Mark& /*mark*/, Output& /*out*/) {}
   // The letters of a word's run past its limit, as written (the word came

@@ -134,7 +134,7 @@ TEST(Lexicon, PrefixEntriesAreThoseWhoseWordBeginsTheTextInOrder) {
   auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
   auto some_word = [&] {
     std::string word;
-    for (std::size_t n = pick(7); n > 0; --n) word += "SopaqQ'"[pick(7)];
+    for (std::size_t n = pick(7); n > 0; --n) word += "SopaqQ'~"[pick(8)];
     return word;
   };
   auto check = [&lexicon](const std::string& text) {
