@@ -428,8 +428,8 @@ void SpellingWalk::step(const Place* first, std::size_t count, char byte, Places
     if (ends == 0) continue;
     const std::uint32_t starts = follows(next.slot, ends) & ~entered;
     entered |= starts;
-    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-      if (starts >> slot & 1) out.push_back(start_of(slot));
+    for (std::uint32_t left = starts; left != 0; left &= left - 1)
+      out.push_back(start_of(static_cast<std::uint8_t>(__builtin_ctz(left))));
   }
 }
 
