@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
-#include <deque>
-#include <unordered_map>
 #include <vector>
 #include <iterator>
 
