@@ -482,7 +482,7 @@ void WordGrammar::finish(const Lexicon* lexicon) {
   // them (the lexicon's wejmaH, not wej with maH).
   for (Entry& e : entries_)
     for (const Entry& other : entries_)
-      if (other.grammar.segments == e.grammar.segments && other.grammar.gloss == e.grammar.gloss)
+      if (&other != &e && other.grammar.segments == e.grammar.segments && other.grammar.gloss == e.grammar.gloss)
         e.grammar.score = std::max(e.grammar.score, other.grammar.score);
   std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     const Entry& x = entries_[a];
