@@ -311,8 +311,13 @@ void WordGrammar::keep(const Reading& reading, bool added) {
   if (texts_used_ == texts_.size()) texts_.emplace_back();
   TextBuffer& text = texts_[texts_used_++];
   text.clear();
-  entries_.push_back({reading.kind, reading.warning, {}, first, reading.morphemes.count, warnings_.size(), 0,
-                      ReadingGrammar{}});
+  // Made in place: an entry is large, its grammar the most of it.
+  Entry& made = entries_.emplace_back();
+  made.kind = reading.kind;
+  made.warning = reading.warning;
+  made.first_morpheme = first;
+  made.morpheme_count = reading.morphemes.count;
+  made.first_warning = warnings_.size();
   if (detail_ != Detail::Readings) {
     keep_grammar(reading, added, first, text);
   } else {
@@ -367,7 +372,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
     pieces_.push_back({label.fixed, label.begin, label.own ? label.end : label.begin});
   }
 
-  g.warnings = check_grammar(reading.kind, MorphemeList{m, count});
+  check_grammar(reading.kind, MorphemeList{m, count}, g.warnings);
   g.agreement = {};
   if (reading.kind == KindVerb && halves[0].prefix == NPOS)
     g.agreement = halves[0].indefinite_label.empty() ? NO_PREFIX_LABEL : halves[0].indefinite_label;
