@@ -143,8 +143,8 @@ Written content_label(const Morpheme& m, std::string_view definition, bool adjec
   std::string_view gloss = definition;
   if (adjective && gloss.substr(0, QUALITY_COPULA.size()) == QUALITY_COPULA) gloss.remove_prefix(QUALITY_COPULA.size());
   for (const StemSense& row : STEM_SENSES)
-    if (m.role == MorphemeRole::Stem && definition.data() == m.gloss.data() && row.word == m.form &&
-        row.category == m.category)
+    if (m.role == MorphemeRole::Stem && row.category == m.category && definition.data() == m.gloss.data() &&
+        row.word == m.form)
       gloss = row.sense;
   if (m.role != MorphemeRole::Stem || m.entry < 0) return leipzig(gloss, w);
   return {labels.get(static_cast<std::size_t>(m.entry), gloss, append_leipzig_element)};
