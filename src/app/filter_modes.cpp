@@ -57,16 +57,20 @@ class OutputBlocks final : public OutputTaker {
     if (referred_.pieces.empty()) {
       console_.write(text_);
     } else {
-      // The text between the pieces referred to, and the pieces, in turn.
-      pieces_.clear();
+      // The text between the pieces referred to, where there is some, and
+      // the pieces, in turn.
+      const std::size_t most = 2 * referred_.pieces.size() + 1;
+      if (pieces_.size() < most) pieces_.resize(most);
+      std::string_view* next = pieces_.data();
+      const std::string_view text = text_;
       std::size_t at = 0;
       for (const ReferredPiece& piece : referred_.pieces) {
-        pieces_.push_back(std::string_view(text_).substr(at, piece.at - at));
-        pieces_.push_back(piece.bytes);
+        if (piece.at != at) *next++ = std::string_view(text.data() + at, piece.at - at);
+        *next++ = piece.bytes;
         at = piece.at;
       }
-      pieces_.push_back(std::string_view(text_).substr(at));
-      console_.write_pieces(pieces_.data(), pieces_.size());
+      if (at != text.size()) *next++ = std::string_view(text.data() + at, text.size() - at);
+      console_.write_pieces(pieces_.data(), static_cast<std::size_t>(next - pieces_.data()));
       referred_.clear();
     }
     text_.clear();

@@ -218,17 +218,16 @@ int write_gathered(int fd, const std::string_view* pieces, std::size_t count) {
   std::size_t next = 0;    // the first piece not written whole
   std::size_t offset = 0;  // of its bytes, those written already
   while (next < count) {
+    // The first piece from where the last write left it, then the others whole.
     std::size_t used = 0;
-    std::size_t bytes = 0;
-    std::size_t end = next;  // past the last piece in `vectors`
+    std::size_t bytes = pieces[next].size() - offset;
+    if (bytes != 0) vectors[used++] = {const_cast<char*>(pieces[next].data() + offset), bytes};
+    std::size_t end = next + 1;  // past the last piece in `vectors`
     for (; end < count && used < MOST; ++end) {
-      const std::size_t skip = end == next ? offset : 0;
-      const std::size_t size = pieces[end].size() - skip;
+      const std::size_t size = pieces[end].size();
       if (size == 0) continue;
-      vectors[used].iov_base = const_cast<char*>(pieces[end].data() + skip);
-      vectors[used].iov_len = size;
+      vectors[used++] = {const_cast<char*>(pieces[end].data()), size};
       bytes += size;
-      ++used;
     }
     if (used == 0) return 0;
     const ssize_t written = ::writev(fd, vectors, static_cast<int>(used));

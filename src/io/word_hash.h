@@ -1,5 +1,6 @@
 // A 32-bit hash of a short text, such as a word, for the open hash tables
-// of words (the cache of finished output, the page's word list). Words are
+// of words (the cache of finished output, the page's word list), and the
+// comparison of two words' bytes that their lookups make. Words are
 // short: they are read 8 bytes at a time, and a tail of 4 to 7 bytes as two
 // 4-byte pieces that overlap, with the length mixed in first. Inline, as it
 // runs for every word of a text.
@@ -44,6 +45,22 @@ inline std::uint32_t word_hash(std::string_view word) {
   }
   h = mix(h ^ (h >> 29));
   return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// Whether the n bytes at a and at b are the same, for the same tables: 8
+// bytes at a time, the last 8 overlapping, and a shorter word as two
+// pieces of 4 or byte by byte, with no call of memcmp.
+inline bool same_word_bytes(const char* a, const char* b, std::size_t n) {
+  using word_hash_detail::load;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (load<std::uint64_t>(a + i) != load<std::uint64_t>(b + i)) return false;
+    return load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+  }
+  if (n >= 4) return load<std::uint32_t>(a) == load<std::uint32_t>(b) && load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 }  // namespace dralvex

@@ -69,8 +69,18 @@ class RenderDriver {
 
   // What the reader of running text hands on.
   void word(std::string_view latin, std::string_view written);
-  void mark(std::string_view latin, std::string_view written) { between(Between::Mark, latin, written); }
-  void other(std::string_view latin, std::string_view written) { between(Between::Other, latin, written); }
+  // With no word waiting, as between() does, inline: a blank or a mark
+  // stands after nearly every word.
+  void mark(std::string_view latin, std::string_view written) {
+    if (waiting_) return between(Between::Mark, latin, written);
+    clause_ended_ = true;
+    if (needs_.marks) renderer_.mark({latin, written, true}, out_);
+  }
+  void other(std::string_view latin, std::string_view written) {
+    if (waiting_ || latin.size() != 1) return between(Between::Other, latin, written);
+    if (latin[0] == '\n') clause_ended_ = true;
+    if (needs_.marks) renderer_.mark({latin, written, false}, out_);
+  }
   void cut(std::string_view written) { between(Between::Cut, written, written); }
 
  private:

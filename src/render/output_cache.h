@@ -65,31 +65,6 @@ inline void set_field(char* entry, std::size_t field, std::uint32_t value) {
   std::memcpy(entry + field * sizeof value, &value, sizeof value);
 }
 
-// Whether the n bytes at a and at b are the same. Words are short: 8 bytes
-// at a time, the last 8 overlapping, and a shorter word as two pieces of 4
-// or byte by byte, with no call of memcmp.
-inline bool same_bytes(const char* a, const char* b, std::size_t n) {
-  const auto load8 = [](const char* at) {
-    std::uint64_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-  };
-  const auto load4 = [](const char* at) {
-    std::uint32_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-  };
-  if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-      if (load8(a + i) != load8(b + i)) return false;
-    return load8(a + n - 8) == load8(b + n - 8);
-  }
-  if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
-  for (std::size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 }  // namespace cache_entry
 
 class OutputCache {
@@ -182,7 +157,7 @@ class OutputCache {
     const std::uint32_t word_field = field_at(entry, 0);
     const std::uint32_t word_size = word_field & ~FOUND_MARK;
     const char* bytes = entry + HEADER_SIZE;
-    if (word_size != word.size() || !same_bytes(bytes, word.data(), word_size)) return false;
+    if (word_size != word.size() || !same_word_bytes(bytes, word.data(), word_size)) return false;
     if (!(word_field & FOUND_MARK)) set_field(entry, 0, word_field | FOUND_MARK);
     const std::uint32_t first_size = field_at(entry, 1);
     found.found = true;

@@ -60,6 +60,7 @@ void PageRenderer::place(const PlacedWord& word, std::string_view element, Outpu
   std::memcpy(&hash, element.data(), sizeof hash);
   element.remove_prefix(sizeof hash);
   page(out).place_word(element, word.bytes_last, out);
+  // Cells wait only for a word seen for the first time, seldom.
   for (auto pending = pending_.begin(); pending != pending_.end(); ++pending) {
     if (pending->latin != word.latin) continue;
     list_.count(word.latin, hash, pending->cells);
@@ -71,9 +72,11 @@ void PageRenderer::place(const PlacedWord& word, std::string_view element, Outpu
 
 void PageRenderer::mark(const Mark& mark, Output& out) {
   // A mark read as written comes as one text twice: nothing to compare.
-  const bool same = mark.written.data() == mark.latin.data() ? mark.written.size() == mark.latin.size()
-                                                             : mark.written == mark.latin;
-  if (!same && has_piqad(mark.written)) {
+  if (mark.written.data() == mark.latin.data() && mark.written.size() == mark.latin.size()) {
+    page(out).between(mark.written);
+    return;
+  }
+  if (mark.written != mark.latin && has_piqad(mark.written)) {
     page(out).between_in_piqad(mark.written, mark.latin);
   } else {
     page(out).between(mark.written);

@@ -136,7 +136,7 @@ std::size_t held_back(std::string_view text) {
 
 }  // namespace
 
-void ReadingPage::between(std::string_view bytes) {
+void ReadingPage::escape_between(std::string_view bytes) {
   // Written at once, all but a character that may go on in the next piece,
   // so a pipe has the text before the program waits for more.
   if (between_.empty() && bytes.size() == 1 && PLAIN_BYTES[static_cast<unsigned char>(bytes[0])]) {

@@ -32,7 +32,15 @@ class ReadingPage {
   void begin_text(std::string_view name);
   // Text between words, as written, in pieces of any size: a character
   // split between two pieces is kept whole.
-  void between(std::string_view bytes);
+  void between(std::string_view bytes) {
+    // The blank between two words, most often: as it is.
+    if (bytes.size() == 1 && bytes[0] == ' ' && between_.empty()) {
+      out_ += ' ';
+      after_cr_ = false;
+      return;
+    }
+    escape_between(bytes);
+  }
   // Text between words written in pIqaD, with its Latin letters for the
   // switch that shows the text in those.
   void between_in_piqad(std::string_view written, std::string_view latin);
@@ -45,6 +53,7 @@ class ReadingPage {
   void end();
 
  private:
+  void escape_between(std::string_view bytes);
   // Escapes the bytes between words gathered so far; with `all` false,
   // those of a character that may go on in the next piece stay.
   void write_between(bool all);

@@ -54,6 +54,7 @@ struct RenderNeeds {
   bool shows_written = false;  // word()'s bytes depend on the word as written too
   bool places = false;         // word()'s bytes are put in place by place()
   bool marks = true;           // mark() is called for what stands between words
+  bool morphemes = true;       // reading() reads each reading's morphemes
 };
 
 // A word as place() gets it.

@@ -19,41 +19,24 @@ void append_number(std::string& out, std::uint64_t value) { out += std::to_strin
 
 }  // namespace
 
-std::size_t WordList::find(std::string_view latin, std::uint32_t hash) const {
-  if (slots_.empty()) return words_.size();
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
-    const std::size_t word = slots_[i] - 1;
-    if (this->latin(words_[word]) == latin) return word;
-  }
-  return words_.size();
-}
-
 void WordList::index(std::size_t word, std::uint32_t hash) {
-  const auto put = [this](std::size_t w, std::uint32_t h) {
+  const auto put = [this](std::uint64_t slot) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = h & mask;
+    std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
     while (slots_[i] != 0) i = (i + 1) & mask;
-    slots_[i] = static_cast<std::uint32_t>(w + 1);
+    slots_[i] = slot;
   };
   if (2 * (word + 1) > slots_.size()) {
-    slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
-    for (std::size_t w = 0; w < word; ++w) put(w, word_hash(latin(words_[w])));
+    std::vector<std::uint64_t> old(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
+    old.swap(slots_);
+    for (const std::uint64_t slot : old)
+      if (slot != 0) put(slot);
   }
-  put(word, hash);
+  put(std::uint64_t{hash} << 32 | (word + 1));
 }
 
 bool WordList::needs_cells(std::string_view latin, std::uint32_t hash) const {
   return !full_ && find(latin, hash) == words_.size();
-}
-
-void WordList::count(std::string_view latin, std::uint32_t hash, std::string_view cells) {
-  const std::size_t found = find(latin, hash);
-  if (found != words_.size()) {
-    ++words_[found].count;
-    return;
-  }
-  add(latin, hash, cells);
 }
 
 void WordList::add(std::string_view latin, std::uint32_t hash, std::string_view cells) {

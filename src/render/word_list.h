@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/word_hash.h"
 #include "render/output.h"
 
 namespace dralvex {
@@ -28,7 +29,15 @@ class WordList {
   bool needs_cells(std::string_view latin, std::uint32_t hash) const;
   // An occurrence of `latin`; `cells` (the row's cells but the count) make
   // its row when it is new (none: it is not listed).
-  void count(std::string_view latin, std::uint32_t hash, std::string_view cells);
+  // Inline, as it runs for every word of a page's text.
+  void count(std::string_view latin, std::uint32_t hash, std::string_view cells) {
+    const std::size_t found = find(latin, hash);
+    if (found != words_.size()) {
+      ++words_[found].count;
+      return;
+    }
+    add(latin, hash, cells);
+  }
 
   // Appends the list's section to `out`: a table whose rows carry their
   // place in the text's order, the alphabet's and their count, for the
@@ -53,7 +62,19 @@ class WordList {
   std::size_t bytes_ = 0;
   bool full_ = false;
   // The place in words_ of `latin`, or words_.size() if it is not listed.
-  std::size_t find(std::string_view latin, std::uint32_t hash) const;
+  std::size_t find(std::string_view latin, std::uint32_t hash) const {
+    if (slots_.empty()) return words_.size();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
+      const std::uint64_t slot = slots_[i];
+      if (static_cast<std::uint32_t>(slot >> 32) != hash) continue;
+      const std::size_t word = static_cast<std::uint32_t>(slot) - 1;
+      const Listed& listed = words_[word];
+      if (listed.latin_size == latin.size() && same_word_bytes(texts_.data() + listed.at, latin.data(), latin.size()))
+        return word;
+    }
+    return words_.size();
+  }
   void index(std::size_t word, std::uint32_t hash);
   // A word not listed yet, with its cells.
   void add(std::string_view latin, std::uint32_t hash, std::string_view cells);
@@ -63,9 +84,9 @@ class WordList {
   // at the first word: its pages are touched only as words come, and
   // neither it nor the entries hold the overhead of a string each.
   std::string texts_;
-  // An open hash table of words_: 1 + a word's place, 0 for an empty slot;
-  // at most half full.
-  std::vector<std::uint32_t> slots_;
+  // An open hash table of words_: a word's hash in the high half and 1 +
+  // its place in the low half, 0 for an empty slot; at most half full.
+  std::vector<std::uint64_t> slots_;
 };
 
 }  // namespace dralvex

@@ -13,6 +13,9 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "text/read_characters.h"
 
@@ -32,6 +35,28 @@ constexpr std::array<RunningByte, 256> running_bytes() {
   return table;
 }
 inline constexpr std::array<RunningByte, 256> RUNNING_BYTES = running_bytes();
+
+// The end of the run of letters (RunningByte::Letter) from `at`: sixteen
+// bytes at a time where the machine tests them at once, the rest one by one.
+inline const char* letters_end(const char* at, const char* end) {
+#ifdef __SSE2__
+  const __m128i case_bit = _mm_set1_epi8(0x20);
+  const __m128i before_a = _mm_set1_epi8('a' - 1);
+  const __m128i after_z = _mm_set1_epi8('z' + 1);
+  const __m128i apostrophe = _mm_set1_epi8('\'');
+  while (end - at >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // A-Z as a-z; the comparisons are signed, so no byte from 0x80 on is a letter.
+    const __m128i lower = _mm_or_si128(bytes, case_bit);
+    const __m128i az = _mm_and_si128(_mm_cmpgt_epi8(lower, before_a), _mm_cmpgt_epi8(after_z, lower));
+    const auto letters = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(az, _mm_cmpeq_epi8(bytes, apostrophe))));
+    if (letters != 0xFFFF) return at + __builtin_ctz(~letters);
+    at += 16;
+  }
+#endif
+  while (at != end && RUNNING_BYTES[static_cast<unsigned char>(*at)] == RunningByte::Letter) ++at;
+  return at;
+}
 
 // A text given in pieces is cut into the calls of a reader, which has
 //   void word(std::string_view latin, std::string_view written);
@@ -55,8 +80,7 @@ class RunningText {
     while (at != end) {
       // Most bytes are letters: take each run of them at once.
       if (pending_size_ == 0 && is_letter(*at)) {
-        const char* run = at;
-        while (run != end && is_letter(*run)) ++run;
+        const char* run = letters_end(at, end);
         const std::string_view letters(at, static_cast<std::size_t>(run - at));
         at = run;
         if (run != end && ends_word(*run) && word_.empty() && !cut_ && letters.size() <= MAX_WORD_BYTES) {

@@ -89,5 +89,21 @@ TEST(RunningText, TheLettersOfALongRunPastItsWordFollowIt) {
       EXPECT_EQ(cut(c.text, piece), c.calls) << c.name << " in pieces of " << piece;
 }
 
+// A run of letters ends at the first byte that is none, whatever that byte
+// is and wherever it stands among the bytes read at once.
+TEST(RunningText, ARunOfLettersEndsAtTheFirstByteThatIsNone) {
+  const std::string letters = "azAZ'qQ'tlhIngan'a'";
+  for (int c = 0; c < 256; ++c) {
+    const bool letter = RUNNING_BYTES[static_cast<std::size_t>(c)] == RunningByte::Letter;
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+      std::string text = letters;
+      text[at] = static_cast<char>(c);
+      const std::size_t expected = letter ? text.size() : at;
+      EXPECT_EQ(static_cast<std::size_t>(letters_end(text.data(), text.data() + text.size()) - text.data()), expected)
+          << "byte " << c << " at " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dralvex
