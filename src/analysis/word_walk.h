@@ -48,7 +48,7 @@ struct WordWalk {
     if (!morphemes) {
       found = true;
       english.clear();
-      places.append_english(kind, stem, second, english);
+      if (sink.reads_english()) places.append_english(kind, stem, second, english);
       sink.take(Reading{kind, word, english.view(), warning, {}});
       return;
     }
@@ -64,7 +64,7 @@ struct WordWalk {
     found = true;
     const MorphemeList list{pieces.data(), pieces.size()};
     english.clear();
-    render_english(kind, word, list, english);
+    if (sink.reads_english()) render_english(kind, word, list, english);
     sink.take(Reading{kind, word, english.view(), warning, list});
   }
 
