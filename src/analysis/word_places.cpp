@@ -66,22 +66,40 @@ struct HalfGlosses {
   std::size_t noun_count = 0;
 };
 
-void put_backwards(const SuffixEntry* const* rows, std::size_t count, TextBuffer& out) {
-  while (count > 0) out.append(rows[--count]->gloss);
-}
+// Writes texts into room taken before.
+struct Writer {
+  char* at;
+  void put(std::string_view text) { at = TextBuffer::put(at, text); }
+  void blank() { *at++ = ' '; }
+  void backwards(const SuffixEntry* const* rows, std::size_t count) {
+    while (count > 0) put(rows[--count]->gloss);
+  }
+};
+
+// The most bytes the fixed texts of one English take: blanks, " (to be)"
+// or " |  ".
+constexpr std::size_t FIXED_TEXT_BYTES = 16;
 
 }  // namespace
 
 void WordPlaces::append_english(std::int32_t kind, const StemPlaces& stem, const StemPlaces* second,
                                 TextBuffer& english) const {
-  // The suffix rows of a half; false when it has more than a fixed array
-  // holds, for which the pieces are rendered instead.
-  auto read = [this](const StemPlaces& half, HalfGlosses& out) {
+  std::size_t bytes = FIXED_TEXT_BYTES;
+  // The suffix rows of a half, their glosses counted in `bytes`; false when
+  // it has more than a fixed array holds, for which the pieces are
+  // rendered instead.
+  auto read = [this, &bytes](const StemPlaces& half, HalfGlosses& out) {
+    bytes += (*lexicon_)[half.entry].gloss.size();
+    if (half.prefix) bytes += half.prefix->subject_gloss.size() + half.prefix->object_gloss.size();
     std::size_t at = half.stem_at + (*lexicon_)[half.entry].word.size();
-    for (; at < half.verbs_end; at += out.verbs[out.verb_count++]->suffix.size())
+    for (; at < half.verbs_end; at += out.verbs[out.verb_count++]->suffix.size()) {
       if (out.verb_count == HalfGlosses::MOST || !(out.verbs[out.verb_count] = row(at, true))) return false;
-    for (; at < half.nouns_end; at += out.nouns[out.noun_count++]->suffix.size())
+      bytes += out.verbs[out.verb_count]->gloss.size();
+    }
+    for (; at < half.nouns_end; at += out.nouns[out.noun_count++]->suffix.size()) {
       if (out.noun_count == HalfGlosses::MOST || !(out.nouns[out.noun_count] = row(at, false))) return false;
+      bytes += out.nouns[out.noun_count]->gloss.size();
+    }
     return true;
   };
   HalfGlosses first;
@@ -95,68 +113,71 @@ void WordPlaces::append_english(std::int32_t kind, const StemPlaces& stem, const
   const std::string_view gloss = (*lexicon_)[stem.entry].gloss;
   const std::string_view subject = stem.prefix ? stem.prefix->subject_gloss : std::string_view();
   const std::string_view object = stem.prefix ? stem.prefix->object_gloss : std::string_view();
+  char* const start = english.room(bytes);
+  Writer out{start};
   switch (kind) {
     case KindNoun:
-      put_backwards(first.nouns, first.noun_count, english);
-      english.push_back(' ');
-      english.append(gloss);
+      out.backwards(first.nouns, first.noun_count);
+      out.blank();
+      out.put(gloss);
       break;
     case KindVerb:
-      english.append(subject);
-      english.push_back(' ');
-      put_backwards(first.verbs, first.verb_count, english);
-      english.push_back(' ');
-      english.append(gloss);
-      english.push_back(' ');
-      english.append(object);
+      out.put(subject);
+      out.blank();
+      out.backwards(first.verbs, first.verb_count);
+      out.blank();
+      out.put(gloss);
+      out.blank();
+      out.put(object);
       break;
     case KindPronoun:
       if (first.verb_count > 0) {
-        put_backwards(first.verbs, first.verb_count, english);
-        english.push_back(' ');
-        english.append(gloss);
-        english.append(" (to be)");
+        out.backwards(first.verbs, first.verb_count);
+        out.blank();
+        out.put(gloss);
+        out.put(" (to be)");
       } else if (first.noun_count > 0) {
-        put_backwards(first.nouns, first.noun_count, english);
-        english.push_back(' ');
-        english.append(gloss);
+        out.backwards(first.nouns, first.noun_count);
+        out.blank();
+        out.put(gloss);
       } else {
-        english.append(gloss);
+        out.put(gloss);
       }
       break;
     case KindAdverb:
     case KindConjunction:
     case KindExclamation:
     case KindQuestionWord:
-      english.append(gloss);
+      out.put(gloss);
       break;
     case Compound: {
-      put_backwards(first.nouns, first.noun_count, english);
-      put_backwards(first.verbs, first.verb_count, english);
-      english.append(gloss);
-      english.append(" |  ");
+      out.backwards(first.nouns, first.noun_count);
+      out.backwards(first.verbs, first.verb_count);
+      out.put(gloss);
+      out.put(" |  ");
       const StemPlaces& half = *second;
-      if (half.prefix) english.append(half.prefix->subject_gloss);
-      put_backwards(last.verbs, last.verb_count, english);
-      if (!half.prefix) put_backwards(last.nouns, last.noun_count, english);
-      english.append((*lexicon_)[half.entry].gloss);
-      if (half.prefix) english.append(half.prefix->object_gloss);
+      if (half.prefix) out.put(half.prefix->subject_gloss);
+      out.backwards(last.verbs, last.verb_count);
+      if (!half.prefix) out.backwards(last.nouns, last.noun_count);
+      out.put((*lexicon_)[half.entry].gloss);
+      if (half.prefix) out.put(half.prefix->object_gloss);
       break;
     }
     case NominalizedVerb:
-      put_backwards(first.nouns, first.noun_count, english);
-      english.push_back(' ');
-      english.append(subject);
-      english.push_back(' ');
-      put_backwards(first.verbs, first.verb_count, english);
-      english.push_back(' ');
-      english.append(gloss);
-      english.push_back(' ');
-      english.append(object);
+      out.backwards(first.nouns, first.noun_count);
+      out.blank();
+      out.put(subject);
+      out.blank();
+      out.backwards(first.verbs, first.verb_count);
+      out.blank();
+      out.put(gloss);
+      out.blank();
+      out.put(object);
       break;
     default:
       break;
   }
+  english.advance(static_cast<std::size_t>(out.at - start));
 }
 
 WordPlaces::Halves WordPlaces::halves(std::size_t at) const {
