@@ -94,7 +94,7 @@ class CopyingSink : public ReadingSink {
 
 void Analyzer::analyze(std::string_view word, ReadingSink& sink) {
   places_.start(word, lexicon_);
-  WordWalk w{lexicon_, walk_, word, places_, pieces_, english_, sink};
+  WordWalk w{lexicon_, walk_, word, places_, pieces_, english_, sink, sink.wants_morphemes()};
   const PrefixEntry* prefix = places_.prefix(0);
   // Entries that are neither a prefix of the word nor of its letters behind
   // the prefix give no reading; the indexed walk skips them.

@@ -29,7 +29,8 @@ class Analyzer {
   // lines: for each lexicon entry in table order, its readings as a stem at
   // the start of the word, then behind the word's verb prefix. A word with
   // no reading gets one NotFound reading. The readings' texts are valid only
-  // during each take().
+  // during each take(). A sink that wants no morphemes gets readings
+  // without them.
   void analyze(std::string_view word, ReadingSink& sink);
 
   // The same readings, copied.

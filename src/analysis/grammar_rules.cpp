@@ -123,9 +123,9 @@ Severity GrammarWarnings::severity() const {
   return worst;
 }
 
-GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes) {
-  GrammarWarnings warnings;
-  if (kind == NotFound || kind == KindNumber) return warnings;
+void check_grammar(std::int32_t kind, MorphemeList morphemes, GrammarWarnings& warnings) {
+  warnings.count = 0;
+  if (kind == NotFound || kind == KindNumber) return;
   Collector out(warnings);
   Half halves[2];
   const std::size_t n = split(morphemes.first, morphemes.count, halves);
@@ -133,7 +133,6 @@ GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes) {
     check_types(morphemes.first, halves[i], out);
     if (halves[i].stem && halves[i].stem->category == Verb) check_verb(morphemes.first, halves[i], out);
   }
-  return warnings;
 }
 
 }  // namespace dralvex

@@ -94,8 +94,8 @@ struct GrammarWarnings {
 };
 
 // The rules a reading of `kind` made of `morphemes` breaks, in the order of
-// the list above.
-GrammarWarnings check_grammar(std::int32_t kind, MorphemeList morphemes);
+// the list above, in `warnings` (what it held before is dropped).
+void check_grammar(std::int32_t kind, MorphemeList morphemes, GrammarWarnings& warnings);
 
 }  // namespace dralvex
 

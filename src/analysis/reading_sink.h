@@ -80,6 +80,13 @@ class ReadingSink {
   virtual ~ReadingSink() = default;
   // Receives the readings one by one, in the order of their lines.
   virtual void take(const Reading& reading) = 0;
+  // Whether take() looks at a reading's English. The analyzer renders none
+  // for a sink that does not, and hands it readings whose english is empty.
+  virtual bool reads_english() const { return true; }
+  // Whether the readings it takes must carry their morphemes; a sink that
+  // reads only their kind, word, English and warning may get none (an
+  // empty list), which spares building them.
+  virtual bool wants_morphemes() const { return true; }
 };
 
 // A reading copied out, so it can be looked at after its word is gone.

@@ -117,7 +117,7 @@ static_assert(entering_leads_on(), "a slot entered with no byte read must lead o
 }  // namespace
 
 SpellingWalk::SpellingWalk(const Lexicon& lexicon)
-    : lexicon_(lexicon), roots_(SLOT_COUNT, 0), tail_roots_(SLOT_COUNT, 0) {
+    : lexicon_(lexicon), roots_(SLOT_COUNT, 0), tail_roots_(SLOT_COUNT, 0), pair_rows_(SOURCE_COUNT * PAIR_ROWS) {
   // The texts of each table, and what a piece spelt so finishes.
   std::array<std::vector<TrieWord>, SOURCE_COUNT> tables;
   for (const PrefixEntry& row : VERB_PREFIXES) tables[FromPrefixes].push_back({row.prefix, ENDS_AFFIX});
@@ -131,6 +131,7 @@ SpellingWalk::SpellingWalk(const Lexicon& lexicon)
     if (source == FromLexicon || source == FromNothing) continue;
     const std::uint32_t root = add_trie(tables[source]);
     const std::uint32_t tail_root = add_reversed_trie(tables[source]);
+    add_pair_rows(source, root);
     for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
       if (SLOT_SOURCES[slot] == source) {
         roots_[slot] = root;
@@ -234,29 +235,88 @@ void SpellingWalk::add_children(std::uint32_t node, TrieWord* words, TrieWord* o
   scratch.starts.resize(groups);
 }
 
+void SpellingWalk::add_pair_rows(std::size_t source, std::uint32_t root) {
+  ByteSet* rows = &pair_rows_[source * PAIR_ROWS];
+  std::fill(rows, rows + PAIR_ROWS, ByteSet{});
+  auto add = [](ByteSet& row, char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    row[b / 64] |= std::uint64_t{1} << (b % 64);
+  };
+  const Node& top = nodes_[root];
+  for (std::uint32_t child = top.first_child; child < top.first_child + top.child_count; ++child) {
+    const Node& node = nodes_[child];
+    const char first = first_bytes_[child];
+    if (node.label_size > 1) {
+      add(rows[static_cast<unsigned char>(labels_[node.label + 1])], first);
+      continue;
+    }
+    for (std::uint32_t next = node.first_child; next < node.first_child + node.child_count; ++next)
+      add(rows[static_cast<unsigned char>(first_bytes_[next])], first);
+    // A piece of that one byte may be followed by anything, or end the text.
+    if (node.ends != 0)
+      for (std::size_t row = 0; row < PAIR_ROWS; ++row) add(rows[row], first);
+  }
+}
+
+void SpellingWalk::copy_index(std::uint32_t node, std::uint32_t from, IndexCopy& copy) {
+  nodes_[node].ends = lexicon_.index_ending(from);
+  if (nodes_[node].ends != 0) {
+    const std::size_t at = copy.reversed_texts.size();
+    copy.reversed_texts.append(copy.path.rbegin(), copy.path.rend());
+    copy.reversed.push_back({std::string_view(copy.reversed_texts).substr(at), nodes_[node].ends});
+  }
+  const std::size_t children = copy.children.size();
+  lexicon_.each_index_child(from, [&](std::uint32_t child) { copy.children.push_back(child); });
+  const std::size_t child_count = copy.children.size() - children;
+  const auto first = static_cast<std::uint32_t>(nodes_.size());
+  nodes_[node].first_child = first;
+  nodes_[node].child_count = static_cast<std::uint32_t>(child_count);
+  nodes_.resize(nodes_.size() + child_count);
+  first_bytes_.resize(nodes_.size());
+  if (child_count > FEW_CHILDREN) {
+    nodes_[node].block = static_cast<std::uint32_t>(child_by_byte_.size());
+    child_by_byte_.resize(child_by_byte_.size() + 256, 0);
+  }
+  for (std::size_t g = 0; g < child_count; ++g) {
+    const std::uint32_t child = copy.children[children + g];
+    const std::string_view label = lexicon_.index_label(child);
+    Node& made = nodes_[first + g];
+    made.label = static_cast<std::uint32_t>(labels_.size());
+    made.label_size = static_cast<std::uint32_t>(label.size());
+    labels_.append(label);
+    first_bytes_[first + g] = label[0];
+    if (nodes_[node].block != NO_BLOCK)
+      child_by_byte_[nodes_[node].block + static_cast<unsigned char>(label[0])] = static_cast<std::uint16_t>(g + 1);
+    copy.path.append(label);
+    copy_index(first + static_cast<std::uint32_t>(g), child, copy);
+    copy.path.resize(copy.path.size() - label.size());
+  }
+  copy.children.resize(children);
+}
+
 void SpellingWalk::prepare() {
   nodes_.resize(affix_nodes_);
   first_bytes_.resize(affix_nodes_);
   labels_.resize(affix_label_bytes_);
   child_by_byte_.resize(affix_blocks_);
-  // Each word with the categories of the entries spelt so, as the
-  // lexicon's index tells them.
-  std::vector<TrieWord> words;
-  words.reserve(static_cast<std::size_t>(lexicon_.size()));
+  // The lexicon's trie is a copy of its index, which also gives each word
+  // spelt backwards with the categories of the entries spelt so.
   std::size_t bytes = 0;
-  for (int i = 0; i < lexicon_.size(); ++i) {
-    const std::string_view word = lexicon_[i].word;
-    Lexicon::IndexPlace place;
-    for (const char byte : word) lexicon_.step(place, byte);
-    words.push_back({word, lexicon_.categories_ending_at(place)});
-    bytes += word.size();
-  }
+  for (int i = 0; i < lexicon_.size(); ++i) bytes += lexicon_[i].word.size();
   // A trie of n words has at most 2n nodes and holds at most their bytes.
-  nodes_.reserve(affix_nodes_ + 4 * words.size() + 2);
+  const auto words = static_cast<std::size_t>(lexicon_.size());
+  nodes_.reserve(affix_nodes_ + 4 * words + 2);
   first_bytes_.reserve(nodes_.capacity());
   labels_.reserve(affix_label_bytes_ + 2 * bytes);
-  const std::uint32_t tail_stems = add_reversed_trie(words);
-  const std::uint32_t stems = add_trie(std::move(words));
+  IndexCopy copy;
+  copy.reversed_texts.reserve(bytes);  // the views of copy.reversed stay valid
+  copy.reversed.reserve(words);
+  const auto stems = static_cast<std::uint32_t>(nodes_.size());
+  nodes_.emplace_back();
+  first_bytes_.push_back(0);
+  copy_index(stems, 0, copy);
+  const std::uint32_t tail_stems = add_trie(std::move(copy.reversed));
+  add_pair_rows(FromLexicon, stems);
   for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot)
     if (SLOT_SOURCES[slot] == FromLexicon) {
       roots_[slot] = stems;
@@ -280,6 +340,10 @@ void SpellingWalk::prepare() {
     if (word_starts_ >> slot & 1) start_.push_back(start_of(slot));
   row_enters_.assign(std::size(FOLLOWS), 0);
   for (std::size_t i = 0; i < std::size(FOLLOWS); ++i) row_enters_[i] = enters_[FOLLOWS[i].next];
+  follows_by_bit_.assign(SLOT_COUNT * WHAT_BITS, 0);
+  for (std::size_t i = 0; i < std::size(FOLLOWS); ++i)
+    for (std::size_t bit = 0; bit < WHAT_BITS; ++bit)
+      if (FOLLOWS[i].when >> bit & 1) follows_by_bit_[FOLLOWS[i].slot * WHAT_BITS + bit] |= row_enters_[i];
   // Read backwards, a piece of a slot entered by a row is preceded by a
   // piece of the row's slot that finished as the row asks.
   before_.assign(SLOT_COUNT * SLOT_COUNT, 0);
@@ -293,13 +357,28 @@ void SpellingWalk::prepare() {
   started.fill(SIZE_MAX);
   for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
     add_tail_start(slot, before_[End * SLOT_COUNT + slot], started, tail_end_);
+  // By slot, the same for the pieces before one of it, one start a source.
+  preceding_.clear();
+  preceding_begin_.assign(1, 0);
+  std::vector<TailPlace> starts;
+  for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot) {
+    starts.clear();
+    started.fill(SIZE_MAX);
+    for (std::uint8_t before = 0; before < SLOT_COUNT; ++before)
+      add_tail_start(before, before_[slot * SLOT_COUNT + before], started, starts);
+    for (const TailPlace& start : starts) {
+      const auto source = static_cast<std::uint8_t>(SLOT_SOURCES[__builtin_ctz(start.slots)]);
+      preceding_.push_back({source, start});
+    }
+    preceding_begin_.push_back(preceding_.size());
+  }
   prepared_for_ = lexicon_.size();
 }
 
 std::uint32_t SpellingWalk::follows(std::uint8_t slot, std::uint16_t what) const {
   std::uint32_t starts = 0;
-  for (std::size_t i = FOLLOWS_BEGIN[slot]; i < FOLLOWS_BEGIN[slot + 1]; ++i)
-    if (FOLLOWS[i].when & what) starts |= row_enters_[i];
+  for (std::uint32_t bits = what; bits != 0; bits &= bits - 1)
+    starts |= follows_by_bit_[slot * WHAT_BITS + static_cast<std::size_t>(__builtin_ctz(bits))];
   return starts;
 }
 
@@ -349,8 +428,8 @@ void SpellingWalk::step(const Place* first, std::size_t count, char byte, Places
     if (ends == 0) continue;
     const std::uint32_t starts = follows(next.slot, ends) & ~entered;
     entered |= starts;
-    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-      if (starts >> slot & 1) out.push_back(start_of(slot));
+    for (std::uint32_t left = starts; left != 0; left &= left - 1)
+      out.push_back(start_of(static_cast<std::uint8_t>(__builtin_ctz(left))));
   }
 }
 
@@ -408,10 +487,20 @@ bool SpellingWalk::step_back(char byte) {
     // The whole piece has been read: the word may begin with it, or the
     // piece before it ends here.
     begins = begins || (place.slots & word_starts_) != 0;
-    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-      if (place.slots >> slot & 1)
-        for (std::uint8_t before = 0; before < SLOT_COUNT; ++before)
-          add_tail_start(before, before_[slot * SLOT_COUNT + before], started, more_tail_places_);
+    for (std::uint32_t slots = place.slots; slots != 0; slots &= slots - 1) {
+      const auto slot = static_cast<std::size_t>(__builtin_ctz(slots));
+      for (std::size_t i = preceding_begin_[slot]; i < preceding_begin_[slot + 1]; ++i) {
+        const TailPlace& before = preceding_[i].start;
+        std::size_t& at = started[preceding_[i].source];
+        if (at == SIZE_MAX) {
+          at = more_tail_places_.size();
+          more_tail_places_.push_back(before);
+        } else {
+          more_tail_places_[at].slots |= before.slots;
+          more_tail_places_[at].want |= before.want;
+        }
+      }
+    }
   }
   tail_places_.swap(more_tail_places_);
   return begins;
@@ -428,6 +517,7 @@ bool SpellingWalk::rest_completes(const Place* first, std::size_t count, std::si
 
 SpellingWalk::Pieces::Pieces(const std::string_view* texts, std::size_t count) : texts_(texts, texts + count) {
   for (std::size_t k = 0; k < count && k < 32; ++k) {
+    all_ |= std::uint32_t{1} << k;
     by_first_byte_[static_cast<unsigned char>(texts[k][0])] |= std::uint32_t{1} << k;
     if (texts[k].size() == 1) single_bytes_ |= std::uint32_t{1} << k;
   }
@@ -448,6 +538,7 @@ inline bool SpellingWalk::read_on_from(std::uint8_t slot, std::uint32_t node, st
 
 std::uint32_t SpellingWalk::pieces_completing(const Place* first, std::size_t count, const Pieces& pieces,
                                               std::uint32_t wanted, std::size_t at) {
+  wanted &= pieces.all();
   std::uint32_t found = 0;
   // The pieces of `left` read from the place at `node` and `offset`, whose
   // next byte is their first. A piece of one byte is that byte alone.
@@ -462,6 +553,25 @@ std::uint32_t SpellingWalk::pieces_completing(const Place* first, std::size_t co
   for (const Place* place = first; place != first + count && found != wanted; ++place) {
     if (place->slot == End) continue;
     const Node& node = nodes_[place->node];
+    if (place->node == roots_[place->slot]) {
+      // Of a piece of one byte from the root, only those its row names
+      // can read on.
+      const ByteSet& row = pair_rows_[SLOT_SOURCES[place->slot] * PAIR_ROWS +
+                                      (at == rest_.size() ? END_ROW : static_cast<unsigned char>(rest_[at]))];
+      for (std::size_t w = 0; w < row.size(); ++w)
+        for (std::uint64_t bits = row[w]; bits != 0; bits &= bits - 1) {
+          const auto byte = static_cast<char>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+          const std::uint32_t one = pieces.beginning_with(byte) & pieces.single_bytes() & wanted & ~found;
+          if (one != 0 && read_on_from(place->slot, static_cast<std::uint32_t>(child(node, byte)), 1, at)) found |= one;
+        }
+      for (std::uint32_t left = ~pieces.single_bytes() & wanted & ~found; left != 0; left &= left - 1) {
+        const std::string_view piece = pieces[__builtin_ctz(left)];
+        const std::int64_t next = child(node, piece[0]);
+        if (next >= 0 && reads_piece_and_rest({place->slot, static_cast<std::uint32_t>(next), 0}, piece, at))
+          found |= left & -left;
+      }
+      continue;
+    }
     if (place->offset < node.label_size) {
       const std::uint32_t left = pieces.beginning_with(labels_[node.label + place->offset]) & wanted & ~found;
       if (left != 0) try_pieces(place->slot, place->node, place->offset, left);

@@ -55,21 +55,22 @@ class SpellingWalk {
   // end of one, so every byte after it is such a byte too.
   std::size_t tail_start(std::string_view text);
 
-  // Texts to put into a text, at most 32, found by their first byte: bit k
-  // of a mask stands for the k-th.
+  // Texts to put into a text, at most 32 and none empty, found by their
+  // first byte: bit k of a mask stands for the k-th.
   class Pieces {
    public:
     Pieces(const std::string_view* texts, std::size_t count);
     std::string_view operator[](std::size_t k) const { return texts_[k]; }
     // The pieces that begin with `byte`, a mask.
     std::uint32_t beginning_with(char byte) const { return by_first_byte_[static_cast<unsigned char>(byte)]; }
-    // The pieces of one byte, a mask.
+    // The pieces of one byte, a mask, and all of them.
     std::uint32_t single_bytes() const { return single_bytes_; }
+    std::uint32_t all() const { return all_; }
 
    private:
     std::vector<std::string_view> texts_;
     std::array<std::uint32_t, 256> by_first_byte_{};
-    std::uint32_t single_bytes_ = 0;
+    std::uint32_t single_bytes_ = 0, all_ = 0;
   };
 
   // Sets the text that rest_completes() and pieces_completing() read on, which must outlive its
@@ -133,6 +134,18 @@ class SpellingWalk {
   // into the room as large at `other`, and both are left in disorder.
   void add_children(std::uint32_t node, TrieWord* words, TrieWord* other, std::size_t count, std::size_t depth,
                     TrieScratch& scratch);
+  // What copying the lexicon's index works in: the text of the path to the
+  // node being made, the index's children of the nodes above it, a stack,
+  // and the words met, spelt backwards, with their texts.
+  struct IndexCopy {
+    std::string path;
+    std::vector<std::uint32_t> children;
+    std::vector<TrieWord> reversed;
+    std::string reversed_texts;
+  };
+  // Makes the nodes below `node` as copies of those below `from` in the
+  // lexicon's index.
+  void copy_index(std::uint32_t node, std::uint32_t from, IndexCopy& copy);
   // Works out the trie of the lexicon's words and the starts of the slots
   // for the lexicon as it is now.
   void prepare();
@@ -179,6 +192,14 @@ class SpellingWalk {
   // there, with the piece just read whole.
   bool step_back(char byte);
 
+  // Bit b of word b / 64 for byte b.
+  using ByteSet = std::array<std::uint64_t, 4>;
+  // The rows of a source: one by byte and the last for the end of the text.
+  static constexpr std::size_t END_ROW = 256;
+  static constexpr std::size_t PAIR_ROWS = END_ROW + 1;
+  // Works out the rows of `source`, whose trie has the root `root`.
+  void add_pair_rows(std::size_t source, std::uint32_t root);
+
   const Lexicon& lexicon_;
   std::vector<Node> nodes_;  // the tries of the affix tables, then the lexicon's
   std::vector<char> first_bytes_;  // by node: the first byte of its label
@@ -187,15 +208,31 @@ class SpellingWalk {
   // How much of them the affix tables take.
   std::size_t affix_nodes_ = 0, affix_label_bytes_ = 0, affix_blocks_ = 0;
   std::vector<std::uint32_t> roots_, tail_roots_;  // by slot: the roots of its tries, forwards and backwards
+  // By source of pieces and byte of the text, or its end: the first bytes
+  // of the root's children from which a word goes on with that byte, or
+  // that are a piece alone; PAIR_ROWS a source.
+  std::vector<ByteSet> pair_rows_;
   // By slot: the slots entered with it before any byte is read; by row of
   // the follows: the slots the row enters.
   std::vector<std::uint32_t> enters_, row_enters_;
+  // By slot and bit of what a piece finished as: the slots follows() gives
+  // for that bit alone.
+  static constexpr std::size_t WHAT_BITS = 16;
+  std::vector<std::uint32_t> follows_by_bit_;
   std::uint32_t word_starts_ = 0;  // the slots a word may begin with
   Places start_;                   // their starts
   // By slot and then slot: what a piece of the second must finish as to
   // come right before a piece of the first (0: it cannot).
   std::vector<std::uint16_t> before_;
   std::vector<TailPlace> tail_end_;  // the ways of reading a word's end backwards
+  // By slot, [preceding_begin_[slot], preceding_begin_[slot + 1]): the starts
+  // of the pieces that may come right before one of it, with their source.
+  struct Preceding {
+    std::uint8_t source;
+    TailPlace start;
+  };
+  std::vector<Preceding> preceding_;
+  std::vector<std::size_t> preceding_begin_;
   std::vector<TailPlace> tail_places_, more_tail_places_;
   int prepared_for_ = -1;  // the lexicon's size when prepare() ran
   std::string_view rest_;  // set_rest()

@@ -43,13 +43,19 @@ class StemCandidates {
   // The next candidate in increasing index order; false after the last.
   bool next(StemCandidate& candidate) {
     if (plain_) return next_plain(candidate);
-    const bool own_left = own_ != own_end_, behind_left = behind_ != behind_end_;
-    if (!own_left && !behind_left) return false;
-    const bool from_own = own_left && (!behind_left || *own_ <= *behind_);
-    const bool from_behind = behind_left && (!own_left || *behind_ <= *own_);
-    candidate = {from_own ? *own_ : *behind_, from_own, from_behind};
-    if (from_own) ++own_;
-    if (from_behind) ++behind_;
+    if (behind_ == behind_end_) {  // most words: no prefix, or its list read
+      if (own_ == own_end_) return false;
+      candidate = {*own_++, true, false};
+      return true;
+    }
+    if (own_ == own_end_ || *behind_ < *own_) {
+      candidate = {*behind_++, false, true};
+      return true;
+    }
+    const int entry = *own_++;
+    const bool behind = *behind_ == entry;
+    if (behind) ++behind_;
+    candidate = {entry, true, behind};
     return true;
   }
 

@@ -74,6 +74,8 @@ class Suggester {
   class Verdict : public ReadingSink {
    public:
     void take(const Reading& reading) override;
+    bool reads_english() const override { return false; }
+    bool wants_morphemes() const override { return false; }
     void clear() { *this = Verdict(); }
     bool found() const { return clean_ || warned_; }
     // Readings without the ordering warning rank first, and among them a

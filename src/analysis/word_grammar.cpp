@@ -143,8 +143,8 @@ Written content_label(const Morpheme& m, std::string_view definition, bool adjec
   std::string_view gloss = definition;
   if (adjective && gloss.substr(0, QUALITY_COPULA.size()) == QUALITY_COPULA) gloss.remove_prefix(QUALITY_COPULA.size());
   for (const StemSense& row : STEM_SENSES)
-    if (m.role == MorphemeRole::Stem && definition.data() == m.gloss.data() && row.word == m.form &&
-        row.category == m.category)
+    if (m.role == MorphemeRole::Stem && row.category == m.category && definition.data() == m.gloss.data() &&
+        row.word == m.form)
       gloss = row.sense;
   if (m.role != MorphemeRole::Stem || m.entry < 0) return leipzig(gloss, w);
   return {labels.get(static_cast<std::size_t>(m.entry), gloss, append_leipzig_element)};
@@ -311,8 +311,13 @@ void WordGrammar::keep(const Reading& reading, bool added) {
   if (texts_used_ == texts_.size()) texts_.emplace_back();
   TextBuffer& text = texts_[texts_used_++];
   text.clear();
-  entries_.push_back({reading.kind, reading.warning, {}, first, reading.morphemes.count, warnings_.size(), 0,
-                      ReadingGrammar{}});
+  // Made in place: an entry is large, its grammar the most of it.
+  Entry& made = entries_.emplace_back();
+  made.kind = reading.kind;
+  made.warning = reading.warning;
+  made.first_morpheme = first;
+  made.morpheme_count = reading.morphemes.count;
+  made.first_warning = warnings_.size();
   if (detail_ != Detail::Readings) {
     keep_grammar(reading, added, first, text);
   } else {
@@ -367,7 +372,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
     pieces_.push_back({label.fixed, label.begin, label.own ? label.end : label.begin});
   }
 
-  g.warnings = check_grammar(reading.kind, MorphemeList{m, count});
+  check_grammar(reading.kind, MorphemeList{m, count}, g.warnings);
   g.agreement = {};
   if (reading.kind == KindVerb && halves[0].prefix == NPOS)
     g.agreement = halves[0].indefinite_label.empty() ? NO_PREFIX_LABEL : halves[0].indefinite_label;
@@ -482,7 +487,7 @@ void WordGrammar::finish(const Lexicon* lexicon) {
   // them (the lexicon's wejmaH, not wej with maH).
   for (Entry& e : entries_)
     for (const Entry& other : entries_)
-      if (other.grammar.segments == e.grammar.segments && other.grammar.gloss == e.grammar.gloss)
+      if (&other != &e && other.grammar.segments == e.grammar.segments && other.grammar.gloss == e.grammar.gloss)
         e.grammar.score = std::max(e.grammar.score, other.grammar.score);
   std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     const Entry& x = entries_[a];

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "analysis/affix_parsers.h"
-#include "analysis/word_walk.h"
+#include "analysis/english.h"
+
 
 namespace dralvex {
 
@@ -29,24 +29,155 @@ void WordPlaces::grow(std::size_t size) {
 
 void WordPlaces::append(const StemPlaces& stem, std::vector<Morpheme>& pieces) const {
   const LexiconEntry& entry = (*lexicon_)[stem.entry];
+  const char* const word = word_.data();
   if (stem.prefix) {
     const std::size_t length = stem.prefix->prefix.size();
-    pieces.push_back({word_.substr(stem.stem_at - length, length), stem.prefix->subject_gloss,
-                      stem.prefix->object_gloss, MorphemeRole::Prefix, 0, -1, 0});
+    pieces.push_back({{word + stem.stem_at - length, length}, stem.prefix->subject_gloss, stem.prefix->object_gloss,
+                      MorphemeRole::Prefix, 0, -1, 0});
   }
-  pieces.push_back({word_.substr(stem.stem_at, entry.word.size()), entry.gloss, {}, MorphemeRole::Stem, 0, stem.entry,
+  pieces.push_back({{word + stem.stem_at, entry.word.size()}, entry.gloss, {}, MorphemeRole::Stem, 0, stem.entry,
                     entry.category, lexicon_->classes(stem.entry)});
   std::size_t at = stem.stem_at + entry.word.size();
   while (at < stem.verbs_end) {
     const SuffixEntry& taken = *row(at, true);
-    pieces.push_back(suffix_piece(word_, taken, true, at));
+    const MorphemeRole role = taken.type == ROVER                ? MorphemeRole::Rover
+                              : (taken.flags & NOMINALIZER) != 0 ? MorphemeRole::Nominalizer
+                                                                 : MorphemeRole::VerbSuffix;
+    pieces.push_back({{word + at, taken.suffix.size()}, taken.gloss, {}, role, static_cast<std::int8_t>(taken.type), -1, 0});
     at += taken.suffix.size();
   }
   while (at < stem.nouns_end) {
     const SuffixEntry& taken = *row(at, false);
-    pieces.push_back(suffix_piece(word_, taken, false, at));
+    pieces.push_back({{word + at, taken.suffix.size()}, taken.gloss, {}, MorphemeRole::NounSuffix,
+                      static_cast<std::int8_t>(taken.type), -1, 0});
     at += taken.suffix.size();
   }
+}
+
+namespace {
+
+// The glosses of one half's suffixes, in word order, by table.
+struct HalfGlosses {
+  // No word has more suffixes than letters; most have a few.
+  static constexpr std::size_t MOST = 32;
+  const SuffixEntry* verbs[MOST];
+  const SuffixEntry* nouns[MOST];
+  std::size_t verb_count = 0;
+  std::size_t noun_count = 0;
+};
+
+// Writes texts into room taken before.
+struct Writer {
+  char* at;
+  void put(std::string_view text) { at = TextBuffer::put(at, text); }
+  void blank() { *at++ = ' '; }
+  void backwards(const SuffixEntry* const* rows, std::size_t count) {
+    while (count > 0) put(rows[--count]->gloss);
+  }
+};
+
+// The most bytes the fixed texts of one English take: blanks, " (to be)"
+// or " |  ".
+constexpr std::size_t FIXED_TEXT_BYTES = 16;
+
+}  // namespace
+
+void WordPlaces::append_english(std::int32_t kind, const StemPlaces& stem, const StemPlaces* second,
+                                TextBuffer& english) const {
+  std::size_t bytes = FIXED_TEXT_BYTES;
+  // The suffix rows of a half, their glosses counted in `bytes`; false when
+  // it has more than a fixed array holds, for which the pieces are
+  // rendered instead.
+  auto read = [this, &bytes](const StemPlaces& half, HalfGlosses& out) {
+    bytes += (*lexicon_)[half.entry].gloss.size();
+    if (half.prefix) bytes += half.prefix->subject_gloss.size() + half.prefix->object_gloss.size();
+    std::size_t at = half.stem_at + (*lexicon_)[half.entry].word.size();
+    for (; at < half.verbs_end; at += out.verbs[out.verb_count++]->suffix.size()) {
+      if (out.verb_count == HalfGlosses::MOST || !(out.verbs[out.verb_count] = row(at, true))) return false;
+      bytes += out.verbs[out.verb_count]->gloss.size();
+    }
+    for (; at < half.nouns_end; at += out.nouns[out.noun_count++]->suffix.size()) {
+      if (out.noun_count == HalfGlosses::MOST || !(out.nouns[out.noun_count] = row(at, false))) return false;
+      bytes += out.nouns[out.noun_count]->gloss.size();
+    }
+    return true;
+  };
+  HalfGlosses first;
+  HalfGlosses last;
+  if (!read(stem, first) || (second && !read(*second, last))) {
+    std::vector<Morpheme> pieces;
+    append(stem, pieces);
+    if (second) append(*second, pieces);
+    return render_english(kind, word_, {pieces.data(), pieces.size()}, english);
+  }
+  const std::string_view gloss = (*lexicon_)[stem.entry].gloss;
+  const std::string_view subject = stem.prefix ? stem.prefix->subject_gloss : std::string_view();
+  const std::string_view object = stem.prefix ? stem.prefix->object_gloss : std::string_view();
+  char* const start = english.room(bytes);
+  Writer out{start};
+  switch (kind) {
+    case KindNoun:
+      out.backwards(first.nouns, first.noun_count);
+      out.blank();
+      out.put(gloss);
+      break;
+    case KindVerb:
+      out.put(subject);
+      out.blank();
+      out.backwards(first.verbs, first.verb_count);
+      out.blank();
+      out.put(gloss);
+      out.blank();
+      out.put(object);
+      break;
+    case KindPronoun:
+      if (first.verb_count > 0) {
+        out.backwards(first.verbs, first.verb_count);
+        out.blank();
+        out.put(gloss);
+        out.put(" (to be)");
+      } else if (first.noun_count > 0) {
+        out.backwards(first.nouns, first.noun_count);
+        out.blank();
+        out.put(gloss);
+      } else {
+        out.put(gloss);
+      }
+      break;
+    case KindAdverb:
+    case KindConjunction:
+    case KindExclamation:
+    case KindQuestionWord:
+      out.put(gloss);
+      break;
+    case Compound: {
+      out.backwards(first.nouns, first.noun_count);
+      out.backwards(first.verbs, first.verb_count);
+      out.put(gloss);
+      out.put(" |  ");
+      const StemPlaces& half = *second;
+      if (half.prefix) out.put(half.prefix->subject_gloss);
+      out.backwards(last.verbs, last.verb_count);
+      if (!half.prefix) out.backwards(last.nouns, last.noun_count);
+      out.put((*lexicon_)[half.entry].gloss);
+      if (half.prefix) out.put(half.prefix->object_gloss);
+      break;
+    }
+    case NominalizedVerb:
+      out.backwards(first.nouns, first.noun_count);
+      out.blank();
+      out.put(subject);
+      out.blank();
+      out.backwards(first.verbs, first.verb_count);
+      out.blank();
+      out.put(gloss);
+      out.blank();
+      out.put(object);
+      break;
+    default:
+      break;
+  }
+  english.advance(static_cast<std::size_t>(out.at - start));
 }
 
 WordPlaces::Halves WordPlaces::halves(std::size_t at) const {

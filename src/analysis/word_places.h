@@ -16,6 +16,7 @@
 #include "analysis/affix_index.h"
 #include "analysis/affix_tables.h"
 #include "analysis/reading_sink.h"
+#include "io/text_buffer.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -71,6 +72,18 @@ class WordPlaces {
 
   // Appends the pieces of `stem` to `pieces`, in word order.
   void append(const StemPlaces& stem, std::vector<Morpheme>& pieces) const;
+  // Appends the English of the reading of `kind` that `stem` and then, for
+  // a compound, `second` make: the same as render_english of its pieces.
+  // Not for number words, whose English reads their elements.
+  void append_english(std::int32_t kind, const StemPlaces& stem, const StemPlaces* second, TextBuffer& english) const;
+
+  // The suffix row that matches at `at`, of the verb table when `verb`;
+  // null when none does.
+  const SuffixEntry* row(std::size_t at, bool verb) const {
+    const char* letters = letters_.get() + at;
+    const int row = verb ? VERB_SUFFIX_INDEX.first_at(letters) : NOUN_SUFFIX_INDEX.first_at(letters);
+    return row < 0 ? nullptr : (verb ? VERB_SUFFIXES : NOUN_SUFFIXES) + row;
+  }
 
   // The second halves found for the compounds whose remainder begins at
   // `at`, once kept with keep_halves(); empty when none were kept.
@@ -95,13 +108,6 @@ class WordPlaces {
     std::uint32_t count = 0;
   };
 
-  // The suffix row that matches at `at`, of the verb table when `verb`;
-  // null when none does.
-  const SuffixEntry* row(std::size_t at, bool verb) const {
-    const char* letters = letters_.get() + at;
-    const int row = verb ? VERB_SUFFIX_INDEX.first_at(letters) : NOUN_SUFFIX_INDEX.first_at(letters);
-    return row < 0 ? nullptr : (verb ? VERB_SUFFIXES : NOUN_SUFFIXES) + row;
-  }
   SuffixSpan span(std::size_t at, bool verb) const {
     SuffixSpan run;
     int last_type = -1;

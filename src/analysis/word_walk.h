@@ -30,7 +30,8 @@ struct WordWalk {
   std::vector<Morpheme>& pieces;  // in word order; callers cut it back between tries
   TextBuffer& english;
   ReadingSink& sink;
-  bool found = false;  // a reading has been handed on
+  bool morphemes = true;  // the sink wants the readings' morphemes
+  bool found = false;     // a reading has been handed on
 
   // The stems that can begin at `at`, `prefix` being the verb prefix there.
   StemCandidates candidates(std::size_t at, const PrefixEntry* prefix) {
@@ -41,8 +42,16 @@ struct WordWalk {
   }
 
   // Hands on the reading of `kind` that `stem` and then, for a compound,
-  // `second` make.
+  // `second` make: with its pieces, or, for a sink that wants none, with
+  // its English read from the places alone.
   void emit(std::int32_t kind, bool warning, const StemPlaces& stem, const StemPlaces* second = nullptr) {
+    if (!morphemes) {
+      found = true;
+      english.clear();
+      if (sink.reads_english()) places.append_english(kind, stem, second, english);
+      sink.take(Reading{kind, word, english.view(), warning, {}});
+      return;
+    }
     pieces.clear();
     places.append(stem, pieces);
     if (second) places.append(*second, pieces);
@@ -55,7 +64,7 @@ struct WordWalk {
     found = true;
     const MorphemeList list{pieces.data(), pieces.size()};
     english.clear();
-    render_english(kind, word, list, english);
+    if (sink.reads_english()) render_english(kind, word, list, english);
     sink.take(Reading{kind, word, english.view(), warning, list});
   }
 

@@ -110,6 +110,15 @@ class Lexicon {
   // `place`: bit c for category c from 1 to 8, bit 0 for any other number.
   std::uint16_t categories_ending_at(IndexPlace place) const;
 
+  // The index as a tree, for a walk that copies it. Node 0 is the root, the
+  // empty text; a node's label is the text of the edge to it from its
+  // parent, and its ending is categories_ending_at() its end.
+  std::string_view index_label(std::uint32_t node) const { return nodes_[node].label; }
+  std::uint16_t index_ending(std::uint32_t node) const { return nodes_[node].ending; }
+  // Calls visit(child) for each child of `node`, in no set order.
+  template <class Visit>
+  void each_index_child(std::uint32_t node, Visit&& visit) const;
+
  private:
   // A node of the radix tree: the edge from its parent spells `label`, and
   // its list (`count` entries of through_ from `first`) holds, in
@@ -187,6 +196,16 @@ inline bool Lexicon::step(IndexPlace& place, char byte) const {
   if (child < 0) return false;
   place = {static_cast<std::uint32_t>(child), 1};
   return true;
+}
+
+template <class Visit>
+void Lexicon::each_index_child(std::uint32_t node, Visit&& visit) const {
+  if (node == 0) {
+    for (const int child : root_children_)
+      if (child >= 0) visit(static_cast<std::uint32_t>(child));
+    return;
+  }
+  for (const Child& child : nodes_[node].children) visit(static_cast<std::uint32_t>(child.node));
 }
 
 inline std::uint16_t Lexicon::categories_ending_at(IndexPlace place) const {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
-#include <deque>
-#include <unordered_map>
 #include <vector>
 #include <iterator>
 
@@ -518,7 +517,7 @@ ConlluRenderer::~ConlluRenderer() = default;
 void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
   std::string& columns = out.buffer();
   const std::size_t start = columns.size();
-  columns.append(sizeof(FormSize), '\0');
+  for (std::size_t i = 0; i < sizeof(FormSize); ++i) columns.push_back('\0');  // inline, unlike a fill
   out.klingon(analysis.word());
   const auto form_size = static_cast<FormSize>(columns.size() - start - sizeof(FormSize));
   std::memcpy(&columns[start], &form_size, sizeof form_size);

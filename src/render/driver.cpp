@@ -29,12 +29,15 @@ bool ends_clause(std::string_view other) {
 // finds it.
 class ReadingsToRenderer final : public ReadingSink {
  public:
-  ReadingsToRenderer(Renderer& renderer, Output& out) : renderer_(renderer), out_(out) {}
+  ReadingsToRenderer(Renderer& renderer, Output& out, bool morphemes)
+      : renderer_(renderer), out_(out), morphemes_(morphemes) {}
   void take(const Reading& reading) override { renderer_.reading(reading, out_); }
+  bool wants_morphemes() const override { return morphemes_; }
 
  private:
   Renderer& renderer_;
   Output& out_;
+  bool morphemes_;
 };
 
 }  // namespace
@@ -105,7 +108,7 @@ void RenderDriver::analyse(std::string_view latin, std::string_view written) {
 
 void RenderDriver::render(std::string_view latin, std::string_view written, Output& out) {
   if (needs_.detail == WordAnalysis::Detail::Readings) {
-    ReadingsToRenderer to(renderer_, out);
+    ReadingsToRenderer to(renderer_, out, needs_.morphemes);
     analyzer_.analyze(latin, to);
     return renderer_.readings_end(out);
   }

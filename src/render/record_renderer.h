@@ -20,6 +20,7 @@ class RecordRenderer final : public Renderer {
     RenderNeeds needs;
     needs.words = WordRule::Split;
     needs.detail = WordAnalysis::Detail::Readings;
+    needs.morphemes = false;
     return needs;
   }
   void reading(const Reading& reading, Output& out) override;

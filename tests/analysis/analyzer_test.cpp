@@ -182,6 +182,28 @@ TEST_F(AnalyzerTest, SinkAndCopiesAgree) {
   }
 }
 
+// A sink that reads no English gets the same readings with none.
+TEST_F(AnalyzerTest, ASinkWithoutEnglishGetsTheSameReadings) {
+  class WithoutEnglish : public ReadingSink {
+   public:
+    void take(const Reading& reading) override { readings.push_back(copy_of(reading)); }
+    bool reads_english() const override { return false; }
+    std::vector<ReadingCopy> readings;
+  };
+  for (const char* word : {"puchpa'", "paqDaqmeyQaHwI'", "cha'maHvatlhleS", "Qapla'", "xyzzy"}) {
+    SCOPED_TRACE(word);
+    WithoutEnglish sink;
+    analyzer_.analyze(word, sink);
+    std::vector<ReadingCopy> expected = analyzer_.analyze(word);
+    ASSERT_FALSE(expected.empty());
+    for (ReadingCopy& reading : expected) {
+      EXPECT_FALSE(reading.english.empty());
+      reading.english.clear();
+    }
+    EXPECT_EQ(sink.readings, expected);
+  }
+}
+
 TEST(Analyzer, LongTextsAreNotCut) {
   Lexicon lexicon;
   const std::string word(300, 'q');

@@ -1,4 +1,5 @@
-// The indexed lexicon walk must find exactly the readings the plain walk finds.
+// The indexed lexicon walk must find exactly the readings the plain walk
+// finds; a sink that wants no morphemes gets the same readings without them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -67,20 +68,31 @@ std::vector<std::string> generated_words(const Lexicon& lexicon, std::size_t cou
   return words;
 }
 
-TEST(LexiconWalk, IndexedWalkFindsWhatThePlainWalkFinds) {
+// The full lexicon, loaded as a lexicon file.
+void load_full_lexicon(Lexicon& lexicon) {
   testing::TemporaryFolder folder;
   PosixFileSystem fs;
   std::string contents;
   ASSERT_TRUE(read_whole_file(fs, testing::full_lexicon_file(), contents));
   folder.write("zev.lex", contents);
-  Lexicon lexicon;
   ASSERT_TRUE(LexiconFile("zev.lex", "zev.lex").load(lexicon, fs));
   ASSERT_EQ(lexicon.size(), LEXICON_CAPACITY);
+}
 
+// The words of the project's text and 20,000 generated ones.
+std::vector<std::string> test_words(const Lexicon& lexicon) {
   std::vector<std::string> words = text_words();
-  ASSERT_GT(words.size(), 4000u);
+  EXPECT_GT(words.size(), 4000u);
   const std::vector<std::string> generated = generated_words(lexicon, 20000);
   words.insert(words.end(), generated.begin(), generated.end());
+  return words;
+}
+
+TEST(LexiconWalk, IndexedWalkFindsWhatThePlainWalkFinds) {
+  Lexicon lexicon;
+  load_full_lexicon(lexicon);
+  if (HasFatalFailure()) return;
+  const std::vector<std::string> words = test_words(lexicon);
 
   Analyzer plain(lexicon, LexiconWalk::Plain);
   Analyzer indexed(lexicon, LexiconWalk::Indexed);
@@ -98,6 +110,46 @@ TEST(LexiconWalk, IndexedWalkFindsWhatThePlainWalkFinds) {
   EXPECT_EQ(differences, 0u);
   // The comparison means something only if many words have readings.
   EXPECT_GT(readings, words.size() / 3);
+}
+
+// Copies each reading's kind, word, English and warning; wants no morphemes
+// (number words, whose English is read from their elements, keep theirs).
+class ReadingsWithoutPieces : public ReadingSink {
+ public:
+  void take(const Reading& reading) override {
+    if (reading.kind != KindNumber) {
+      EXPECT_EQ(reading.morphemes.count, 0u);
+    }
+    readings.push_back({reading.kind, std::string(reading.word), std::string(reading.english), reading.warning, {}});
+  }
+  bool wants_morphemes() const override { return false; }
+
+  std::vector<ReadingCopy> readings;
+};
+
+TEST(LexiconWalk, ReadingsWithoutMorphemesHaveTheSameEnglish) {
+  Lexicon lexicon;
+  load_full_lexicon(lexicon);
+  if (HasFatalFailure()) return;
+  Analyzer analyzer(lexicon);
+  std::size_t differences = 0;
+  std::size_t compounds = 0;
+  for (const std::string& word : test_words(lexicon)) {
+    std::vector<ReadingCopy> expected = analyzer.analyze(word);
+    for (ReadingCopy& r : expected) {
+      r.morphemes.clear();
+      if (r.kind == Compound) ++compounds;
+    }
+    ReadingsWithoutPieces found;
+    analyzer.analyze(word, found);
+    if (found.readings != expected && ++differences <= 5)
+      ADD_FAILURE() << "for " << word << "\nwith morphemes:\n"
+                    << testing::describe(expected) << "without:\n"
+                    << testing::describe(found.readings);
+  }
+  EXPECT_EQ(differences, 0u);
+  // Compounds take the longest way: many of the words must be ones.
+  EXPECT_GT(compounds, 1000u);
 }
 
 }  // namespace

@@ -137,6 +137,49 @@ TEST(SpellingWalk, RejectsOnlyTextsWithoutAReading) {
   EXPECT_GT(with_reading, 500);
 }
 
+// A piece put in through pieces_completing() completes a word exactly when
+// stepping its bytes from the same places and reading the rest does, for
+// the places after every prefix of misspelt words and every cut of the rest.
+TEST(SpellingWalk, PiecesPutInAgreeWithSteppingThem) {
+  Lexicon lexicon;
+  PosixFileSystem fs;
+  LexiconFile(testing::full_lexicon_file(), "full.lex").load(lexicon, fs);
+  SpellingWalk walk(lexicon);
+  const SpellingWalk::Pieces letters(KLINGON_LETTERS, std::size(KLINGON_LETTERS));
+  const std::vector<std::string> words = text_words();
+  std::mt19937 random(11);
+  auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  int completed = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::string text = words[pick(words.size())];
+    text.erase(pick(text.size()), 1);
+    const std::uint32_t wanted = pick(4) == 0 ? static_cast<std::uint32_t>(random()) : ~std::uint32_t{0};
+    SpellingWalk::Places places = walk.start(), next;
+    walk.set_rest(text);
+    for (std::size_t cut = 0; cut <= text.size() && !places.empty(); ++cut) {
+      for (std::size_t at = cut; at <= text.size(); ++at) {
+        std::uint32_t expected = 0;
+        for (std::size_t k = 0; k < std::size(KLINGON_LETTERS); ++k) {
+          SpellingWalk::Places stepped = places;
+          for (const char byte : KLINGON_LETTERS[k]) {
+            walk.step(stepped.data(), stepped.size(), byte, next);
+            stepped.swap(next);
+          }
+          if (walk.rest_completes(stepped.data(), stepped.size(), at)) expected |= std::uint32_t{1} << k;
+        }
+        EXPECT_EQ(walk.pieces_completing(places.data(), places.size(), letters, wanted, at), expected & wanted)
+            << text << " cut at " << cut << ", rest from " << at;
+        if (expected & wanted) ++completed;
+      }
+      if (cut < text.size()) {
+        walk.step(places.data(), places.size(), text[cut], next);
+        places.swap(next);
+      }
+    }
+  }
+  EXPECT_GT(completed, 100);
+}
+
 TEST(SpellingWalk, WalksWordsAppendedToTheLexicon) {
   Lexicon lexicon;
   SpellingWalk walk(lexicon);
