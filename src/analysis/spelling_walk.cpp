@@ -340,6 +340,10 @@ void SpellingWalk::prepare() {
     if (word_starts_ >> slot & 1) start_.push_back(start_of(slot));
   row_enters_.assign(std::size(FOLLOWS), 0);
   for (std::size_t i = 0; i < std::size(FOLLOWS); ++i) row_enters_[i] = enters_[FOLLOWS[i].next];
+  follows_by_bit_.assign(SLOT_COUNT * WHAT_BITS, 0);
+  for (std::size_t i = 0; i < std::size(FOLLOWS); ++i)
+    for (std::size_t bit = 0; bit < WHAT_BITS; ++bit)
+      if (FOLLOWS[i].when >> bit & 1) follows_by_bit_[FOLLOWS[i].slot * WHAT_BITS + bit] |= row_enters_[i];
   // Read backwards, a piece of a slot entered by a row is preceded by a
   // piece of the row's slot that finished as the row asks.
   before_.assign(SLOT_COUNT * SLOT_COUNT, 0);
@@ -373,8 +377,8 @@ void SpellingWalk::prepare() {
 
 std::uint32_t SpellingWalk::follows(std::uint8_t slot, std::uint16_t what) const {
   std::uint32_t starts = 0;
-  for (std::size_t i = FOLLOWS_BEGIN[slot]; i < FOLLOWS_BEGIN[slot + 1]; ++i)
-    if (FOLLOWS[i].when & what) starts |= row_enters_[i];
+  for (std::uint32_t bits = what; bits != 0; bits &= bits - 1)
+    starts |= follows_by_bit_[slot * WHAT_BITS + static_cast<std::size_t>(__builtin_ctz(bits))];
   return starts;
 }
 
@@ -424,8 +428,8 @@ void SpellingWalk::step(const Place* first, std::size_t count, char byte, Places
     if (ends == 0) continue;
     const std::uint32_t starts = follows(next.slot, ends) & ~entered;
     entered |= starts;
-    for (std::uint8_t slot = 0; slot < SLOT_COUNT; ++slot)
-      if (starts >> slot & 1) out.push_back(start_of(slot));
+    for (std::uint32_t left = starts; left != 0; left &= left - 1)
+      out.push_back(start_of(static_cast<std::uint8_t>(__builtin_ctz(left))));
   }
 }
 

@@ -215,6 +215,10 @@ class SpellingWalk {
   // By slot: the slots entered with it before any byte is read; by row of
   // the follows: the slots the row enters.
   std::vector<std::uint32_t> enters_, row_enters_;
+  // By slot and bit of what a piece finished as: the slots follows() gives
+  // for that bit alone.
+  static constexpr std::size_t WHAT_BITS = 16;
+  std::vector<std::uint32_t> follows_by_bit_;
   std::uint32_t word_starts_ = 0;  // the slots a word may begin with
   Places start_;                   // their starts
   // By slot and then slot: what a piece of the second must finish as to

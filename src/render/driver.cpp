@@ -61,6 +61,7 @@ RenderDriver::~RenderDriver() {
 
 void RenderDriver::begin_input(std::string_view name) {
   clause_ended_ = true;  // an input begins a clause
+  word_put_last_ = false;
   if (needs_.words == WordRule::RunningText) {
     running_.emplace();
   } else {
@@ -84,6 +85,7 @@ void RenderDriver::end_input() {
     splitter_.reset();
   }
   if (waiting_) write_waiting(Neighbour::Boundary);
+  word_put_last_ = false;
   renderer_.end_input(out_);
 }
 
@@ -203,6 +205,7 @@ void RenderDriver::between(Between kind, std::string_view latin, std::string_vie
 }
 
 void RenderDriver::hand_on(Between kind, std::string_view latin, std::string_view written) {
+  word_put_last_ = false;
   switch (kind) {
     case Between::Mark:
       if (needs_.marks) renderer_.mark({latin, written, true}, out_);
@@ -255,6 +258,7 @@ bool RenderDriver::write_waiting(Neighbour next) {
 }
 
 inline void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting) {
+  word_put_last_ = true;
   if (needs_.places) {
     renderer_.place({latin, written, lasting}, bytes, out_);
   } else if (lasting) {

@@ -74,12 +74,18 @@ class RenderDriver {
   void mark(std::string_view latin, std::string_view written) {
     if (waiting_) return between(Between::Mark, latin, written);
     clause_ended_ = true;
+    word_put_last_ = false;
     if (needs_.marks) renderer_.mark({latin, written, true}, out_);
   }
   void other(std::string_view latin, std::string_view written) {
     if (waiting_ || latin.size() != 1) return between(Between::Other, latin, written);
     if (latin[0] == '\n') clause_ended_ = true;
-    if (needs_.marks) renderer_.mark({latin, written, false}, out_);
+    if (latin[0] == ' ' && word_put_last_ && needs_.blank_after_word_as_is) {
+      out_.text(' ');
+    } else if (needs_.marks) {
+      renderer_.mark({latin, written, false}, out_);
+    }
+    word_put_last_ = false;
   }
   void cut(std::string_view written) { between(Between::Cut, written, written); }
 
@@ -164,6 +170,7 @@ class RenderDriver {
   WordEntry entry_;  // of the word being read
   Neighbour last_alone_ = Neighbour::Boundary;  // of the last word
   bool clause_ended_ = true;                    // since the last word
+  bool word_put_last_ = false;  // the renderer was last handed a word's place
   std::string varied_;  // the waiting word's bytes in its context
   Output varied_out_;
   std::vector<Kept> kept_;

@@ -172,16 +172,6 @@ void ReadingPage::between_in_piqad(std::string_view written, std::string_view la
   after_cr_ = false;
 }
 
-void ReadingPage::place_word(std::string_view element, bool lasts, Output& out) {
-  if (!between_.empty()) write_between(true);
-  if (lasts) {
-    out.text_in_place(element);
-  } else {
-    out_ += element;
-  }
-  after_cr_ = false;
-}
-
 bool has_piqad(std::string_view text) {
   const char lead[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE)};
   return text.find(std::string_view(lead, 2)) != std::string_view::npos;

@@ -47,7 +47,15 @@ class ReadingPage {
   // A word's element, as append_page_word() made it, after the text before
   // it; into `out`, the output whose text the page is written in, which
   // refers to it where it `lasts` (Output::text_in_place).
-  void place_word(std::string_view element, bool lasts, Output& out);
+  void place_word(std::string_view element, bool lasts, Output& out) {
+    if (!between_.empty()) write_between(true);
+    if (lasts) {
+      out.text_in_place(element);
+    } else {
+      out_ += element;
+    }
+    after_cr_ = false;
+  }
   void end_text();
   // The readings' panel and the script, after the word list.
   void end();

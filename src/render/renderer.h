@@ -55,6 +55,9 @@ struct RenderNeeds {
   bool places = false;         // word()'s bytes are put in place by place()
   bool marks = true;           // mark() is called for what stands between words
   bool morphemes = true;       // reading() reads each reading's morphemes
+  // A blank right after a word's place() is shown as it is, and changes
+  // nothing else of the renderer: the driver writes it in place of mark().
+  bool blank_after_word_as_is = false;
 };
 
 // A word as place() gets it.

@@ -49,11 +49,13 @@ void WordList::add(std::string_view latin, std::uint32_t hash, std::string_view 
   bytes_ += cost;
   if (words_.empty()) {
     words_.reserve(capacity_ / ENTRY_BYTES);
-    texts_.reserve(capacity_);
+    words_text_.reserve(capacity_);
+    cells_text_.reserve(capacity_);
   }
-  words_.push_back({texts_.size(), static_cast<std::uint32_t>(latin.size()), static_cast<std::uint32_t>(cells.size()), 1});
-  texts_ += latin;
-  texts_ += cells;
+  words_.push_back({words_text_.size(), cells_text_.size(), static_cast<std::uint32_t>(latin.size()),
+                    static_cast<std::uint32_t>(cells.size()), 1});
+  words_text_ += latin;
+  cells_text_ += cells;
   index(words_.size() - 1, hash);
 }
 

@@ -47,16 +47,14 @@ class WordList {
   void append_section(Output& out) const;
 
  private:
-  // A listed word: its texts, the word then its cells, in texts_.
+  // A listed word: its text in words_text_, its cells in cells_text_.
   struct Listed {
-    std::size_t at;
+    std::size_t latin_at, cells_at;
     std::uint32_t latin_size, cells_size;
     std::uint64_t count;
   };
-  std::string_view latin(const Listed& word) const { return {texts_.data() + word.at, word.latin_size}; }
-  std::string_view cells(const Listed& word) const {
-    return {texts_.data() + word.at + word.latin_size, word.cells_size};
-  }
+  std::string_view latin(const Listed& word) const { return {words_text_.data() + word.latin_at, word.latin_size}; }
+  std::string_view cells(const Listed& word) const { return {cells_text_.data() + word.cells_at, word.cells_size}; }
 
   std::size_t capacity_;
   std::size_t bytes_ = 0;
@@ -70,7 +68,8 @@ class WordList {
       if (static_cast<std::uint32_t>(slot >> 32) != hash) continue;
       const std::size_t word = static_cast<std::uint32_t>(slot) - 1;
       const Listed& listed = words_[word];
-      if (listed.latin_size == latin.size() && same_word_bytes(texts_.data() + listed.at, latin.data(), latin.size()))
+      if (listed.latin_size == latin.size() &&
+          same_word_bytes(words_text_.data() + listed.latin_at, latin.data(), latin.size()))
         return word;
     }
     return words_.size();
@@ -80,10 +79,13 @@ class WordList {
   void add(std::string_view latin, std::uint32_t hash, std::string_view cells);
 
   std::vector<Listed> words_;  // in the order they came
-  // The texts of all, in one string whose room for the capacity is taken
-  // at the first word: its pages are touched only as words come, and
-  // neither it nor the entries hold the overhead of a string each.
-  std::string texts_;
+  // The texts of all, the words in one string and their cells in another,
+  // whose room for the capacity is taken at the first word: their pages are
+  // touched only as words come, neither they nor the entries hold the
+  // overhead of a string each, and the words a lookup compares lie close
+  // together, apart from the cells, which only the section reads.
+  std::string words_text_;
+  std::string cells_text_;
   // An open hash table of words_: a word's hash in the high half and 1 +
   // its place in the low half, 0 for an empty slot; at most half full.
   std::vector<std::uint64_t> slots_;

@@ -100,6 +100,44 @@ TEST(PageText, TheTextAsWrittenTheReadingsInTheScript) {
   EXPECT_EQ(out.substr(out.size() - 8), "</html>\n");
 }
 
+// The page as the driver would make it if it handed every blank to mark():
+// all but needs() is the page's own.
+class EveryBlankMarked final : public Renderer {
+ public:
+  explicit EveryBlankMarked(Renderer& page) : page_(page) {}
+  RenderNeeds needs() const override {
+    RenderNeeds needs = page_.needs();
+    needs.blank_after_word_as_is = false;
+    return needs;
+  }
+  void begin_input(std::string_view name, Output& out) override { page_.begin_input(name, out); }
+  void word(const WordAnalysis& analysis, Output& out) override { page_.word(analysis, out); }
+  bool shows_suggestions(std::string_view latin) const override { return page_.shows_suggestions(latin); }
+  void place(const PlacedWord& word, std::string_view bytes, Output& out) override { page_.place(word, bytes, out); }
+  void mark(const Mark& mark, Output& out) override { page_.mark(mark, out); }
+  void cut(std::string_view written, Output& out) override { page_.cut(written, out); }
+  void end_input(Output& out) override { page_.end_input(out); }
+  void end_run(std::uint64_t words, Output& out) override { page_.end_run(words, out); }
+
+ private:
+  Renderer& page_;
+};
+
+// The driver writes a blank right after a word itself: the page is the
+// same as where the page is handed the blank, also after bytes it held
+// back, a line end or a mark, in either script and in pieces of any size.
+TEST(PageText, ABlankAfterAWordIsWrittenAsThePageWouldWriteIt) {
+  const std::string text = "Sop\xC3Sop Sop\r Sop\r\n Sop  Sop\xE2\x80 Sop, Sop " + piqad("vISop") +
+                           " xyz\tSop &Sop\xC3";
+  for (const Script script : {Script::Latin, Script::Piqad})
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{5}, std::size_t{1000}}) {
+      PageRenderer page("text"), inner("text");
+      EveryBlankMarked marked(inner);
+      EXPECT_EQ(testing::first_difference(rendered(page, text, script, piece), rendered(marked, text, script, piece)), "")
+          << "pieces of " << piece;
+    }
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
