@@ -92,6 +92,14 @@ class RunningText {
         add_letters(letters, reader);
         continue;
       }
+      // The byte after a word, most often one that stands between tokens,
+      // with no word or character begun: handed on from where it is.
+      if (pending_size_ == 0 && word_.empty() && RUNNING_BYTES[static_cast<unsigned char>(*at)] == RunningByte::Other) {
+        cut_ = false;
+        reader.other(std::string_view(at, 1), std::string_view(at, 1));
+        ++at;
+        continue;
+      }
       take(*at++, reader);
     }
   }
