@@ -25,6 +25,8 @@ void WordPlaces::grow(std::size_t size) {
   places_.resize(size + 1);
   // Room for the word rounded up to whole packs, and two packs of zeros.
   letters_.reset(new char[size + 3 * PACKED_BYTES]);
+  noun_rows_.reset(new std::uint8_t[size + 1]);
+  verb_rows_.reset(new std::uint8_t[size + 1]);
 }
 
 void WordPlaces::append(const StemPlaces& stem, std::vector<Morpheme>& pieces) const {
@@ -39,7 +41,7 @@ void WordPlaces::append(const StemPlaces& stem, std::vector<Morpheme>& pieces) c
                     entry.category, lexicon_->classes(stem.entry)});
   std::size_t at = stem.stem_at + entry.word.size();
   while (at < stem.verbs_end) {
-    const SuffixEntry& taken = *row(at, true);
+    const SuffixEntry& taken = this->taken(at, true);
     const MorphemeRole role = taken.type == ROVER                ? MorphemeRole::Rover
                               : (taken.flags & NOMINALIZER) != 0 ? MorphemeRole::Nominalizer
                                                                  : MorphemeRole::VerbSuffix;
@@ -47,7 +49,7 @@ void WordPlaces::append(const StemPlaces& stem, std::vector<Morpheme>& pieces) c
     at += taken.suffix.size();
   }
   while (at < stem.nouns_end) {
-    const SuffixEntry& taken = *row(at, false);
+    const SuffixEntry& taken = this->taken(at, false);
     pieces.push_back({{word + at, taken.suffix.size()}, taken.gloss, {}, MorphemeRole::NounSuffix,
                       static_cast<std::int8_t>(taken.type), -1, 0});
     at += taken.suffix.size();
@@ -93,11 +95,13 @@ void WordPlaces::append_english(std::int32_t kind, const StemPlaces& stem, const
     if (half.prefix) bytes += half.prefix->subject_gloss.size() + half.prefix->object_gloss.size();
     std::size_t at = half.stem_at + (*lexicon_)[half.entry].word.size();
     for (; at < half.verbs_end; at += out.verbs[out.verb_count++]->suffix.size()) {
-      if (out.verb_count == HalfGlosses::MOST || !(out.verbs[out.verb_count] = row(at, true))) return false;
+      if (out.verb_count == HalfGlosses::MOST) return false;
+      out.verbs[out.verb_count] = &taken(at, true);
       bytes += out.verbs[out.verb_count]->gloss.size();
     }
     for (; at < half.nouns_end; at += out.nouns[out.noun_count++]->suffix.size()) {
-      if (out.noun_count == HalfGlosses::MOST || !(out.nouns[out.noun_count] = row(at, false))) return false;
+      if (out.noun_count == HalfGlosses::MOST) return false;
+      out.nouns[out.noun_count] = &taken(at, false);
       bytes += out.nouns[out.noun_count]->gloss.size();
     }
     return true;

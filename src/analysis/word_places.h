@@ -57,8 +57,8 @@ class WordPlaces {
   // Forgets the word before and reads `word` against `lexicon`.
   void start(std::string_view word, const Lexicon& lexicon);
 
-  SuffixSpan nouns(std::size_t at) const { return span(at, false); }
-  SuffixSpan verbs(std::size_t at) const { return span(at, true); }
+  SuffixSpan nouns(std::size_t at) { return span(at, false); }
+  SuffixSpan verbs(std::size_t at) { return span(at, true); }
   // The verb prefix at `at`, as find_verb_prefix finds it in the letters
   // from there; null when none.
   const PrefixEntry* prefix(std::size_t at) const {
@@ -70,11 +70,13 @@ class WordPlaces {
   // Lexicon::prefix_entries of the letters from `at`.
   Lexicon::EntryList entries(std::size_t at) const { return lexicon_->prefix_entries(word_.substr(at)); }
 
-  // Appends the pieces of `stem` to `pieces`, in word order.
+  // Appends the pieces of `stem` to `pieces`, in word order. Its suffixes
+  // are those the runs read for this word (nouns(), verbs()) took.
   void append(const StemPlaces& stem, std::vector<Morpheme>& pieces) const;
   // Appends the English of the reading of `kind` that `stem` and then, for
-  // a compound, `second` make: the same as render_english of its pieces.
-  // Not for number words, whose English reads their elements.
+  // a compound, `second` make: the same as render_english of its pieces,
+  // read as append() reads them. Not for number words, whose English reads
+  // their elements.
   void append_english(std::int32_t kind, const StemPlaces& stem, const StemPlaces* second, TextBuffer& english) const;
 
   // The suffix row that matches at `at`, of the verb table when `verb`;
@@ -108,11 +110,16 @@ class WordPlaces {
     std::uint32_t count = 0;
   };
 
-  SuffixSpan span(std::size_t at, bool verb) const {
+  // The run of one table from `at`. Each suffix it takes is kept by its
+  // place, for the pieces and the English of a reading the run is part of.
+  SuffixSpan span(std::size_t at, bool verb) {
     SuffixSpan run;
     int last_type = -1;
     std::size_t end = at;
+    std::uint8_t* const taken_rows = verb ? verb_rows_.get() : noun_rows_.get();
+    const SuffixEntry* const table = verb ? VERB_SUFFIXES : NOUN_SUFFIXES;
     while (const SuffixEntry* taken = row(end, verb)) {
+      taken_rows[end] = static_cast<std::uint8_t>(taken - table);
       if (!verb || taken->type != ROVER) {
         run.out_of_order |= taken->type < last_type;
         last_type = taken->type;
@@ -133,6 +140,13 @@ class WordPlaces {
   void grow(std::size_t size);
 
   std::unique_ptr<char[]> letters_;  // the word's, then zero bytes for the affix index
+  // The row a run of the word took at each place (where one took a row).
+  std::unique_ptr<std::uint8_t[]> noun_rows_;
+  std::unique_ptr<std::uint8_t[]> verb_rows_;
+  // The row a run took at `at`, which must be the start of one of its suffixes.
+  const SuffixEntry& taken(std::size_t at, bool verb) const {
+    return verb ? VERB_SUFFIXES[verb_rows_[at]] : NOUN_SUFFIXES[noun_rows_[at]];
+  }
   std::uint32_t word_number_ = 0;
   std::vector<Place> places_;
   std::vector<SecondHalf> halves_;  // of the word, each place's together

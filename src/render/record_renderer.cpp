@@ -1,10 +1,15 @@
 #include "render/record_renderer.h"
 
+#include <cstring>
+
 #include "render/result_output.h"
 
 namespace dralvex {
 
 namespace {
+
+constexpr std::size_t LABEL_BYTES = 4;
+static_assert(labels_show_their_tags() && kind_row(KindNoun).label.size() == LABEL_BYTES);
 
 // The record's pieces to the output: its colours pass only in a coloured run.
 class ToOutput final : public ColouredText {
@@ -38,10 +43,12 @@ void RecordRenderer::reading(const Reading& reading, Output& out) {
   const std::string_view word = out.in_script(reading.word);
   const std::string_view label = kind_row(reading.kind).label;
   const bool not_found = reading.kind == NotFound;
-  const std::size_t size = 1 + label.size() + word.size() + 2 + reading.english.size() + (not_found ? 1 : 0);
+  const std::size_t size = 1 + LABEL_BYTES + word.size() + 2 + reading.english.size() + (not_found ? 1 : 0);
   char* at = records_.room(size);
   *at++ = '\n';
-  at = TextBuffer::put(at, label);
+  // Every label is four bytes (result_kinds.h).
+  std::memcpy(at, label.data(), LABEL_BYTES);
+  at += LABEL_BYTES;
   at = TextBuffer::put(at, word);
   *at++ = ':';
   *at++ = ' ';
