@@ -1,6 +1,7 @@
 #include "render/interlinear_gloss.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace dralvex {
 
@@ -8,13 +9,10 @@ namespace {
 
 constexpr std::size_t COLUMN_GAP = 2;
 
-// Blanks are appended from a text of them: cheaper than filling, for the
-// few that pad a column.
-constexpr std::string_view BLANKS = "                                ";
-
+// The blanks that pad a column, filled in place.
 void pad(TextBuffer& out, std::size_t blanks) {
-  for (; blanks > BLANKS.size(); blanks -= BLANKS.size()) out.append(BLANKS);
-  out.append(BLANKS.substr(0, blanks));
+  std::memset(out.room(blanks), ' ', blanks);
+  out.advance(blanks);
 }
 
 // Keeps only the bytes of `text` from `start`, by way of `scratch`.
