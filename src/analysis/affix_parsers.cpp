@@ -48,6 +48,16 @@ const SuffixEntry* first_matching_row(const SuffixEntry (&table)[N], const RowsB
   return nullptr;
 }
 
+// The piece of `word` at `position` that suffix `row` stands for, of the
+// verb table when `verb` is set, else of the noun table.
+Morpheme suffix_piece(std::string_view word, const SuffixEntry& row, bool verb, std::size_t position) {
+  const MorphemeRole role = !verb                              ? MorphemeRole::NounSuffix
+                            : row.type == ROVER                ? MorphemeRole::Rover
+                            : (row.flags & NOMINALIZER) != 0 ? MorphemeRole::Nominalizer
+                                                               : MorphemeRole::VerbSuffix;
+  return affix_piece(word, role, position, row.suffix.size(), row.gloss, row.type);
+}
+
 template <std::size_t N>
 SuffixRun parse_suffixes(std::string_view word, const SuffixEntry (&table)[N], const RowsByFirstByte<N>& grouped,
                          bool verbs, std::size_t position, std::vector<Morpheme>& pieces) {
@@ -72,14 +82,6 @@ SuffixRun parse_suffixes(std::string_view word, const SuffixEntry (&table)[N], c
 }
 
 }  // namespace
-
-const SuffixEntry* first_noun_suffix(std::string_view letters) {
-  return first_matching_row(NOUN_SUFFIXES, NOUN_ROWS, letters);
-}
-
-const SuffixEntry* first_verb_suffix(std::string_view letters) {
-  return first_matching_row(VERB_SUFFIXES, VERB_ROWS, letters);
-}
 
 SuffixRun parse_noun_suffixes(std::string_view word, std::size_t position, std::vector<Morpheme>& pieces) {
   return parse_suffixes(word, NOUN_SUFFIXES, NOUN_ROWS, false, position, pieces);

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/affix_tables.h"
 #include "analysis/reading_sink.h"
 
 namespace dralvex {
 
 class Lexicon;
+struct PrefixEntry;
 
 // What one run of suffixes took.
 struct SuffixRun {
@@ -29,21 +29,6 @@ SuffixRun parse_noun_suffixes(std::string_view word, std::size_t position, std::
 // The same for verb suffixes. Rovers are never out of order. Stops right
 // after a nominalizing suffix.
 SuffixRun parse_verb_suffixes(std::string_view word, std::size_t position, std::vector<Morpheme>& pieces);
-
-// The first row, in table order, of the noun or the verb suffixes whose
-// suffix begins `letters`; null when none does.
-const SuffixEntry* first_noun_suffix(std::string_view letters);
-const SuffixEntry* first_verb_suffix(std::string_view letters);
-
-// The piece of `word` at `position` that suffix `row` stands for, of the
-// verb table when `verb` is set, else of the noun table.
-inline Morpheme suffix_piece(std::string_view word, const SuffixEntry& row, bool verb, std::size_t position) {
-  const MorphemeRole role = !verb                              ? MorphemeRole::NounSuffix
-                            : row.type == ROVER                ? MorphemeRole::Rover
-                            : (row.flags & NOMINALIZER) != 0 ? MorphemeRole::Nominalizer
-                                                               : MorphemeRole::VerbSuffix;
-  return {word.substr(position, row.suffix.size()), row.gloss, {}, role, static_cast<std::int8_t>(row.type), -1, 0};
-}
 
 // The verb prefix at the start of `text`, or null; a prefix counts only
 // with at least two letters behind it.

@@ -61,7 +61,7 @@ constexpr bool column_order(const Feature& a, const Feature& b) {
   return a.value < b.value;
 }
 
-// The features of one reading; a reading has far fewer than CAPACITY.
+// The features one label names; a label names far fewer than CAPACITY.
 class Features {
  public:
   static constexpr std::size_t CAPACITY = 32;
@@ -343,50 +343,17 @@ void append_feature_set(std::string& out, std::uint64_t set) {
   }
 }
 
-// What a label adds to a reading's features: the set, and how many it adds
-// one by one (a feature twice counted twice), for Features' capacity.
+// What a label adds to a reading's features.
 struct LabelSet {
   std::uint64_t set = 0;
-  std::size_t added = 0;
 };
-
-LabelSet set_of(const Features& features) {
-  LabelSet result;
-  for (const Feature& f : features) result.set |= feature_bit(f);
-  result.added = static_cast<std::size_t>(features.end() - features.begin());
-  return result;
-}
 
 LabelSet label_set(std::string_view label) {
   Features features;
   features.add_label(label);
-  return set_of(features);
-}
-
-// The FEATS column of a reading, feature by feature, for a reading that
-// adds more features than Features holds: those past its capacity are
-// left out.
-void append_features(std::string& out, const WordAnalysis& analysis, std::size_t reading) {
-  Features features;
-  const Reading r = analysis.reading(reading);
-  for (std::size_t i = 0; i < r.morphemes.count; ++i) {
-    const MorphemeRole role = r.morphemes.first[i].role;
-    if (role != MorphemeRole::Stem && role != MorphemeRole::Tens && role != MorphemeRole::Multiplier)
-      features.add_label(analysis.label(reading, i));
-  }
-  const ReadingGrammar& g = analysis.grammar(reading);
-  if (g.verbal_noun) {
-    features.add(VERBAL_NOUN.name, VERBAL_NOUN.value);
-  } else {
-    features.add_label(g.agreement);
-  }
-  if (g.pronoun) {
-    features.add(PERSONAL_PRONOUN.name, PERSONAL_PRONOUN.value);
-    features.add(PERSON_NAMES[Subject], PERSON_VALUES[g.pronoun->person]);
-    features.add(NUMBER_NAMES[Subject], g.pronoun->plural ? "Plur" : "Sing");
-  }
-  if (g.category == KindQuestionWord) features.add(QUESTION_WORD.name, QUESTION_WORD.value);
-  append_feature_set(out, set_of(features).set);
+  LabelSet result;
+  for (const Feature& f : features) result.set |= feature_bit(f);
+  return result;
 }
 
 }  // namespace
@@ -400,35 +367,20 @@ class FeatureColumns {
  public:
   void append(std::string& out, const WordAnalysis& analysis, std::size_t reading) {
     std::uint64_t set = 0;
-    std::size_t added = 0;
     const Reading r = analysis.reading(reading);
     for (std::size_t i = 0; i < r.morphemes.count; ++i) {
       const MorphemeRole role = r.morphemes.first[i].role;
       if (role == MorphemeRole::Stem || role == MorphemeRole::Tens || role == MorphemeRole::Multiplier) continue;
-      const LabelSet& label = of_label(analysis.label(reading, i));
-      set |= label.set;
-      added += label.added;
+      set |= of_label(analysis.label(reading, i)).set;
     }
     const ReadingGrammar& g = analysis.grammar(reading);
     // A verb made a noun has no subject of its own to agree with.
-    if (g.verbal_noun) {
-      set |= VERBAL_NOUN_BIT;
-      ++added;
-    } else {
-      const LabelSet& label = of_label(g.agreement);
-      set |= label.set;
-      added += label.added;
-    }
+    set |= g.verbal_noun ? VERBAL_NOUN_BIT : of_label(g.agreement).set;
     if (g.pronoun) {
       set |= PERSONAL_PRONOUN_BIT | feature_bit({PERSON_NAMES[Subject], PERSON_VALUES[g.pronoun->person]}) |
              feature_bit({NUMBER_NAMES[Subject], g.pronoun->plural ? "Plur" : "Sing"});
-      added += 3;
     }
-    if (g.category == KindQuestionWord) {
-      set |= QUESTION_WORD_BIT;
-      ++added;
-    }
-    if (added > Features::CAPACITY) return append_features(out, analysis, reading);
+    if (g.category == KindQuestionWord) set |= QUESTION_WORD_BIT;
     append_column(out, set);
   }
 

@@ -523,6 +523,18 @@ TEST(Conllu, AWordsFeaturesDoNotDependOnTheWordsBeforeIt) {
   EXPECT_EQ(forward.at("Soplu'"), "Number[obj]=Sing|Person[obj]=3");
 }
 
+// A feature named many times counts once: a rover repeated forty times
+// does not crowd out the features of the affixes around it.
+TEST(Conllu, ARepeatedSuffixLeavesEveryOtherFeature) {
+  std::string word = "vISop";
+  for (int i = 0; i < 40; ++i) word += "be'";
+  word += "pu'";
+  const std::vector<Sentence> sentences = parse_conllu(output_of({"-f", "conllu"}, word + "\n"));
+  ASSERT_EQ(sentences.size(), 1u);
+  ASSERT_EQ(sentences[0].tokens.size(), 1u);
+  EXPECT_EQ(sentences[0].tokens[0].at(5), "Aspect=Perf|Number=Sing|Person=1|Person[obj]=3|Polarity=Neg");
+}
+
 // A MISC value keeps printable ASCII, escapes the backslash and the bar,
 // makes a control character or a byte of no UTF-8 U+FFFD and the white
 // space of other scripts a dot, and keeps other characters.
