@@ -15,8 +15,6 @@ namespace {
 // its slots in the index.
 constexpr std::size_t ENTRY_BYTES = 96;
 
-void append_number(std::string& out, std::uint64_t value) { out += std::to_string(value); }
-
 }  // namespace
 
 void WordList::index(std::size_t word, std::uint32_t hash) {
@@ -83,7 +81,7 @@ void WordList::append_section(Output& output) const {
   out += "<section class=\"words\" aria-labelledby=\"words-heading\">\n<h2 id=\"words-heading\">Word list</h2>\n";
   if (full_) {
     out += "<p class=\"note\">The list holds the first ";
-    append_number(out, words_.size());
+    output.number(words_.size());
     out += " distinct words.</p>\n";
   }
   out += "<div class=\"sort\" role=\"group\" aria-label=\"Order of the list\">Order:"
@@ -94,15 +92,15 @@ void WordList::append_section(Output& output) const {
          "<th scope=\"col\" class=\"count\">Count</th></tr></thead>\n<tbody>\n";
   for (std::size_t i = 0; i < words_.size(); ++i) {
     out += "<tr data-order=\"";
-    append_number(out, i);
+    output.number(i);
     out += "\" data-alpha=\"";
-    append_number(out, place_in_alphabet[i]);
+    output.number(place_in_alphabet[i]);
     out += "\" data-count=\"";
-    append_number(out, words_[i].count);
+    output.number(words_[i].count);
     out += "\">";
     out += cells(words_[i]);
     out += "<td class=\"count\">";
-    append_number(out, words_[i].count);
+    output.number(words_[i].count);
     out += "</td></tr>\n";
     output.word_ended();
   }
