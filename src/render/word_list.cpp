@@ -36,7 +36,7 @@ void WordList::index(std::size_t word, std::uint32_t hash) {
 }
 
 bool WordList::needs_cells(std::string_view latin, std::uint32_t hash) const {
-  return !full_ && find(latin, hash) == words_.size();
+  return !full_ && find(latin, hash) == nullptr;
 }
 
 void WordList::add(std::string_view latin, std::uint32_t hash, std::string_view cells) {

@@ -31,9 +31,8 @@ class WordList {
   // its row when it is new (none: it is not listed).
   // Inline, as it runs for every word of a page's text.
   void count(std::string_view latin, std::uint32_t hash, std::string_view cells) {
-    const std::size_t found = find(latin, hash);
-    if (found != words_.size()) {
-      ++words_[found].count;
+    if (Listed* const found = find(latin, hash)) {
+      ++found->count;
       return;
     }
     add(latin, hash, cells);
@@ -59,20 +58,22 @@ class WordList {
   std::size_t capacity_;
   std::size_t bytes_ = 0;
   bool full_ = false;
-  // The place in words_ of `latin`, or words_.size() if it is not listed.
-  std::size_t find(std::string_view latin, std::uint32_t hash) const {
-    if (slots_.empty()) return words_.size();
+  // The entry of `latin`, or none if it is not listed.
+  const Listed* find(std::string_view latin, std::uint32_t hash) const {
+    if (slots_.empty()) return nullptr;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
       const std::uint64_t slot = slots_[i];
       if (static_cast<std::uint32_t>(slot >> 32) != hash) continue;
-      const std::size_t word = static_cast<std::uint32_t>(slot) - 1;
-      const Listed& listed = words_[word];
+      const Listed& listed = words_[static_cast<std::uint32_t>(slot) - 1];
       if (listed.latin_size == latin.size() &&
           same_word_bytes(words_text_.data() + listed.latin_at, latin.data(), latin.size()))
-        return word;
+        return &listed;
     }
-    return words_.size();
+    return nullptr;
+  }
+  Listed* find(std::string_view latin, std::uint32_t hash) {
+    return const_cast<Listed*>(static_cast<const WordList&>(*this).find(latin, hash));
   }
   void index(std::size_t word, std::uint32_t hash);
   // A word not listed yet, with its cells.
