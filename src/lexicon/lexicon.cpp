@@ -158,9 +158,9 @@ Lexicon::EntryList Lexicon::prefix_entries(std::string_view text) const {
   const WordNode* reached = nodes_.data();
   const char* at = text.data();
   const char* const end = at + text.size();
-  while (at != end) {
-    const int child = child_starting_with(static_cast<std::size_t>(reached - nodes_.data()), *at);
-    if (child < 0) break;
+  // The root's child is found by its byte alone; every later step is below it.
+  int child = at != end ? root_children_[static_cast<unsigned char>(*at)] : -1;
+  while (child >= 0) {
     const WordNode& next = nodes_[static_cast<std::size_t>(child)];
     const std::size_t length = next.label.size();
     if (length > static_cast<std::size_t>(end - at)) break;
@@ -171,6 +171,8 @@ Lexicon::EntryList Lexicon::prefix_entries(std::string_view text) const {
     if (same < length) break;
     at += length;
     reached = &next;
+    if (at == end) break;
+    child = child_below(next, *at);
   }
   return {through_.data() + reached->first, reached->count};
 }

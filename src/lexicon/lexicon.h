@@ -154,6 +154,8 @@ class Lexicon {
   // first time (most lists never grow again), then twice as much.
   void extend_list(WordNode& node, int entry);
   int child_starting_with(std::size_t node, char first) const;
+  // The same for a node other than the root.
+  int child_below(const WordNode& at, char first) const;
   void add_child(std::size_t node, char first, int child);
 
   std::vector<LexiconEntry> entries_;
@@ -177,7 +179,10 @@ class Lexicon {
 // tries, so they are inline.
 inline int Lexicon::child_starting_with(std::size_t node, char first) const {
   if (node == 0) return root_children_[static_cast<unsigned char>(first)];
-  const WordNode& at = nodes_[node];
+  return child_below(nodes_[node], first);
+}
+
+inline int Lexicon::child_below(const WordNode& at, char first) const {
   const std::uint8_t slot = LETTER_SLOT.of[static_cast<unsigned char>(first)];
   if (at.dense >= 0 && slot != 0) return dense_children_[static_cast<std::size_t>(at.dense) + slot];
   for (const Child& child : at.children)
