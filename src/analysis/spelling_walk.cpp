@@ -171,6 +171,19 @@ std::uint32_t SpellingWalk::add_reversed_trie(const std::vector<TrieWord>& words
 // The words are grouped by their byte at `depth`, a counting sort over the
 // bytes they hold there into `other`, where the children find them: no text
 // is compared with another.
+std::uint32_t SpellingWalk::open_children(std::uint32_t node, std::size_t count) {
+  const auto first = static_cast<std::uint32_t>(nodes_.size());
+  nodes_[node].first_child = first;
+  nodes_[node].child_count = static_cast<std::uint32_t>(count);
+  nodes_.resize(nodes_.size() + count);
+  first_bytes_.resize(nodes_.size());
+  if (count > FEW_CHILDREN) {
+    nodes_[node].block = static_cast<std::uint32_t>(child_by_byte_.size());
+    child_by_byte_.resize(child_by_byte_.size() + 256, 0);
+  }
+  return first;
+}
+
 void SpellingWalk::add_children(std::uint32_t node, TrieWord* words, TrieWord* other, std::size_t count,
                                 std::size_t depth, TrieScratch& scratch) {
   // The bytes the words that go on hold at `depth`, each the first byte of
@@ -200,17 +213,10 @@ void SpellingWalk::add_children(std::uint32_t node, TrieWord* words, TrieWord* o
     if (words[i].text.size() > depth) other[scratch.counts[static_cast<unsigned char>(words[i].text[depth])]++] = words[i];
   for (std::size_t g = groups; g < scratch.bytes.size(); ++g) scratch.counts[scratch.bytes[g]] = 0;
 
-  const auto first = static_cast<std::uint32_t>(nodes_.size());
-  nodes_[node].first_child = first;
-  nodes_[node].child_count = static_cast<std::uint32_t>(child_count);
-  nodes_.resize(nodes_.size() + child_count);
-  first_bytes_.resize(nodes_.size());
-  if (child_count > FEW_CHILDREN) {
-    nodes_[node].block = static_cast<std::uint32_t>(child_by_byte_.size());
-    child_by_byte_.resize(child_by_byte_.size() + 256, 0);
+  const std::uint32_t first = open_children(node, child_count);
+  if (nodes_[node].block != NO_BLOCK)
     for (std::size_t g = 0; g < child_count; ++g)
       child_by_byte_[nodes_[node].block + scratch.bytes[groups + g]] = static_cast<std::uint16_t>(g + 1);
-  }
   for (std::size_t g = 0; g < child_count; ++g) {
     const std::size_t a = scratch.starts[groups + g];
     const std::size_t b = g + 1 < child_count ? scratch.starts[groups + g + 1] : count - ending;
@@ -268,15 +274,7 @@ void SpellingWalk::copy_index(std::uint32_t node, std::uint32_t from, IndexCopy&
   const std::size_t children = copy.children.size();
   lexicon_.each_index_child(from, [&](std::uint32_t child) { copy.children.push_back(child); });
   const std::size_t child_count = copy.children.size() - children;
-  const auto first = static_cast<std::uint32_t>(nodes_.size());
-  nodes_[node].first_child = first;
-  nodes_[node].child_count = static_cast<std::uint32_t>(child_count);
-  nodes_.resize(nodes_.size() + child_count);
-  first_bytes_.resize(nodes_.size());
-  if (child_count > FEW_CHILDREN) {
-    nodes_[node].block = static_cast<std::uint32_t>(child_by_byte_.size());
-    child_by_byte_.resize(child_by_byte_.size() + 256, 0);
-  }
+  const std::uint32_t first = open_children(node, child_count);
   for (std::size_t g = 0; g < child_count; ++g) {
     const std::uint32_t child = copy.children[children + g];
     const std::string_view label = lexicon_.index_label(child);

@@ -134,6 +134,9 @@ class SpellingWalk {
   // into the room as large at `other`, and both are left in disorder.
   void add_children(std::uint32_t node, TrieWord* words, TrieWord* other, std::size_t count, std::size_t depth,
                     TrieScratch& scratch);
+  // Makes room for `count` children of `node`, and its block by byte where
+  // they are more than FEW_CHILDREN; returns the first child.
+  std::uint32_t open_children(std::uint32_t node, std::size_t count);
   // What copying the lexicon's index works in: the text of the path to the
   // node being made, the index's children of the nodes above it, a stack,
   // and the words met, spelt backwards, with their texts.

@@ -125,6 +125,11 @@ void WordPlaces::append_english(std::int32_t kind, const StemPlaces& stem, const
       out.blank();
       out.put(gloss);
       break;
+    case NominalizedVerb:
+      // A verb made a noun: its noun suffixes, then the English of a verb.
+      out.backwards(first.nouns, first.noun_count);
+      out.blank();
+      [[fallthrough]];
     case KindVerb:
       out.put(subject);
       out.blank();
@@ -167,17 +172,6 @@ void WordPlaces::append_english(std::int32_t kind, const StemPlaces& stem, const
       if (half.prefix) out.put(half.prefix->object_gloss);
       break;
     }
-    case NominalizedVerb:
-      out.backwards(first.nouns, first.noun_count);
-      out.blank();
-      out.put(subject);
-      out.blank();
-      out.backwards(first.verbs, first.verb_count);
-      out.blank();
-      out.put(gloss);
-      out.blank();
-      out.put(object);
-      break;
     default:
       break;
   }

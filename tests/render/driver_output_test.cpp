@@ -9,6 +9,7 @@
 #include "analysis/suggestions.h"
 #include "lexicon/lexicon.h"
 #include "render/driver.h"
+#include "support/gathering_taker.h"
 
 namespace dralvex {
 namespace {
@@ -31,37 +32,12 @@ class EchoRenderer final : public Renderer {
   }
 };
 
-// Writes what the output gathers, with the pieces referred to in place.
-class Taker final : public OutputTaker {
- public:
-  std::string text;
-  ReferredPieces referred;
-  std::string taken;
-
-  void take_block() override {
-    std::size_t at = 0;
-    for (const ReferredPiece& piece : referred.pieces) {
-      taken.append(text, at, piece.at - at);
-      taken += piece.bytes;
-      at = piece.at;
-    }
-    taken.append(text, at, std::string::npos);
-    text.clear();
-    referred.clear();
-  }
-  void colour(std::string_view) override {}
-  void take_bytes(std::string_view bytes) override {
-    take_block();
-    taken += bytes;
-  }
-};
-
 std::string echoed(std::string_view text, std::size_t cache_bytes) {
   const Lexicon lexicon;
   Analyzer analyzer(lexicon);
   Suggester suggester(lexicon);
   EchoRenderer renderer;
-  Taker taker;
+  GatheringTaker taker;
   // A block larger than all the output: nothing is written before the end.
   Output out(taker.text, Script::Latin, &taker, false, std::size_t{1} << 22, &taker.referred);
   RenderDriver driver(renderer, analyzer, suggester, out, cache_bytes);

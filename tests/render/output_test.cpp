@@ -5,43 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "support/gathering_taker.h"
+
 namespace dralvex {
 namespace {
-
-// Takes what an output gathers as a writer of it would: the text, with
-// each piece referred to before the text from its place on.
-class Taker final : public OutputTaker {
- public:
-  std::string text;
-  ReferredPieces referred;
-  std::string taken;
-  int blocks = 0;
-
-  void take_block() override {
-    std::size_t at = 0;
-    for (const ReferredPiece& piece : referred.pieces) {
-      taken.append(text, at, piece.at - at);
-      taken += piece.bytes;
-      at = piece.at;
-    }
-    taken.append(text, at, std::string::npos);
-    text.clear();
-    referred.clear();
-    ++blocks;
-  }
-  void colour(std::string_view) override {}
-  void take_bytes(std::string_view bytes) override {
-    take_block();
-    taken += bytes;
-  }
-};
 
 // Long texts that stay are referred to, not copied, short ones copied, and
 // all come out in the order they were given; the bytes referred to count
 // towards the block, and write_out() leaves nothing referred to.
 TEST(Output, RefersToLongTextsThatStayAndWritesAllInOrder) {
   const std::string long_one(200, 'L'), other(300, 'O');
-  Taker taker;
+  GatheringTaker taker;
   Output out(taker.text, Script::Latin, &taker, false, 1000, &taker.referred);
   out.text("a ");
   out.text_in_place(long_one);
@@ -72,7 +46,7 @@ TEST(Output, CopiesWhereNothingTakesReferredPieces) {
   alone.text_in_place(long_one);
   EXPECT_EQ(text, long_one);
   EXPECT_FALSE(alone.refers());
-  Taker taker;
+  GatheringTaker taker;
   Output without_room(taker.text, Script::Latin, &taker);
   without_room.text_in_place(long_one);
   EXPECT_EQ(taker.text, long_one);
