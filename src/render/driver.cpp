@@ -124,35 +124,39 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   OutputCache::Found found = cache_.find(k);
   WordEntry& entry = entry_;
   if (found) {
-    read_entry(found.first, entry);
+    read_entry(found, entry);
   } else {
     analyse(latin, written);
     entry.alone = analysis_.neighbour();
     entry.reads = analysis_.context_actions(entry.actions);
+    tag_.clear();
+    tag_.push_back(context_byte(entry.alone, entry.reads));
+    if (entry.reads) tag_.append(entry.actions.begin(), entry.actions.end());
     scratch_.clear();
-    scratch_.push_back(context_byte(entry.alone, entry.reads));
-    if (entry.reads) scratch_.append(entry.actions.begin(), entry.actions.end());
-    const std::size_t start = scratch_.size();
     renderer_.word(analysis_, scratch_out_);
     before_store();
-    cache_.store(found, k, scratch_);
-    entry.bytes = std::string_view(scratch_).substr(start);
+    entry.note = cache_.store(found, k, scratch_, {}, tag_);
+    entry.bytes = scratch_;
   }
-  if (waiting_ && write_waiting(entry.alone) && found) {
-    // Writing the waiting word stored bytes, which may have dropped this entry.
-    found = cache_.find(k);
+  if (waiting_ && write_waiting(entry.alone)) {
+    // Writing the waiting word stored bytes, which may have dropped or
+    // moved this entry.
+    entry.note = {};
     if (found) {
-      read_entry(found.first, entry);
-    } else {
-      scratch_.clear();
-      render(latin, written, scratch_out_);
-      entry.bytes = scratch_;
+      found = cache_.find(k);
+      if (found) {
+        read_entry(found, entry);
+      } else {
+        scratch_.clear();
+        render(latin, written, scratch_out_);
+        entry.bytes = scratch_;
+      }
     }
   }
   last_alone_ = entry.alone;
   clause_ended_ = false;
   if (!entry.reads) {
-    put(latin, written, entry.bytes, found && found_lasts());
+    put(latin, written, entry.bytes, found && found_lasts(), entry.note);
     out_.word_ended();
     return;
   }
@@ -167,16 +171,15 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   waiting_ = true;
 }
 
-void RenderDriver::read_entry(std::string_view stored, WordEntry& entry) {
-  const auto info = static_cast<unsigned char>(stored.front());
-  stored.remove_prefix(1);
+void RenderDriver::read_entry(const OutputCache::Found& found, WordEntry& entry) {
+  std::string_view tag = found.tag;
+  const auto info = static_cast<unsigned char>(tag.front());
+  tag.remove_prefix(1);
   entry.alone = static_cast<Neighbour>(info & ~READS_CONTEXT);
   entry.reads = (info & READS_CONTEXT) != 0;
-  if (entry.reads) {
-    std::copy(stored.begin(), stored.begin() + entry.actions.size(), entry.actions.begin());
-    stored.remove_prefix(entry.actions.size());
-  }
-  entry.bytes = stored;
+  if (entry.reads) std::copy(tag.begin(), tag.begin() + entry.actions.size(), entry.actions.begin());
+  entry.bytes = found.first;
+  entry.note = found.note;
 }
 
 void RenderDriver::between(Between kind, std::string_view latin, std::string_view written) {
@@ -232,16 +235,16 @@ bool RenderDriver::write_waiting(Neighbour next) {
     context_key_ += static_cast<char>(action);
     const OutputCache::Found found = cache_.find(context_key_);
     if (found) {
-      put(w.latin, w.written(), found.first, found_lasts());
+      put(w.latin, w.written(), found.first, found_lasts(), found.note);
     } else {
       analyse(w.latin, w.written());
       analysis_.apply_context_action(action);
       varied_.clear();
       renderer_.word(analysis_, varied_out_);
       before_store();
-      cache_.store(found, context_key_, varied_);
+      const WordNote note = cache_.store(found, context_key_, varied_);
       stored = true;
-      put(w.latin, w.written(), varied_, false);
+      put(w.latin, w.written(), varied_, false, note);
     }
   }
   out_.word_ended();
@@ -257,10 +260,11 @@ bool RenderDriver::write_waiting(Neighbour next) {
   return stored;
 }
 
-inline void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting) {
+inline void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting,
+                              WordNote note) {
   word_put_last_ = true;
   if (needs_.places) {
-    renderer_.place({latin, written, lasting}, bytes, out_);
+    renderer_.place({latin, written, lasting, note}, bytes, out_);
   } else if (lasting) {
     out_.text_in_place(bytes);
   } else {
@@ -274,13 +278,13 @@ void RenderDriver::word_alone(std::string_view latin, std::string_view written) 
   const OutputCache::Found found = cache_.find(k);
   if (needs_.places) {
     if (found) {
-      renderer_.place({latin, written, found_lasts()}, found.first, out_);
+      renderer_.place({latin, written, found_lasts(), found.note}, found.first, out_);
     } else {
       scratch_.clear();
       render(latin, written, scratch_out_);
       before_store();
-      cache_.store(found, k, scratch_);
-      renderer_.place({latin, written}, scratch_, out_);
+      const WordNote note = cache_.store(found, k, scratch_);
+      renderer_.place({latin, written, false, note}, scratch_, out_);
     }
   } else if (found) {
     put(latin, written, found.first, found_lasts());

@@ -16,11 +16,11 @@
 // changes waits, with what follows it, until its next neighbour is known
 // (the next word, or the end of a clause: a punctuation mark, a line feed,
 // the end of the input; none known after a word too long to be whole or 64
-// KiB of other bytes). The cache then holds under a word's key a byte of
-// what the rules read of it (its Neighbour, and whether some context
-// changes it), for such a word its action in each context, then its bytes
-// without context; its bytes in a changed order are under its key, a byte
-// 1 and the action.
+// KiB of other bytes). The cache then holds under a word's key its bytes
+// without context, tagged with a byte of what the rules read of it (its
+// Neighbour, and whether some context changes it) and, for such a word,
+// its action in each context; its bytes in a changed order are under its
+// key, a byte 1 and the action.
 #ifndef DRALVEX_RENDER_DRIVER_H_
 #define DRALVEX_RENDER_DRIVER_H_
 
@@ -128,8 +128,10 @@ class RenderDriver {
     bool reads = false;
     std::array<ContextAction, NEIGHBOURS * NEIGHBOURS> actions{};
     std::string_view bytes;
+    WordNote note;  // of its entry in the cache
   };
-  static void read_entry(std::string_view stored, WordEntry& entry);
+  // The entry's tag (what the rules read of the word) and bytes.
+  static void read_entry(const OutputCache::Found& found, WordEntry& entry);
   // What stands after a waiting word: its texts are kept_text_ from
   // `start`, the Latin text then, where it differs, the text as written.
   struct Kept {
@@ -142,7 +144,7 @@ class RenderDriver {
   bool write_waiting(Neighbour next);
   // `lasting`: the bytes are the cache's, found while they stay through a
   // store (OutputCache::store_keeps_entries), so the output may refer to them.
-  void put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting);
+  void put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting, WordNote note = {});
   bool found_lasts() const { return cache_.store_keeps_entries(); }
   // Before a store that may move the cache's entries, the output writes
   // what it refers to there.
@@ -156,6 +158,7 @@ class RenderDriver {
   Suggester& suggester_;
   Output& out_;
   std::string scratch_;  // a placed word's bytes
+  std::string tag_;      // what the rules read of a word, for its entry
   Output scratch_out_;
   OutputCache cache_;
   WordAnalysis analysis_;
