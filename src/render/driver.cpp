@@ -165,10 +165,25 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   w.latin.assign(latin.data(), latin.size());
   w.same = written.data() == latin.data() ? written.size() == latin.size() : written == latin;
   if (!w.same) w.written_as.assign(written.data(), written.size());
-  w.bytes.assign(entry.bytes.data(), entry.bytes.size());
+  w.in_cache = found && found_lasts();
+  w.note = w.in_cache ? entry.note : WordNote();
+  if (w.in_cache) {
+    w.bytes = entry.bytes;
+  } else {
+    w.copy.assign(entry.bytes.data(), entry.bytes.size());
+    w.bytes = w.copy;
+  }
   w.actions = entry.actions;
   w.before = before;
   waiting_ = true;
+}
+
+void RenderDriver::keep_waiting_bytes() {
+  Waiting& w = waiting_word_;
+  w.copy.assign(w.bytes.data(), w.bytes.size());
+  w.bytes = w.copy;
+  w.in_cache = false;
+  w.note = {};
 }
 
 void RenderDriver::read_entry(const OutputCache::Found& found, WordEntry& entry) {
@@ -227,7 +242,7 @@ bool RenderDriver::write_waiting(Neighbour next) {
   const ContextAction action = w.actions[static_cast<std::size_t>(w.before) * NEIGHBOURS + static_cast<std::size_t>(next)];
   bool stored = false;
   if (action == NO_CHANGE) {
-    put(w.latin, w.written(), w.bytes, false);
+    put(w.latin, w.written(), w.bytes, w.in_cache, w.note);
   } else {
     const std::string_view k = key(w.latin, w.written());
     context_key_.assign(k.data(), k.size());

@@ -115,7 +115,12 @@ class RenderDriver {
     std::string latin;
     bool same = true;  // written as read
     std::string written_as;
-    std::string bytes;  // its output without context
+    // Its output without context: the cache's where they stay there until
+    // it is written (in_cache, with the entry's note), else a copy.
+    std::string_view bytes;
+    bool in_cache = false;
+    WordNote note;
+    std::string copy;
     // What the rules do to it, by previous and next neighbour.
     std::array<ContextAction, NEIGHBOURS * NEIGHBOURS> actions{};
     Neighbour before = Neighbour::Boundary;
@@ -148,9 +153,13 @@ class RenderDriver {
   bool found_lasts() const { return cache_.store_keeps_entries(); }
   // Before a store that may move the cache's entries, the output writes
   // what it refers to there.
+  // So does the waiting word, whose bytes are then copied.
   void before_store() {
-    if (out_.refers() && !cache_.store_keeps_entries()) out_.write_out();
+    if (cache_.store_keeps_entries()) return;
+    if (out_.refers()) out_.write_out();
+    if (waiting_ && waiting_word_.in_cache) keep_waiting_bytes();
   }
+  void keep_waiting_bytes();
 
   Renderer& renderer_;
   const RenderNeeds needs_;

@@ -19,7 +19,7 @@ std::size_t bytes_size(const char* entry) { return std::size_t{field_at(entry, F
 std::size_t head_size(const char* entry) {
   const std::uint32_t sizes = field_at(entry, SIZES);
   const std::size_t head = HEADER_SIZE + word_size(sizes) + tag_size(sizes);
-  return field_at(entry, APART) == 0 ? head + bytes_size(entry) : head;
+  return lies_apart(sizes) ? head : head + bytes_size(entry);
 }
 
 std::size_t power_of_two_at_least(std::size_t n) {
@@ -96,11 +96,14 @@ void OutputCache::reuse_next_chunk() {
     const std::size_t slot = slot_of(hash, static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | at));
     if (sizes & FOUND_MARK) {
       set_field(entry, SIZES, sizes & ~FOUND_MARK);
-      if (const std::uint32_t apart = field_at(entry, APART); apart != 0) {
+      const std::uint32_t bytes_at = field_at(entry, BYTES_AT);
+      if (lies_apart(sizes)) {
         const std::size_t bytes = bytes_size(entry);
         apart_from -= bytes;
-        if (apart_from != apart) std::memmove(base + apart_from, base + apart, bytes);
-        set_field(entry, APART, static_cast<std::uint32_t>(apart_from));
+        if (apart_from != bytes_at) std::memmove(base + apart_from, base + bytes_at, bytes);
+        set_field(entry, BYTES_AT, static_cast<std::uint32_t>(apart_from));
+      } else {
+        set_field(entry, BYTES_AT, static_cast<std::uint32_t>(bytes_at - at + kept));  // they move with it
       }
       if (kept != at) std::memmove(base + kept, entry, size);
       slots_[slot] = (std::uint64_t{hash} << 32) | (std::uint64_t{static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | kept)} + 1);
@@ -142,12 +145,12 @@ WordNote OutputCache::keep(std::uint32_t hash, std::string_view word, std::strin
   char* entry = base + used;
   if (apart) apart_used_[chunk_] += bytes;
   const std::size_t bytes_at = apart ? chunk_size_ - apart_used_[chunk_] : used + head - bytes;
-  const std::uint32_t fields[] = {static_cast<std::uint32_t>(word.size() | tag.size() << 16),
+  const std::uint32_t fields[] = {static_cast<std::uint32_t>(word.size() | tag.size() << 16) | (apart ? APART_MARK : 0),
                                   static_cast<std::uint32_t>(first.size()),
                                   static_cast<std::uint32_t>(second.size()),
                                   hash,
                                   0,
-                                  static_cast<std::uint32_t>(apart ? bytes_at : 0)};
+                                  static_cast<std::uint32_t>(bytes_at)};
   static_assert(sizeof fields == HEADER_SIZE);
   std::memcpy(entry, fields, HEADER_SIZE);
   char* at = entry + HEADER_SIZE;

@@ -59,15 +59,16 @@ namespace cache_entry {
 inline constexpr unsigned CHUNK_BITS = 18;
 inline constexpr std::size_t CHUNK_SIZE = std::size_t{1} << CHUNK_BITS;
 // A head: six fields of 4 bytes (the word's size in the low half of the
-// first, the tag's in the 15 bits above, FOUND_MARK on top; the sizes of
-// the first and the second part; the word's hash; the note; where in its
-// chunk the bytes lie apart, 0 where they follow the tag), then the word,
-// the tag and, for short bytes, those.
+// first, the tag's in the 14 bits above, then APART_MARK where the bytes
+// lie apart and FOUND_MARK on top; the sizes of the first and the second
+// part; the word's hash; the note; where in its chunk the bytes begin),
+// then the word, the tag and, for short bytes, those.
 inline constexpr std::size_t HEADER_SIZE = 24;
 inline constexpr std::uint32_t FOUND_MARK = std::uint32_t{1} << 31;
+inline constexpr std::uint32_t APART_MARK = std::uint32_t{1} << 30;
 inline constexpr std::size_t MAX_WORD = 0xffff;
-inline constexpr std::size_t MAX_TAG = 0x7fff;
-enum Field : std::size_t { SIZES, FIRST, SECOND, HASH, NOTE, APART };
+inline constexpr std::size_t MAX_TAG = 0x3fff;
+enum Field : std::size_t { SIZES, FIRST, SECOND, HASH, NOTE, BYTES_AT };
 
 inline std::uint32_t field_at(const char* entry, std::size_t field) {
   std::uint32_t value;
@@ -81,6 +82,7 @@ inline void set_field(char* entry, std::size_t field, std::uint32_t value) {
 
 inline std::size_t word_size(std::uint32_t sizes) { return sizes & MAX_WORD; }
 inline std::size_t tag_size(std::uint32_t sizes) { return (sizes >> 16) & MAX_TAG; }
+inline bool lies_apart(std::uint32_t sizes) { return (sizes & APART_MARK) != 0; }
 
 }  // namespace cache_entry
 
@@ -190,17 +192,14 @@ class OutputCache {
     if (size != word.size() || !same_word_bytes(bytes, word.data(), size)) return false;
     if (!(sizes & FOUND_MARK)) set_field(entry, SIZES, sizes | FOUND_MARK);
     found.found = true;
-    fill(chunk, entry, found);
+    fill(chunk, entry, sizes, found);
     return true;
   }
-  // The views of the entry at `entry` in `chunk`.
-  static void fill(char* chunk, char* entry, Found& found) {
+  // The views of the entry at `entry` in `chunk`, whose first field is `sizes`.
+  static void fill(char* chunk, char* entry, std::uint32_t sizes, Found& found) {
     using namespace cache_entry;
-    const std::uint32_t sizes = field_at(entry, SIZES);
-    const char* tag = entry + HEADER_SIZE + cache_entry::word_size(sizes);
-    found.tag = {tag, tag_size(sizes)};
-    const std::uint32_t apart = field_at(entry, APART);
-    const char* first = apart == 0 ? tag + found.tag.size() : chunk + apart;
+    found.tag = {entry + HEADER_SIZE + cache_entry::word_size(sizes), tag_size(sizes)};
+    const char* first = chunk + field_at(entry, BYTES_AT);
     const std::uint32_t first_size = field_at(entry, FIRST);
     found.first = {first, first_size};
     found.second = {first + first_size, field_at(entry, SECOND)};
