@@ -71,11 +71,17 @@ void insert(TextBuffer& text, std::size_t at, std::string_view bytes) {
 
 // Whether `text` has single blanks, none at its ends, and no other white
 // space, as most texts have: eight bytes at a time, each load one byte
-// over the last, so that two blanks that meet across loads are seen.
+// over the last, so that two blanks that meet across loads are seen, the
+// last load the text's last eight bytes.
 bool is_squeezed(std::string_view text) {
   const std::size_t n = text.size();
   if (n == 0) return true;
   if (text[0] == ' ' || text[n - 1] == ' ') return false;
+  if (n < 8) {
+    for (std::size_t k = 0; k < n; ++k)
+      if (text[k] == ' ' ? text[k + 1] == ' ' : is_space(text[k])) return false;
+    return true;
+  }
   constexpr std::uint64_t ONES = 0x0101010101010101u, HIGHS = 0x8080808080808080u, LOWS = 0x7F7F7F7F7F7F7F7Fu;
   const auto clean = [](std::uint64_t bytes) {
     const std::uint64_t blanks = bytes ^ (ONES * ' ');
@@ -86,15 +92,14 @@ bool is_squeezed(std::string_view text) {
     const std::uint64_t control = (bytes - ONES * ' ') & ~bytes & HIGHS;
     return (blank & (blank >> 8)) == 0 && control == 0;
   };
-  std::size_t at = 0;
-  for (; at + 8 <= n; at += 7) {
+  const auto load = [&text](std::size_t at) {
     std::uint64_t bytes;
     std::memcpy(&bytes, text.data() + at, sizeof bytes);
-    if (!clean(bytes)) return false;
-  }
-  for (std::size_t k = at; k < n; ++k)
-    if (text[k] == ' ' ? text[k + 1] == ' ' : is_space(text[k])) return false;
-  return true;
+    return bytes;
+  };
+  for (std::size_t at = 0; at + 8 < n; at += 7)
+    if (!clean(load(at))) return false;
+  return clean(load(n - 8));
 }
 
 // Appends `text` with each run of white space one blank and none at the

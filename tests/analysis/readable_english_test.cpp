@@ -198,6 +198,7 @@ TEST(ReadableEnglish, WhiteSpaceIsSqueezedWhereverItFalls) {
   EXPECT_EQ(squeezed(clean), clean);
   EXPECT_EQ(squeezed("a\x01b c"), "a\x01b c");
   EXPECT_EQ(squeezed("   "), "");
+  EXPECT_EQ(squeezed("a  b\tc"), "a b c");
 }
 
 }  // namespace
