@@ -50,7 +50,7 @@ RenderDriver::RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& su
       suggester_(suggester),
       out_(out),
       scratch_out_(scratch_, out.script()),
-      cache_(out.coloured() ? 0 : cache_bytes),
+      cache_(out.coloured() ? 0 : cache_bytes - std::min(cache_bytes, needs_.held_bytes)),
       analysis_(needs_.detail),
       context_(needs_.words == WordRule::RunningText && needs_.detail != WordAnalysis::Detail::Readings),
       varied_out_(varied_, out.script()) {}

@@ -47,7 +47,8 @@ namespace dralvex {
 class RenderDriver {
  public:
   // `analyzer` and `suggester` serve the run; `out` gets every byte.
-  // `cache_bytes` is the capacity of the cache of finished output (0: none).
+  // `cache_bytes` bounds the cache of finished output (0: none) and what
+  // the renderer holds (RenderNeeds::held_bytes) together.
   RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& suggester, Output& out, std::size_t cache_bytes);
   RenderDriver(const RenderDriver&) = delete;
   RenderDriver& operator=(const RenderDriver&) = delete;
@@ -57,6 +58,9 @@ class RenderDriver {
   // The language of the stems' glosses (WordGrammar::set_language); set
   // before the first word, as the cache keeps what each word gave.
   void set_language(const Lexicon& lexicon, int language) { analysis_.set_language(lexicon, language); }
+
+  // The cache of finished output, for a look at what it holds.
+  const OutputCache& cache() const { return cache_; }
 
   // An input; `name` names it where there are several, else is empty.
   void begin_input(std::string_view name);

@@ -137,6 +137,9 @@ class OutputCache {
   // as while the cache grows), so that views found stay valid through it.
   bool store_keeps_entries() const { return growing_; }
 
+  // The bytes its arena has taken for entries: at most the capacity.
+  std::size_t arena_bytes() const { return chunks_.size() * chunk_size_; }
+
   // Keeps the bytes of `word`, whose find() has just missed with `missed`
   // (while hits are rare, only if the word was stored before; see above),
   // with its `tag` (at most MAX_TAG bytes); returns the entry's note, or

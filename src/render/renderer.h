@@ -25,6 +25,7 @@
 #ifndef DRALVEX_RENDER_RENDERER_H_
 #define DRALVEX_RENDER_RENDERER_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ struct RenderNeeds {
   // A blank right after a word's place() is shown as it is, and changes
   // nothing else of the renderer: the driver writes it in place of mark().
   bool blank_after_word_as_is = false;
+  // The bytes the renderer itself holds through a run at most (a list of
+  // the run's words): the cache takes that much less, so that the two
+  // together stay within the capacity the run was given.
+  std::size_t held_bytes = 0;
 };
 
 // A word as place() gets it.

@@ -23,6 +23,9 @@ class WordList {
  public:
   explicit WordList(std::size_t capacity = WORD_LIST_BYTES) : capacity_(capacity) {}
 
+  // What the words kept may take, in bytes.
+  std::size_t capacity() const { return capacity_; }
+
   // A word is given with its hash, word_hash(latin) (io/word_hash.h),
   // which a caller that meets the word often can keep.
   // Whether `latin` is listed already or has no room: its cells are not needed.
