@@ -215,6 +215,18 @@ void find_indefinite_label(const Morpheme* m, std::int32_t kind, Half& h) {
   h.indefinite_label = indefinite_subject_label(h.prefix == NPOS ? std::string_view() : m[h.prefix].form);
 }
 
+// An affix's label where a prefix changes it: a prefix's own with -lu',
+// a verb suffix's after an imperative prefix; empty where it keeps its own.
+std::string_view special_affix_label(const Morpheme* m, std::size_t i, const Half* halves, std::size_t half_count) {
+  std::string_view label;
+  for (std::size_t h = 0; h < half_count; ++h) {
+    if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = halves[h].indefinite_label;
+    if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end && halves[h].imperative)
+      label = imperative_label(m[i].form);
+  }
+  return label;
+}
+
 bool has_role(const Morpheme* m, const Half& h, MorphemeRole role) {
   for (std::size_t i = h.begin; i < h.end; ++i)
     if (m[i].role == role) return true;
@@ -353,23 +365,28 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   g.part = half_count > 0 ? part_of(m, last_half, g.category) : g.category;
   g.pronoun = half_count > 0 ? personal_pronoun(m, last_half) : nullptr;
 
-  // Labels.
-  pieces_.clear();
+  // Labels: a view that stays put goes straight to labels_; one written
+  // into the text (a number's value, a gloss made a label), rare, is kept
+  // by its place there until the text is complete.
+  const std::size_t first_label = labels_.size();
+  own_labels_.clear();
+  bool special_affixes = false;  // a prefix of -lu' or an imperative one changes affixes' labels
+  for (std::size_t h = 0; h < half_count; ++h)
+    special_affixes = special_affixes || halves[h].imperative || !halves[h].indefinite_label.empty();
+  bool any_number = false;  // a number's stem, whose segment may take the parts after it
   for (std::size_t i = 0; i < count; ++i) {
     Written label;
     if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
+      any_number = any_number || (m[i].role == MorphemeRole::Stem && m[i].category == Number);
       const bool adjective = g.part == AdjectivePos;
       label = content_label(m[i], definition(m[i]), adjective, stem_labels_[adjective ? 1 : 0], w);
     } else {
-      for (std::size_t h = 0; h < half_count; ++h) {
-        if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = {halves[h].indefinite_label};
-        if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end && halves[h].imperative)
-          label = {imperative_label(m[i].form)};
-      }
+      if (special_affixes) label = {special_affix_label(m, i, halves, half_count)};
       if (label.fixed.empty()) label = {affix_label(m[i].role, m[i].form)};
       if (label.fixed.empty()) label = leipzig(m[i].gloss, w);
     }
-    pieces_.push_back({label.fixed, label.begin, label.own ? label.end : label.begin});
+    if (label.own && label.begin != label.end) own_labels_.push_back({i, label.begin, label.end});
+    labels_.push_back(label.own ? std::string_view() : label.fixed);
   }
 
   check_grammar(reading.kind, MorphemeList{m, count}, g.warnings);
@@ -378,18 +395,32 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
     g.agreement = halves[0].indefinite_label.empty() ? NO_PREFIX_LABEL : halves[0].indefinite_label;
 
   // Segments, then the gloss line: a number's stem and the parts after it
-  // are one segment, glossed by the product of their values.
+  // are one segment, glossed by the product of their values. A reading of
+  // one morpheme is its form.
+  Written segments;
+  if (count == 1) segments = {m[0].form};
   std::size_t at = w.at();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) w.put('-');
-    w.put(m[i].form);
-    if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
-      while (i + 1 < count && joins_number(m[i], m[i + 1])) w.put(m[++i].form);
+  if (count > 1) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0) w.put('-');
+      w.put(m[i].form);
+      if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
+        while (i + 1 < count && joins_number(m[i], m[i + 1])) w.put(m[++i].form);
+    }
+    segments = since(w, at);
   }
-  const Written segments = since(w, at);
   at = w.at();
+  const auto put_label = [this, first_label, &w](std::size_t i) {
+    for (const OwnLabel& own : own_labels_)
+      if (own.morpheme == i) return w.put_again(own.begin, own.end);
+    w.put(labels_[first_label + i]);
+  };
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) w.put('-');
+    if (!any_number) {
+      put_label(i);
+      continue;
+    }
     std::size_t last = i;
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
       while (last + 1 < count && joins_number(m[last], m[last + 1])) ++last;
@@ -402,25 +433,29 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
     } else {
       for (std::size_t j = i; j <= last; ++j) {
         if (j > i) w.put('.');
-        const Piece& p = pieces_[j];
-        if (p.begin != p.end) {
-          w.put_again(p.begin, p.end);
-        } else {
-          w.put(p.fixed);
-        }
+        put_label(j);
       }
     }
     i = last;
   }
-  const Written gloss = since(w, at);
+  Written gloss = since(w, at);
+  if (count == 1 && own_labels_.empty()) gloss = {labels_[first_label]};
 
+  // The lemma: the stem's form, or a compound's stems joined by "+".
+  Written lemma;
+  std::size_t stems = 0;
   at = w.at();
   for (std::size_t i = 0; i < count; ++i) {
     if (m[i].role != MorphemeRole::Stem) continue;
-    if (w.at() != at) w.put('+');
+    if (stems++ == 0) {
+      lemma = {m[i].form};
+      continue;
+    }
+    if (stems == 2) w.put(lemma.fixed);
+    w.put('+');
     w.put(m[i].form);
   }
-  const Written lemma = since(w, at);
+  if (stems > 1) lemma = since(w, at);
   at = w.at();
   if (detail_ == Detail::Grammar) readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, w.text);
   const Written readable = since(w, at);
@@ -434,7 +469,7 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   g.readable = view(readable);
   g.rank = 0;
   g.score = 0;
-  for (const Piece& p : pieces_) labels_.push_back(p.begin != p.end ? all.substr(p.begin, p.end - p.begin) : p.fixed);
+  for (const OwnLabel& own : own_labels_) labels_[first_label + own.morpheme] = all.substr(own.begin, own.end - own.begin);
   e.english = view(english);
 }
 
