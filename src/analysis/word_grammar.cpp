@@ -242,9 +242,11 @@ bool ends_nominalized(const Morpheme* m, const Half& h) {
   return false;
 }
 
-// The category a reading's part of speech is named by.
-std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half_count, std::int32_t kind) {
-  if (half_count > 0 && ends_nominalized(m, halves[half_count - 1])) return Noun;
+// The category a reading's part of speech is named by; `nominalized`
+// tells whether its last half ends_nominalized().
+std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half_count, std::int32_t kind,
+                         bool nominalized) {
+  if (nominalized) return Noun;
   if (kind >= KindNoun && kind <= KindQuestionWord) return kind;
   if (kind == NominalizedVerb) return Noun;
   if (kind != Compound) return 0;
@@ -256,11 +258,11 @@ std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half
 
 // The row of PARTS_OF_SPEECH: the category's, or the one the grammar tells
 // apart within it by the last stem.
-std::int32_t part_of(const Morpheme* m, const Half& last, std::int32_t category) {
+std::int32_t part_of(const Morpheme* m, const Half& last, std::int32_t category, bool nominalized) {
   if (last.stem == NPOS) return category;
   const Morpheme& stem = m[last.stem];
   if (category == Noun && stem.category == Noun && (stem.classes & ProperName)) return ProperNamePos;
-  if (stem.category == Verb && !ends_nominalized(m, last) && has_role(m, last, MorphemeRole::NounSuffix))
+  if (stem.category == Verb && !nominalized && has_role(m, last, MorphemeRole::NounSuffix))
     return AdjectivePos;
   if (category == QuestionWord &&
       std::find(std::begin(QUESTION_PRONOUNS), std::end(QUESTION_PRONOUNS), stem.form) != std::end(QUESTION_PRONOUNS))
@@ -359,10 +361,10 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   ReadingGrammar& g = e.grammar;  // built in place: nothing else is kept meanwhile
   g.compound = reading.kind == Compound;
   g.added = added;
-  g.category = category_of(m, halves, half_count, reading.kind);
   const Half& last_half = halves[half_count == 0 ? 0 : half_count - 1];
   g.verbal_noun = half_count > 0 && ends_nominalized(m, last_half);
-  g.part = half_count > 0 ? part_of(m, last_half, g.category) : g.category;
+  g.category = category_of(m, halves, half_count, reading.kind, g.verbal_noun);
+  g.part = half_count > 0 ? part_of(m, last_half, g.category, g.verbal_noun) : g.category;
   g.pronoun = half_count > 0 ? personal_pronoun(m, last_half) : nullptr;
 
   // Labels: a view that stays put goes straight to labels_; one written
