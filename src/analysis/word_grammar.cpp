@@ -12,6 +12,7 @@
 #include "analysis/form_index.h"
 #include "analysis/form_keys.h"
 #include "analysis/leipzig_gloss.h"
+#include "io/word_hash.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -477,6 +478,12 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
 
 namespace {
 
+// Whether two texts are the same bytes, compared inline: most readings
+// of a word differ in their length or their first bytes.
+bool same_text(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && same_word_bytes(a.data(), b.data(), a.size());
+}
+
 double severity_weight(Severity severity) {
   return severity == Severity::Hard ? WARNING_WEIGHT : severity == Severity::Soft ? SOFT_WARNING_WEIGHT : 0.0;
 }
@@ -524,7 +531,8 @@ void WordGrammar::finish(const Lexicon* lexicon) {
   // them (the lexicon's wejmaH, not wej with maH).
   for (Entry& e : entries_)
     for (const Entry& other : entries_)
-      if (&other != &e && other.grammar.segments == e.grammar.segments && other.grammar.gloss == e.grammar.gloss)
+      if (&other != &e && same_text(other.grammar.segments, e.grammar.segments) &&
+          same_text(other.grammar.gloss, e.grammar.gloss))
         e.grammar.score = std::max(e.grammar.score, other.grammar.score);
   std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     const Entry& x = entries_[a];
@@ -539,7 +547,7 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     ReadingGrammar& g = entries_[i].grammar;
     const auto same = std::find_if(ranked_.begin(), ranked_.end(), [&](std::size_t kept) {
       const ReadingGrammar& k = entries_[kept].grammar;
-      return k.segments == g.segments && k.gloss == g.gloss;
+      return same_text(k.segments, g.segments) && same_text(k.gloss, g.gloss);
     });
     if (same != ranked_.end()) {
       g.rank = entries_[*same].grammar.rank;
