@@ -172,5 +172,34 @@ TEST(ReadableEnglish, ANumberIsItsEnglishAndAVerdictHasNone) {
   EXPECT_EQ(out.view(), "before|thirty");
 }
 
+// The English is squeezed to single blanks: a doubled blank, a tab or a
+// blank at an end, wherever it falls in a long text, and a text clean
+// already is kept as it is (a control byte that is no white space too).
+TEST(ReadableEnglish, WhiteSpaceIsSqueezedWhereverItFalls) {
+  const std::string clean = "one two three four five six seven eight nine ten eleven";
+  ReadableEnglish grammar;
+  TextBuffer out;
+  const Morpheme number{"wa'", "one", "", MorphemeRole::Stem, 0, 0, Number};
+  const auto squeezed = [&](const std::string& english) {
+    out.clear();
+    grammar.write(KindNumber, {&number, 1}, english, out);
+    return std::string(out.view());
+  };
+  for (std::size_t blank = clean.find(' '); blank != std::string::npos; blank = clean.find(' ', blank + 1)) {
+    SCOPED_TRACE(blank);
+    std::string doubled = clean, tab = clean;
+    doubled.insert(blank, " ");
+    tab[blank] = '\t';
+    EXPECT_EQ(squeezed(doubled), clean);
+    EXPECT_EQ(squeezed(tab), clean);
+  }
+  EXPECT_EQ(squeezed(" " + clean), clean);
+  EXPECT_EQ(squeezed(clean + " "), clean);
+  EXPECT_EQ(squeezed(clean), clean);
+  EXPECT_EQ(squeezed("a\x01b c"), "a\x01b c");
+  EXPECT_EQ(squeezed("   "), "");
+  EXPECT_EQ(squeezed("a  b\tc"), "a b c");
+}
+
 }  // namespace
 }  // namespace dralvex
