@@ -32,6 +32,7 @@
 
 #include "analysis/word_analysis.h"
 #include "render/output.h"
+#include "render/word_note.h"
 
 namespace dralvex {
 
@@ -72,6 +73,9 @@ struct PlacedWord {
   // The bytes stay where they are until the output is next written out,
   // so they may go to Output::text_in_place.
   bool bytes_last = false;
+  // Kept with the bytes in the cache, for the renderer's own use; none
+  // where they are not kept.
+  WordNote note = {};
 };
 
 // Text between words, a character or a punctuation mark at a time.

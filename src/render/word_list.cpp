@@ -37,24 +37,27 @@ bool WordList::needs_cells(std::string_view latin, std::uint32_t hash) const {
   return !full_ && find(latin, hash) == nullptr;
 }
 
-void WordList::add(std::string_view latin, std::uint32_t hash, std::string_view cells) {
-  if (full_ || cells.empty()) return;  // no room was left when its cells were asked for
+std::uint32_t WordList::add(std::string_view latin, std::uint32_t hash, std::string_view cells) {
+  if (full_ || cells.empty()) return 0;  // no room was left when its cells were asked for
   const std::size_t cost = 2 * latin.size() + cells.size() + ENTRY_BYTES;
   if (bytes_ + cost > capacity_) {
     full_ = true;
-    return;
+    return 0;
   }
   bytes_ += cost;
   if (words_.empty()) {
     words_.reserve(capacity_ / ENTRY_BYTES);
+    counts_.reserve(capacity_ / ENTRY_BYTES);
     words_text_.reserve(capacity_);
     cells_text_.reserve(capacity_);
   }
   words_.push_back({words_text_.size(), cells_text_.size(), static_cast<std::uint32_t>(latin.size()),
-                    static_cast<std::uint32_t>(cells.size()), 1});
+                    static_cast<std::uint32_t>(cells.size())});
+  counts_.push_back(1);
   words_text_ += latin;
   cells_text_ += cells;
   index(words_.size() - 1, hash);
+  return static_cast<std::uint32_t>(words_.size());
 }
 
 void WordList::append_section(Output& output) const {
@@ -96,11 +99,11 @@ void WordList::append_section(Output& output) const {
     out += "\" data-alpha=\"";
     output.number(place_in_alphabet[i]);
     out += "\" data-count=\"";
-    output.number(words_[i].count);
+    output.number(counts_[i]);
     out += "\">";
     out += cells(words_[i]);
     out += "<td class=\"count\">";
-    output.number(words_[i].count);
+    output.number(counts_[i]);
     out += "</td></tr>\n";
     output.word_ended();
   }
