@@ -1,0 +1,99 @@
+// The JSON of a morpheme's object but its form, made once and kept:
+//   ,"role":R,"gloss":G,"category":C,"label":L}   (a stem)
+//   ,"role":R,"gloss":G,"object":O,"label":L}     (a prefix)
+//   ,"role":R,"gloss":G,"label":L}                (any other)
+// It depends on the role, the texts and the category alone, and a text of
+// a few hundred morphemes (the affixes, the stems of the lexicon) makes up
+// nearly every word, so the escaping is done once per morpheme, not once
+// per word.
+//
+// A kept object is found by the places of the morpheme's texts (which stay
+// put in the lexicon and the affix tables) and then taken only where its
+// role, category and texts are the same byte for byte, so a text that
+// changed in its place (a lexicon that grew, a label made anew for each
+// word) gets its object made anew. The table of slots doubles as it fills
+// (a lexicon's worth of stems fits); what is kept is bounded: past
+// KEPT_BYTES, or half of MOST_SLOTS, it is all forgotten and made again as
+// the morphemes come.
+#ifndef DRALVEX_RENDER_MORPHEME_JSON_H_
+#define DRALVEX_RENDER_MORPHEME_JSON_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/reading_sink.h"
+#include "io/word_hash.h"
+
+namespace dralvex {
+
+class MorphemeJson {
+ public:
+  MorphemeJson();
+
+  // The object of `m` with the label `label`, from after the form's value
+  // to its closing brace; valid until the next call.
+  std::string_view after_form(const Morpheme& m, std::string_view label) {
+    const std::uint64_t key = key_of(m, label);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.key == key) {
+        if (same(slot, m, label)) return {kept_.data() + slot.at + slot.gloss_size + slot.object_size + slot.label_size, slot.json_size};
+        return make(slot, key, m, label);  // what stood in these places before
+      }
+      if (slot.key == 0) return make(slot, key, m, label);
+    }
+  }
+
+  // Bounds of what is kept.
+  static constexpr std::size_t KEPT_BYTES = std::size_t{4} << 20;
+  static constexpr std::size_t FIRST_SLOTS = 4096, MOST_SLOTS = 65536;
+
+ private:
+  // Texts longer than this together are written each time, not kept.
+  static constexpr std::size_t LONGEST_KEPT = 1024;
+
+  struct Slot {
+    std::uint64_t key = 0;  // 0: empty
+    std::uint32_t at = 0;   // in kept_: the gloss, the object, the label, then the JSON
+    std::uint16_t gloss_size = 0, object_size = 0, label_size = 0, json_size = 0;
+    std::int32_t category = 0;
+    MorphemeRole role = MorphemeRole::Stem;
+  };
+
+  // A number of the places and sizes of the texts, never 0.
+  static std::uint64_t key_of(const Morpheme& m, std::string_view label) {
+    const auto place = [](std::string_view text) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(text.data())); };
+    std::uint64_t h = (place(m.gloss) ^ static_cast<std::uint64_t>(m.gloss.size()) << 52) * 0x9e3779b97f4a7c15u;
+    h = (h ^ place(label) ^ static_cast<std::uint64_t>(label.size()) << 52) * 0xbf58476d1ce4e5b9u;
+    h = (h ^ place(m.object_gloss) ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(m.category)) << 32 ^
+         static_cast<std::uint64_t>(m.role) << 24) * 0x94d049bb133111ebu;
+    return (h ^ h >> 29) | 1;
+  }
+  bool same(const Slot& slot, const Morpheme& m, std::string_view label) const {
+    if (slot.role != m.role || slot.category != m.category || slot.gloss_size != m.gloss.size() ||
+        slot.object_size != m.object_gloss.size() || slot.label_size != label.size())
+      return false;
+    const char* at = kept_.data() + slot.at;
+    return same_word_bytes(at, m.gloss.data(), m.gloss.size()) &&
+           same_word_bytes(at + slot.gloss_size, m.object_gloss.data(), m.object_gloss.size()) &&
+           same_word_bytes(at + slot.gloss_size + slot.object_size, label.data(), label.size());
+  }
+  std::string_view make(Slot& slot, std::uint64_t key, const Morpheme& m, std::string_view label);
+  // Makes room for one more slot: twice the slots, or none used.
+  void make_slot();
+  Slot& free_slot(std::uint64_t key);
+  void forget();
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  std::string kept_;
+  std::string made_;  // an object too long to keep
+};
+
+}  // namespace dralvex
+
+#endif  // DRALVEX_RENDER_MORPHEME_JSON_H_
