@@ -39,7 +39,7 @@ ReadingPage& PageRenderer::page(Output& out) {
 void PageRenderer::begin_input(std::string_view name, Output& out) { page(out).begin_text(name); }
 
 void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
-  append_page_word(analysis, out);
+  writer_.element(analysis, out);
   const std::string_view latin = analysis.word();
   if (!list_.needs_cells(latin, word_hash(latin))) return;
   for (const PendingCells& pending : pending_)
@@ -47,7 +47,7 @@ void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
   if (pending_.size() == MAX_PENDING_CELLS) pending_.erase(pending_.begin());
   pending_.push_back({std::string(latin), std::string()});
   Output cells(pending_.back().cells, out.script());
-  append_word_list_cells(analysis, cells);
+  writer_.cells(analysis, cells);
 }
 
 void PageRenderer::place(const PlacedWord& word, std::string_view element, Output& out) {

@@ -49,6 +49,7 @@ class PageRenderer final : public Renderer {
 
   std::string title_;
   std::optional<ReadingPage> page_;
+  PageWordWriter writer_;
   WordList list_;
   // The word list's cells of words word() was given and place() has not
   // put yet (a word waits there for the one after it where its reading
