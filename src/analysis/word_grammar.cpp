@@ -332,8 +332,9 @@ void WordGrammar::keep(const Reading& reading, bool added) {
     keep_grammar(reading, added, first, text);
   } else {
     text.append(reading.english);
-    entries_.back().english = text.view();
-    entries_.back().grammar.rank = static_cast<int>(entries_.size());
+    made.english = text.view();
+    made.grammar = ReadingGrammar{};
+    made.grammar.rank = static_cast<int>(entries_.size());
   }
   Entry& e = entries_.back();
   if (reading.warning) warnings_.push_back(&ORDERING_WARNING);
