@@ -131,7 +131,7 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
     entry.reads = analysis_.context_actions(entry.actions);
     scratch_.clear();
     scratch_.push_back(context_byte(entry.alone, entry.reads));
-    if (entry.reads) scratch_.append(entry.actions.begin(), entry.actions.end());
+    if (entry.reads) scratch_.append(reinterpret_cast<const char*>(entry.actions.data()), entry.actions.size());
     const std::size_t start = scratch_.size();
     renderer_.word(analysis_, scratch_out_);
     before_store();
@@ -288,10 +288,10 @@ void RenderDriver::word_alone(std::string_view latin, std::string_view written) 
     render(latin, written, out_);  // its colours took the text out meanwhile: nothing to keep
   } else {
     before_store();  // which may write out the text the word is made in
-    std::string& text = out_.buffer();
+    const TextBuffer& text = out_.buffer();
     const std::size_t start = text.size();
     render(latin, written, out_);
-    cache_.store(found, k, std::string_view(text).substr(start));
+    cache_.store(found, k, text.view().substr(start));
   }
   out_.word_ended();
 }

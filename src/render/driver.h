@@ -155,7 +155,7 @@ class RenderDriver {
   Analyzer& analyzer_;
   Suggester& suggester_;
   Output& out_;
-  std::string scratch_;  // a placed word's bytes
+  TextBuffer scratch_;  // a placed word's bytes
   Output scratch_out_;
   OutputCache cache_;
   WordAnalysis analysis_;
@@ -171,7 +171,7 @@ class RenderDriver {
   Neighbour last_alone_ = Neighbour::Boundary;  // of the last word
   bool clause_ended_ = true;                    // since the last word
   bool word_put_last_ = false;  // the renderer was last handed a word's place
-  std::string varied_;  // the waiting word's bytes in its context
+  TextBuffer varied_;  // the waiting word's bytes in its context
   Output varied_out_;
   std::vector<Kept> kept_;
   std::string kept_text_;

@@ -9,7 +9,6 @@
 #ifndef DRALVEX_RENDER_RECORD_RENDERER_H_
 #define DRALVEX_RENDER_RECORD_RENDERER_H_
 
-#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -23,12 +22,10 @@ class RecordRenderer final : public Renderer {
     needs.morphemes = false;
     return needs;
   }
+  // Each record straight into the output, where the word's records are
+  // gathered until it ends.
   void reading(const Reading& reading, Output& out) override;
-  void readings_end(Output& out) override;
   void end_run(std::uint64_t words, Output& out) override;
-
- private:
-  TextBuffer records_;  // the word's, written out at its end
 };
 
 }  // namespace dralvex

@@ -58,7 +58,7 @@ void WordList::add(std::string_view latin, std::uint32_t hash, std::string_view 
 }
 
 void WordList::append_section(Output& output) const {
-  std::string& out = output.buffer();
+  TextBuffer& out = output.buffer();
   if (words_.empty()) return;
   // Each word's key is made once, not at every comparison of the sort.
   std::string keys;
