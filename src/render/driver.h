@@ -162,6 +162,9 @@ class RenderDriver {
   std::string key_;
   std::optional<RunningText> running_;
   std::optional<WordSplitter> splitter_;
+  // The renderer's sink of the readings, for the output it writes to.
+  ReadingSink* readings_ = nullptr;
+  const Output* readings_out_ = nullptr;
   std::uint64_t words_ = 0;
 
   const bool context_;  // running text of a renderer of the grammar

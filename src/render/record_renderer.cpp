@@ -25,7 +25,8 @@ class ToOutput final : public ColouredText {
 
 }  // namespace
 
-void RecordRenderer::reading(const Reading& reading, Output& out) {
+void RecordRenderer::Records::take(const Reading& reading) {
+  Output& out = *this->out;
   if (out.coloured()) {
     ToOutput to(out);
     return put_record(reading, to);
