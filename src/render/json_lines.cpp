@@ -1,5 +1,6 @@
 #include "render/json_lines.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -8,6 +9,26 @@
 #include "render/json_string.h"
 
 namespace dralvex {
+
+namespace {
+
+// "00" to "99", two digits a number below 100.
+constexpr std::array<char, 200> digit_pairs() {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}
+constexpr std::array<char, 200> DIGIT_PAIRS = digit_pairs();
+
+char* put_pair(char* at, std::uint32_t below_100) {
+  std::memcpy(at, DIGIT_PAIRS.data() + 2 * below_100, 2);
+  return at + 2;
+}
+
+}  // namespace
 
 // By integers where the thousandths lie clear of a tie, as they nearly
 // always do, else by std::to_chars itself.
@@ -20,22 +41,20 @@ char* put_fixed3(double value, char* at, char* end) {
   const auto whole = static_cast<std::uint32_t>(scaled);  // not negative: the cut is the floor
   const double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) < TIE_MARGIN) return std::to_chars(at, end, value, std::chars_format::fixed, 3).ptr;
-  std::uint32_t thousandths = whole + (fraction > 0.5 ? 1 : 0);
+  const std::uint32_t thousandths = whole + (fraction > 0.5 ? 1 : 0);
   if (std::signbit(value)) *at++ = '-';
-  // The digits from the last: three decimals, then at least one before the point.
-  const std::uint32_t units = thousandths / 1000;
-  const std::size_t digits = 1 + (units >= 10) + (units >= 100) + (units >= 1000) + (units >= 10000);
-  char* const last = at + digits + 3;
-  for (char* d = last; d > at + digits; --d) {
-    *d = static_cast<char>('0' + thousandths % 10);
-    thousandths /= 10;
+  const std::uint32_t units = thousandths / 1000, decimals = thousandths % 1000;
+  if (units < 10) {
+    *at++ = static_cast<char>('0' + units);
+  } else if (units < 100) {
+    at = put_pair(at, units);
+  } else {
+    at = std::to_chars(at, end, units).ptr;
   }
-  at[digits] = '.';
-  for (char* d = at + digits; d > at;) {
-    *--d = static_cast<char>('0' + thousandths % 10);
-    thousandths /= 10;
-  }
-  return last + 1;
+  at[0] = '.';
+  at[1] = static_cast<char>('0' + decimals / 100);
+  put_pair(at + 2, decimals % 100);
+  return at + 4;
 }
 
 namespace {

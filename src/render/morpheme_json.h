@@ -20,12 +20,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/reading_sink.h"
-#include "io/word_hash.h"
 
 namespace dralvex {
 
@@ -88,9 +88,28 @@ class MorphemeJson {
   static std::size_t index_of(std::uint64_t key, std::size_t mask) { return (key >> 32) & mask; }
   bool same_texts(const Slot& slot, const Morpheme& m, std::string_view label) const {
     const char* at = kept_.data() + slot.at;
-    return same_word_bytes(at, m.gloss.data(), m.gloss.size()) &&
-           same_word_bytes(at + m.gloss.size(), m.object_gloss.data(), m.object_gloss.size()) &&
-           same_word_bytes(at + m.gloss.size() + m.object_gloss.size(), label.data(), label.size());
+    return same_bytes(at, m.gloss) && same_bytes(at + m.gloss.size(), m.object_gloss) &&
+           same_bytes(at + m.gloss.size() + m.object_gloss.size(), label);
+  }
+  // Whether `text` is the bytes at `at`: up to 16 as two pieces that may
+  // overlap, compared at once.
+  static bool same_bytes(const char* at, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* b = text.data();
+    const auto load8 = [](const char* p) {
+      std::uint64_t x;
+      std::memcpy(&x, p, 8);
+      return x;
+    };
+    const auto load4 = [](const char* p) {
+      std::uint32_t x;
+      std::memcpy(&x, p, 4);
+      return x;
+    };
+    if (n > 16) return std::memcmp(at, b, n) == 0;
+    if (n >= 8) return ((load8(at) ^ load8(b)) | (load8(at + n - 8) ^ load8(b + n - 8))) == 0;
+    if (n >= 4) return ((load4(at) ^ load4(b)) | (load4(at + n - 4) ^ load4(b + n - 4))) == 0;
+    return n == 0 || (at[0] == b[0] && at[n / 2] == b[n / 2] && at[n - 1] == b[n - 1]);
   }
   std::string_view made_anew(const Morpheme& m, std::string_view label);
   std::string_view make(Slot& slot, std::uint64_t key, const Morpheme& m, std::string_view label);
