@@ -14,8 +14,12 @@ bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 bool is_vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
+// Byte by byte from the end: the endings asked for are a letter or two.
 bool ends_with(std::string_view word, std::string_view end) {
-  return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
+  if (word.size() < end.size()) return false;
+  for (std::size_t i = 1; i <= end.size(); ++i)
+    if (word[word.size() - i] != end[end.size() - i]) return false;
+  return true;
 }
 
 std::string_view trimmed(std::string_view text) {

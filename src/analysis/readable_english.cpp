@@ -244,7 +244,7 @@ std::string_view ReadableEnglish::first_sense(const Morpheme& stem) {
 // A stem's first sense, or the sense STEM_SENSES gives it.
 std::string_view ReadableEnglish::sense_of(const Morpheme& stem) {
   for (const StemSense& row : STEM_SENSES)
-    if (row.word == stem.form && row.category == stem.category) return row.sense;
+    if (row.category == stem.category && row.word == stem.form) return row.sense;
   return first_sense(stem);
 }
 
