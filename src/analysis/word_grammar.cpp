@@ -304,11 +304,6 @@ void WordGrammar::clear() {
   texts_used_ = 0;
 }
 
-Reading WordGrammar::reading(std::size_t i) const {
-  const Entry& e = entries_[i];
-  return Reading{e.kind, word_, e.english, e.warning, {morphemes_.data() + e.first_morpheme, e.morpheme_count}};
-}
-
 void WordGrammar::take(const Reading& reading) {
   word_ = reading.word;
   if (reading.kind == NotFound) {
