@@ -172,26 +172,74 @@ awk -v w="$words" -v t="$wall" -v a="$a_wall" -v r="$rss" -v lim="$replay" -v re
   printf "  job time / output-writing time:      %6.2f\n", t / lim
 }'
 
-# Peak memory on 100 MiB of each text: it must not grow with the input.
-# The words without a reading are searched for suggestions once each in
-# the runs above; here the formats that search do not (--suggest=never),
-# as 100 MiB of such words would take many minutes.
-echo
-echo "== Peak memory on 100 MiB of each text (whole runs)"
-for text in "${texts[@]}"; do
-  for _ in $(seq $(( 100 * 1048576 / $(wc -c < "$work/$text.txt") + 1 ))); do cat "$work/$text.txt"; done > "$work/huge.txt"
-  truncate -s $(( 100 * 1048576 )) "$work/huge.txt"
-  printf "  %-10s" "$text"
-  for format in "${formats[@]}"; do
-    never=()
-    [ "$text" = none ] && never=(--suggest=never)
+# Peak memory on 100 MiB of each kind of text, in every mode, against the
+# bound of 48 MB: texts made for it by bench/make_texts.py (HUGE_WORDS
+# words each, cut to HUGE_BYTES), so the distinct forms and the words
+# without a reading are distinct all through, and data/text.txt repeated,
+# running text whose sentences CoNLL-U and the page keep. The runs are
+# apart processes, so they run side by side (HUGE_JOBS at a time); the
+# batch job writes its results into a folder of its own.
+huge_words="${HUGE_WORDS:-12500000}"
+huge_bytes="${HUGE_BYTES:-104857600}"
+peak_bound_kb=$(( 48000000 / 1024 ))
+mkdir "$work/huge"
+python3 "$top/bench/make_texts.py" "$work/huge" "$huge_words"
+"$build/dralvex" -l "$lexicon" -a "$work/huge/letters.txt" |
+  sed -n 's/^ X: \(.*\): \*\*\* NOT FOUND \*\*\*$/\1/p' > "$work/huge/none.txt"
+rm "$work/huge/letters.txt"
+for _ in $(seq $(( huge_bytes / $(wc -c < "$top/data/text.txt") + 1 ))); do cat "$top/data/text.txt"; done > "$work/huge/running.txt"
+huge_texts=(vocabulary distinct none running)
+for text in "${huge_texts[@]}"; do truncate -s "$huge_bytes" "$work/huge/$text.txt"; done
+huge_modes=("-a" "--pIqaD -a" "--color=always -a" "-j" "--suggest=never -j" "--lang de -j" "-f tsv" "-f conllu"
+            "-f gloss" "-f html" "--pIqaD -f html" "--suggest=never -f html" "-f apertium" "-f cg" "-f unknown" "-g"
+            "menu 2")
+huge_run() {  # text mode-number -> its "wall rss" into a file of its own
+  local mode=${huge_modes[$2]}
+  if [ "$mode" = "menu 2" ]; then
+    local dir="$work/huge/job.$1"
+    mkdir "$dir"
+    printf '2\n%s\nresults.txt\n\n\n' "$work/huge/$1.txt" > "$dir.input"
+    "$build/bench/batch_job" time "$dir" "$dir.input" /dev/null -- "$installed" -l "$lexicon" > "$work/huge/peak.$1.$2" ||
+      echo "- -" > "$work/huge/peak.$1.$2"
+    rm -rf "$dir" "$dir.input"
+  else
     # shellcheck disable=SC2086
-    read -r t rss < <(filter "${never[@]}" $format "$work/huge.txt")
-    printf "  %s %.1f s %.1f MiB;" "$format" "$t" "$(awk -v r="$rss" 'BEGIN { print r / 1024 }')"
+    filter $mode "$work/huge/$1.txt" > "$work/huge/peak.$1.$2" || echo "- -" > "$work/huge/peak.$1.$2"
+  fi
+}
+for text in "${huge_texts[@]}"; do
+  for i in "${!huge_modes[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "${HUGE_JOBS:-8}" ]; do wait -n; done
+    huge_run "$text" "$i" &
+  done
+done
+wait
+echo
+echo "== Peak memory on $(( huge_bytes / 1048576 )) MiB of each text, every mode (MB of 1,000,000 bytes; bound 48 MB)"
+printf "  %-24s" ""
+for text in "${huge_texts[@]}"; do printf " %19s" "$text"; done
+echo
+over=()
+for i in "${!huge_modes[@]}"; do
+  printf "  %-24s" "${huge_modes[$i]}"
+  for text in "${huge_texts[@]}"; do
+    read -r t rss < "$work/huge/peak.$text.$i"
+    if [ "$rss" = - ]; then
+      printf " %19s" "failed"
+      over+=("${huge_modes[$i]} on $text (failed)")
+      continue
+    fi
+    printf " %7.1f MB %5.0f s" "$(awk -v r="$rss" 'BEGIN { print r * 1024 / 1e6 }')" "$t"
+    [ "$rss" -lt "$peak_bound_kb" ] || over+=("${huge_modes[$i]} on $text")
   done
   echo
 done
-rm -f "$work/huge.txt"
+rm -rf "$work/huge"
+if [ "${#over[@]}" -eq 0 ]; then
+  echo "  every peak below 48 MB"
+else
+  echo "  OVER 48 MB: ${over[*]}"
+fi
 
 # Generation: in process, then -g as a whole run over about a million
 # analyses (the segments of each word's best reading, again and again).
@@ -238,3 +286,6 @@ if [ -f "$corpus" ]; then
     printf "  batch job on ../shared/data/corpus.txt repeated (%d words): %.3f s  %.0f words/s\n", w, t, w / t
   }'
 fi
+
+# A peak over the bound fails the bench, after all its figures.
+[ "${#over[@]}" -eq 0 ]

@@ -56,7 +56,7 @@ int class_points(const Lexicon& lexicon, MorphemeList morphemes) {
         break;
       case MorphemeRole::NounSuffix: {
         if (!stem || (stem->category != Noun && stem->category != Pronoun)) break;
-        const std::uint64_t key = key_or_none(m.form);
+        const std::uint64_t key = read_key(m.form);
         for (std::size_t i = 0; i < SUFFIX_ON_NOUN_ROWS.count; ++i) {
           const std::size_t r = SUFFIX_ON_NOUN_ROWS.rows[i];
           if (SUFFIX_KEYS.keys[r] == key && (classes & CLASS_PREFERENCES[r].classes) != 0)
@@ -66,7 +66,7 @@ int class_points(const Lexicon& lexicon, MorphemeList morphemes) {
       }
       case MorphemeRole::Nominalizer: {
         if (!stem || stem->category != Verb) break;
-        const std::uint64_t key = key_or_none(m.form);
+        const std::uint64_t key = read_key(m.form);
         for (std::size_t i = 0; i < AGENT_ON_VERB_ROWS.count; ++i) {
           const std::size_t r = AGENT_ON_VERB_ROWS.rows[i];
           if (SUFFIX_KEYS.keys[r] == key) points += CLASS_PREFERENCES[r].points;

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "analysis/english_tables.h"
-#include "analysis/form_keys.h"
+#include "analysis/form_index.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
@@ -17,12 +17,12 @@ constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 
 // Whether a verb reading leaves a third-person object to take: no prefix,
 // or one whose object is in the third person.
-constexpr auto PREFIX_KEYS = keys_of(PREFIX_ENGLISH, &PrefixEnglish::prefix);
+constexpr auto PREFIX_INDEX = index_of(PREFIX_ENGLISH, &PrefixEnglish::prefix);
 static_assert(all_keyed(PREFIX_ENGLISH, &PrefixEnglish::prefix));
 
 bool takes_third_object(const Reading& reading) {
   if (reading.morphemes.count == 0 || reading.morphemes.first->role != MorphemeRole::Prefix) return true;
-  const PrefixEnglish* row = row_of(PREFIX_ENGLISH, PREFIX_KEYS, reading.morphemes.first->form);
+  const PrefixEnglish* row = row_in(PREFIX_ENGLISH, PREFIX_INDEX, reading.morphemes.first->form);
   return row && (row->object == Person::HeSheIt || row->object == Person::They || row->object == Person::HeSheItThey);
 }
 

@@ -2,18 +2,22 @@
 
 #include <cmath>
 
+#include "io/word_hash.h"
+
 namespace dralvex {
 
 namespace {
 
-// FNV-1a over the lemma, a NUL (which neither text holds) and the part of speech.
-std::uint64_t hash_of(std::string_view lemma, std::string_view pos) {
-  std::uint64_t h = 14695981039346656037u;
-  const auto mix = [&h](unsigned char c) { h = (h ^ c) * 1099511628211u; };
-  for (const char c : lemma) mix(static_cast<unsigned char>(c));
-  mix(0);
-  for (const char c : pos) mix(static_cast<unsigned char>(c));
-  return h;
+// The lemma's word hash, with the part of speech's length and first byte
+// mixed in: the parts of speech are a few names that differ in those.
+std::uint32_t hash_of(std::string_view lemma, std::string_view pos) {
+  const std::uint32_t part = static_cast<std::uint32_t>(pos.size()) |
+                             (pos.empty() ? 0u : static_cast<std::uint32_t>(static_cast<unsigned char>(pos[0])) << 8);
+  return word_hash(lemma) ^ (part * 0x9E3779B9u);
+}
+
+bool same_text(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && same_word_bytes(a.data(), b.data(), a.size());
 }
 
 }  // namespace
@@ -38,7 +42,7 @@ double CorpusLikelihoods::log_likelihood(std::string_view lemma, std::string_vie
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = hash_of(lemma, pos) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
     const std::size_t row = slots_[slot] - 1;
-    if (counts_.rows[row].lemma == lemma && counts_.rows[row].pos == pos) return logs_[row];
+    if (same_text(counts_.rows[row].lemma, lemma) && same_text(counts_.rows[row].pos, pos)) return logs_[row];
   }
   return unseen_;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/text_buffer.h"
+
 namespace dralvex {
 
 // A stem's gloss as one plain sense: up to its first comma or semicolon
@@ -23,11 +25,11 @@ enum class Inflection { Base, Infinitive, Third, Ing, Participle };
 // Infinitive the form after "to" ("can": "be able to"), Third the third
 // person singular ("eats", "goes", "is"), Ing ("eating", "occurring"),
 // Participle ("eaten", "stopped").
-void append_inflected(std::string_view phrase, Inflection inflection, std::string& out);
+void append_inflected(std::string_view phrase, Inflection inflection, TextBuffer& out);
 
 // `phrase` with its head in the plural: the word before " of " where there
 // is one, else the last word ("children", "eras", "ships").
-void append_plural(std::string_view phrase, std::string& out);
+void append_plural(std::string_view phrase, TextBuffer& out);
 
 // A pronoun's form after a preposition or "be" ("I": "me"); any other word
 // as it is.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ class EntryTexts {
   std::string_view get(std::size_t entry, std::string_view gloss, Make&& make) {
     if (entry < kept_.size()) {
       const Kept& kept = kept_[entry];
-      if (kept.text != nullptr && kept.gloss() == gloss) return kept.text_view();
+      if (kept.text != nullptr && same_bytes(kept.gloss(), gloss)) return kept.text_view();
     }
     return make_text(entry, gloss, make);
   }
@@ -47,6 +48,28 @@ class EntryTexts {
     std::string_view text_view() const { return {text, text_size}; }
   };
   static_assert(sizeof(Kept) <= 24);
+  // Whether two texts are the same bytes: most glosses are short, and are
+  // compared in two loads from each end rather than by a call.
+  static bool same_bytes(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return a == b;
+    if (n >= 8) return ends_equal<std::uint64_t>(a.data(), b.data(), n);
+    if (n >= 4) return ends_equal<std::uint32_t>(a.data(), b.data(), n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  // Whether the first and the last sizeof(T) bytes of n, 1 to 2 times that, are the same.
+  template <typename T>
+  static bool ends_equal(const char* a, const char* b, std::size_t n) {
+    T a_first, b_first, a_last, b_last;
+    std::memcpy(&a_first, a, sizeof(T));
+    std::memcpy(&b_first, b, sizeof(T));
+    std::memcpy(&a_last, a + n - sizeof(T), sizeof(T));
+    std::memcpy(&b_last, b + n - sizeof(T), sizeof(T));
+    return ((a_first ^ b_first) | (a_last ^ b_last)) == 0;
+  }
   // The first time: out of line, so that the look-up stays small where it
   // is inlined.
   template <typename Make>

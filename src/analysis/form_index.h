@@ -62,7 +62,7 @@ constexpr FormIndex<N> index_of(const Row (&table)[N], std::string_view Row::*fo
 template <typename Row, std::size_t N>
 const Row* row_in(const Row (&table)[N], const FormIndex<N>& index, std::string_view form) {
   if (form.size() > KEYED_BYTES) return nullptr;
-  const int row = index.find(form_key(form));
+  const int row = index.find(read_key(form));
   return row < 0 ? nullptr : &table[row];
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace dralvex {
@@ -31,6 +32,36 @@ constexpr std::uint64_t form_key(std::string_view form) {
 inline constexpr std::uint64_t NO_KEY = ~std::uint64_t{0};
 constexpr std::uint64_t key_or_none(std::string_view form) {
   return form.size() <= KEYED_BYTES ? form_key(form) : NO_KEY;
+}
+
+// key_or_none(form) at run time, read in at most two loads of the form's
+// bytes rather than a byte at a time: the key of each affix of each
+// reading is looked up. Little-endian loads put byte i where the key has
+// it, shifted by one byte for the length; two loads that overlap agree on
+// the bytes they share.
+inline std::uint64_t read_key(std::string_view form) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  const std::size_t n = form.size();
+  const char* p = form.data();
+  std::uint64_t bytes = 0;
+  if (n >= 4) {
+    if (n > KEYED_BYTES) return NO_KEY;
+    std::uint32_t first, last;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&last, p + n - sizeof last, sizeof last);
+    bytes = first | static_cast<std::uint64_t>(last) << (8 * (n - sizeof last));
+  } else if (n >= 2) {
+    std::uint16_t first, last;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&last, p + n - sizeof last, sizeof last);
+    bytes = first | static_cast<std::uint64_t>(last) << (8 * (n - sizeof last));
+  } else if (n == 1) {
+    bytes = static_cast<unsigned char>(p[0]);
+  }
+  return n | bytes << 8;
+#else
+  return key_or_none(form);
+#endif
 }
 
 // The keys of a table's forms, by row.
@@ -58,7 +89,7 @@ constexpr bool all_keyed(const Row (&table)[N], std::string_view Row::*form) {
 // (of a table all_keyed, so a longer form has none).
 template <typename Row, std::size_t N>
 const Row* row_of(const Row (&table)[N], const FormKeys<N>& keys, std::string_view form) {
-  const std::uint64_t key = key_or_none(form);
+  const std::uint64_t key = read_key(form);
   for (std::size_t i = 0; i < N; ++i)
     if (keys.keys[i] == key) return &table[i];
   return nullptr;

@@ -95,7 +95,7 @@ void check_verb(const Morpheme* m, const Half& h, Collector& out) {
     const std::string_view form = m[i].form;
     causative = causative || form == CAUSATIVE_SUFFIX;
     // The rows are found by their keys (form_keys.h).
-    const std::uint64_t key = key_or_none(form);
+    const std::uint64_t key = read_key(form);
     for (std::size_t r = 0; r < std::size(PREFIX_RULES); ++r) {
       const PrefixRule& rule = PREFIX_RULES[r];
       if (PREFIX_RULE_KEYS.keys[r] == key && !prefix_allowed(rule, prefix)) out.add(*rule.warning);

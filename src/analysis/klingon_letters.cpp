@@ -33,12 +33,21 @@ void append_piqad_character(Text& out, char32_t code_point) {
 std::string_view latin_of_piqad(unsigned char last_byte) { return LATIN_OF_PIQAD[last_byte]; }
 
 std::size_t letter_length(std::string_view text) {
-  if (text.compare(0, 3, "tlh") == 0) return 3;
-  const std::string_view two = text.substr(0, 2);
-  if (two == "ch" || two == "gh") return 2;
-  // "ngh" is n and gh: a lone small h is no letter.
-  if (two == "ng" && (text.size() == 2 || text[2] != 'h')) return 2;
-  const std::size_t sequence = static_cast<unsigned char>(text[0]) >= 0x80 ? utf8_sequence(text) : 0;
+  const char first = text[0];
+  const auto next_is = [text](std::size_t i, char c) { return text.size() > i && text[i] == c; };
+  switch (first) {
+    case 't':
+      return next_is(1, 'l') && next_is(2, 'h') ? 3 : 1;
+    case 'c':
+    case 'g':
+      return next_is(1, 'h') ? 2 : 1;
+    case 'n':
+      // "ngh" is n and gh: a lone small h is no letter.
+      return next_is(1, 'g') && !next_is(2, 'h') ? 2 : 1;
+    default:
+      break;
+  }
+  const std::size_t sequence = static_cast<unsigned char>(first) >= 0x80 ? utf8_sequence(text) : 0;
   return sequence > 0 ? sequence : 1;
 }
 
@@ -82,13 +91,17 @@ bool klingon_alphabet_before(std::string_view a, std::string_view b) {
 
 void append_alphabet_key(std::string& key, std::string_view text) {
   while (!text.empty()) {
-    const std::string_view unit = text.substr(0, letter_length(text));
-    text.remove_prefix(unit.size());
-    if (const int letter = klingon_letter_index(unit); letter >= 0) {
-      key += static_cast<char>(letter + 1);
+    const std::size_t length = letter_length(text);
+    const int letter = length == 1 ? SINGLE_LETTERS[static_cast<unsigned char>(text[0])]
+                                   : klingon_letter_index(text.substr(0, length));
+    if (letter >= 0) {
+      key.push_back(static_cast<char>(letter + 1));
+    } else if (length == 1) {
+      key.push_back(text[0]);
     } else {
-      key += unit;
+      key.append(text.data(), length);
     }
+    text.remove_prefix(length);
   }
 }
 

@@ -1,11 +1,13 @@
 #include "analysis/readable_english.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "analysis/english_tables.h"
 #include "analysis/english_words.h"
-#include "analysis/form_keys.h"
+#include "analysis/form_index.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
@@ -25,36 +27,86 @@ bool is_space(char c) { return SPACES[static_cast<unsigned char>(c)]; }
 
 const PersonWords& words_of(Person person) { return PERSON_WORDS[static_cast<std::size_t>(person)]; }
 
-constexpr auto VERB_SUFFIX_KEYS = keys_of(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix);
-constexpr auto NOUN_SUFFIX_KEYS = keys_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix);
-constexpr auto PREFIX_KEYS = keys_of(PREFIX_ENGLISH, &PrefixEnglish::prefix);
+constexpr auto VERB_SUFFIX_INDEX = index_of(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix);
+constexpr auto NOUN_SUFFIX_INDEX = index_of(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix);
+constexpr auto PREFIX_INDEX = index_of(PREFIX_ENGLISH, &PrefixEnglish::prefix);
 static_assert(all_keyed(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix) &&
               all_keyed(NOUN_SUFFIX_ENGLISH, &NounSuffixEnglish::suffix) && all_keyed(PREFIX_ENGLISH, &PrefixEnglish::prefix));
 
-const VerbSuffixEnglish* verb_suffix(const Morpheme& m) { return row_of(VERB_SUFFIX_ENGLISH, VERB_SUFFIX_KEYS, m.form); }
-const NounSuffixEnglish* noun_suffix(const Morpheme& m) { return row_of(NOUN_SUFFIX_ENGLISH, NOUN_SUFFIX_KEYS, m.form); }
+const VerbSuffixEnglish* verb_suffix(const Morpheme& m) { return row_in(VERB_SUFFIX_ENGLISH, VERB_SUFFIX_INDEX, m.form); }
+const NounSuffixEnglish* noun_suffix(const Morpheme& m) { return row_in(NOUN_SUFFIX_ENGLISH, NOUN_SUFFIX_INDEX, m.form); }
 
 bool is_verb_piece(const Morpheme& m) {
   return m.role == MorphemeRole::VerbSuffix || m.role == MorphemeRole::Rover || m.role == MorphemeRole::Nominalizer;
 }
 
+// The phrases are built in TextBuffers, whose appends are inline.
+void assign(TextBuffer& text, std::string_view bytes) {
+  text.clear();
+  text.append(bytes);
+}
+
+// A blank before what follows, unless `out` is empty or ends in one.
+void blank_before(TextBuffer& out) {
+  if (out.size() != 0 && out.view().back() != ' ') out.push_back(' ');
+}
+
 // Appends `text` as words: a blank before it unless `out` is empty or
 // already ends in one.
-void put(std::string& out, std::string_view text) {
+void put(TextBuffer& out, std::string_view text) {
   if (text.empty()) return;
-  if (!out.empty() && out.back() != ' ') out.push_back(' ');
+  blank_before(out);
   out.append(text);
+}
+
+// Puts `bytes` into `text` before its byte `at`.
+void insert(TextBuffer& text, std::size_t at, std::string_view bytes) {
+  const std::size_t size = text.size();
+  char* room = text.room(bytes.size());  // may move the bytes: they are found after it
+  char* begin = room - size;
+  std::memmove(begin + at + bytes.size(), begin + at, size - at);
+  std::memcpy(begin + at, bytes.data(), bytes.size());
+  text.advance(bytes.size());
+}
+
+// Whether `text` has single blanks, none at its ends, and no other white
+// space, as most texts have: eight bytes at a time, each load one byte
+// over the last, so that two blanks that meet across loads are seen, the
+// last load the text's last eight bytes.
+bool is_squeezed(std::string_view text) {
+  const std::size_t n = text.size();
+  if (n == 0) return true;
+  if (text[0] == ' ' || text[n - 1] == ' ') return false;
+  if (n < 8) {
+    for (std::size_t k = 0; k < n; ++k)
+      if (text[k] == ' ' ? text[k + 1] == ' ' : is_space(text[k])) return false;
+    return true;
+  }
+  constexpr std::uint64_t ONES = 0x0101010101010101u, HIGHS = 0x8080808080808080u, LOWS = 0x7F7F7F7F7F7F7F7Fu;
+  const auto clean = [](std::uint64_t bytes) {
+    const std::uint64_t blanks = bytes ^ (ONES * ' ');
+    // The high bit of each byte that is a blank, exactly.
+    const std::uint64_t blank = ~(((blanks & LOWS) + LOWS) | blanks | LOWS);
+    // A byte below the blank: \t to \r, or another control byte, which
+    // the slow way then looks at.
+    const std::uint64_t control = (bytes - ONES * ' ') & ~bytes & HIGHS;
+    return (blank & (blank >> 8)) == 0 && control == 0;
+  };
+  const auto load = [&text](std::size_t at) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    return bytes;
+  };
+  for (std::size_t at = 0; at + 8 < n; at += 7)
+    if (!clean(load(at))) return false;
+  return clean(load(n - 8));
 }
 
 // Appends `text` with each run of white space one blank and none at the
 // ends: its runs of other bytes appended whole.
 void squeezed(std::string_view text, TextBuffer& out) {
+  if (is_squeezed(text)) return out.append(text);
   const std::size_t n = text.size();
-  // Most texts are squeezed already: single blanks, none at the ends.
-  bool clean = n == 0 || (text[0] != ' ' && text[n - 1] != ' ');
-  for (std::size_t k = 0; k < n && clean; ++k)
-    clean = text[k] == ' ' ? text[k + 1] != ' ' : !is_space(text[k]);
-  if (clean) return out.append(text);
   std::size_t i = 0;
   bool first = true;
   while (i < n) {
@@ -124,8 +176,8 @@ namespace {
 bool is_noun_suffix_piece(const Morpheme& m) { return m.role == MorphemeRole::NounSuffix; }
 
 // The finite form of `verb` with a subject that agrees as `agreement`.
-void put_finite(std::string_view verb, Agreement agreement, std::string& out) {
-  if (!out.empty() && out.back() != ' ') out.push_back(' ');
+void put_finite(std::string_view verb, Agreement agreement, TextBuffer& out) {
+  blank_before(out);
   if (verb == "be") {
     out.append(agreement == Agreement::Am ? "am" : agreement == Agreement::Is ? "is" : "are");
   } else if (verb == "can" || agreement != Agreement::Is) {
@@ -135,8 +187,8 @@ void put_finite(std::string_view verb, Agreement agreement, std::string& out) {
   }
 }
 
-void put_inflected(std::string_view phrase, Inflection inflection, std::string& out) {
-  if (!out.empty() && out.back() != ' ') out.push_back(' ');
+void put_inflected(std::string_view phrase, Inflection inflection, TextBuffer& out) {
+  blank_before(out);
   append_inflected(phrase, inflection, out);
 }
 
@@ -170,14 +222,14 @@ void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::stri
   }
   if (count == 2 && halves[0].stem && halves[1].stem && halves[1].stem->category == Noun && !halves[1].prefix) {
     // Two nouns: an English compound, the first naming the second's kind.
-    head_.assign(first_sense(*halves[0].stem));
+    assign(head_, first_sense(*halves[0].stem));
     head_.push_back(' ');
     head_.append(first_sense(*halves[1].stem));
-    noun_phrase(halves[1], head_, {}, false, text_);
+    noun_phrase(halves[1], head_.view(), {}, false, text_);
   } else {
     for (std::size_t i = 0; i < count; ++i) half(halves[i], text_);
   }
-  squeezed(text_, out);
+  squeezed(text_.view(), out);
 }
 
 std::string_view ReadableEnglish::first_sense(const Morpheme& stem) {
@@ -189,11 +241,11 @@ std::string_view ReadableEnglish::first_sense(const Morpheme& stem) {
   return senses_.get(static_cast<std::size_t>(stem.entry), stem.gloss, append_sense);
 }
 
-// Puts a stem's first sense in head_.
-void ReadableEnglish::sense_of(const Morpheme& stem) {
-  head_.assign(first_sense(stem));
+// A stem's first sense, or the sense STEM_SENSES gives it.
+std::string_view ReadableEnglish::sense_of(const Morpheme& stem) {
   for (const StemSense& row : STEM_SENSES)
-    if (row.word == stem.form && row.category == stem.category) head_.assign(row.sense);
+    if (row.category == stem.category && row.word == stem.form) return row.sense;
+  return first_sense(stem);
 }
 
 void ReadableEnglish::write_adjective(MorphemeList morphemes, TextBuffer& out) {
@@ -203,49 +255,50 @@ void ReadableEnglish::write_adjective(MorphemeList morphemes, TextBuffer& out) {
     const VerbSuffixEnglish* row = is_verb_piece(*m) ? verb_suffix(*m) : nullptr;
     if (row && row->part == VerbPart::Emphasis) put(text_, row->words);
   }
-  sense_of(*morphemes.begin());
-  put(text_, starts_with_be(head_) ? std::string_view(head_).substr(3) : std::string_view(head_));
-  squeezed(text_, out);
+  const std::string_view head = sense_of(*morphemes.begin());
+  put(text_, starts_with_be(head) ? head.substr(3) : head);
+  squeezed(text_.view(), out);
 }
 
-void ReadableEnglish::half(const Half& h, std::string& out) {
+void ReadableEnglish::half(const Half& h, TextBuffer& out) {
   if (!h.stem) return;
-  sense_of(*h.stem);
+  const std::string_view head = sense_of(*h.stem);
   switch (h.stem->category) {
     case Verb:
-      verb_half(h, out);
+      verb_half(h, head, out);
       return;
     case Noun:
-      noun_phrase(h, head_, {}, !head_.empty() && head_[0] >= 'A' && head_[0] <= 'Z', out);
+      noun_phrase(h, head, {}, !head.empty() && head[0] >= 'A' && head[0] <= 'Z', out);
       return;
     case Pronoun: {
-      const std::string_view pronoun = pronoun_object(first_word(head_));
+      const std::string_view pronoun = pronoun_object(first_word(head));
       if (h.any(is_verb_piece)) {
         // The pronoun as "to be": "it is you".
-        phrase_.assign("be ").append(pronoun);
+        assign(phrase_, "be ");
+        phrase_.append(pronoun);
         Clause c;
         build_clause(h, c);
         say_clause(c, out);
       } else if (h.any(is_noun_suffix_piece)) {
-        inner_.assign(pronoun);
-        noun_phrase(h, inner_, {}, true, out);
+        assign(inner_, pronoun);
+        noun_phrase(h, inner_.view(), {}, true, out);
       } else {
-        put(out, head_);
+        put(out, head);
       }
       return;
     }
     default:
-      put(out, head_);
+      put(out, head);
       return;
   }
 }
 
-void ReadableEnglish::verb_half(const Half& h, std::string& out) {
+void ReadableEnglish::verb_half(const Half& h, std::string_view head, TextBuffer& out) {
   if (h.begin + 1 == h.end) {
-    put(out, head_);
+    put(out, head);
     return;
   }
-  phrase_ = head_;
+  assign(phrase_, head);
   Clause c;
   build_clause(h, c);
   const VerbPart ending = c.ending ? c.ending->part : VerbPart::Silent;
@@ -257,24 +310,25 @@ void ReadableEnglish::verb_half(const Half& h, std::string& out) {
         const NounSuffixEnglish* row = noun_suffix(*m);
         plural = plural || (row && row->part == NounPart::Plural);
       }
-    inner_.assign(" ");
+    assign(inner_, " ");
     say_statement(c, words_of(Person::Who).subject, plural ? Agreement::Are : Agreement::Is, inner_);
-    noun_phrase(h, "one", inner_, false, out);
+    noun_phrase(h, "one", inner_.view(), false, out);
   } else if (ending == VerbPart::Action) {
     inner_.clear();
-    if (!c.wrapped && !c.negated && !c.emphatic && c.object.empty() && is_action_noun(phrase_)) {
-      inner_.assign(phrase_);
+    if (!c.wrapped && !c.negated && !c.emphatic && c.object.empty() && is_action_noun(phrase_.view())) {
+      assign(inner_, phrase_.view());
     } else {
       if (c.negated) put(inner_, "not");
-      put_inflected(phrase_, Inflection::Ing, inner_);
+      put_inflected(phrase_.view(), Inflection::Ing, inner_);
       if (!c.object_said) put(inner_, c.object);
     }
-    noun_phrase(h, inner_, {}, false, out);
+    noun_phrase(h, inner_.view(), {}, false, out);
   } else if (h.any(is_noun_suffix_piece)) {
     // A verb of quality as the adjective of an unnamed noun: "the big one".
-    inner_.assign(starts_with_be(phrase_) ? std::string_view(phrase_).substr(3) : std::string_view(phrase_));
+    const std::string_view phrase = phrase_.view();
+    assign(inner_, starts_with_be(phrase) ? phrase.substr(3) : phrase);
     inner_.append(" one");
-    noun_phrase(h, inner_, {}, false, out);
+    noun_phrase(h, inner_.view(), {}, false, out);
   } else {
     say_clause(c, out);
   }
@@ -283,7 +337,7 @@ void ReadableEnglish::verb_half(const Half& h, std::string& out) {
 void ReadableEnglish::build_clause(const Half& h, Clause& c) {
   const PrefixEnglish* prefix = &NO_PREFIX_ENGLISH;
   if (h.prefix) {
-    const PrefixEnglish* row = row_of(PREFIX_ENGLISH, PREFIX_KEYS, h.prefix->form);
+    const PrefixEnglish* row = row_in(PREFIX_ENGLISH, PREFIX_INDEX, h.prefix->form);
     if (row) prefix = row;
   }
   bool indefinite = false;
@@ -295,7 +349,7 @@ void ReadableEnglish::build_clause(const Half& h, Clause& c) {
   c.subject = indefinite ? Person::Someone : prefix->subject;
   c.object = words_of(indefinite ? prefix->indefinite_object : prefix->object).object;
   c.imperative = prefix->imperative;
-  c.auxiliary = first_word(phrase_) == "be";
+  c.auxiliary = first_word(phrase_.view()) == "be";
   adverbs_.clear();
   for (const Morpheme* m = h.stem + 1; m != h.end; ++m) {
     const VerbSuffixEnglish* row = is_verb_piece(*m) ? verb_suffix(*m) : nullptr;
@@ -325,11 +379,7 @@ void ReadableEnglish::build_clause(const Half& h, Clause& c) {
         c.emphatic = true;
         break;
       case VerbPart::Undo:
-        if (starts_with_be(phrase_)) {
-          phrase_.insert(3, row->words);
-        } else {
-          phrase_.insert(0, row->words);
-        }
+        insert(phrase_, starts_with_be(phrase_.view()) ? 3 : 0, row->words);
         break;
       case VerbPart::Adverb:
         put(adverbs_, row->words);
@@ -354,14 +404,14 @@ void ReadableEnglish::wrap(const VerbSuffixEnglish& row, Clause& c) {
   inner_.clear();
   if (c.negated) put(inner_, "not");
   if (c.emphatic) put(inner_, "really");
-  put_inflected(phrase_, inflection_of(row.inner), inner_);
-  phrase_.assign(row.head);
+  put_inflected(phrase_.view(), inflection_of(row.inner), inner_);
+  assign(phrase_, row.head);
   if (row.part == VerbPart::Cause && !c.object.empty()) {
     put(phrase_, c.object);
     c.object_said = true;
   }
   put(phrase_, row.words);
-  put(phrase_, inner_);
+  put(phrase_, inner_.view());
   c.negated = false;
   c.emphatic = false;
   c.auxiliary = row.auxiliary;
@@ -370,12 +420,12 @@ void ReadableEnglish::wrap(const VerbSuffixEnglish& row, Clause& c) {
 
 // "I do not understand", "who serves": the subject, then the verb phrase.
 void ReadableEnglish::say_statement(const Clause& c, std::string_view subject, Agreement agreement,
-                                    std::string& out) {
+                                    TextBuffer& out) {
   put(out, subject);
-  put(out, adverbs_);
+  put(out, adverbs_.view());
   if (c.emphatic) put(out, "really");
-  const std::string_view verb = first_word(phrase_);
-  const std::string_view rest = after_first_word(phrase_);
+  const std::string_view verb = first_word(phrase_.view());
+  const std::string_view rest = after_first_word(phrase_.view());
   if (c.negated && c.auxiliary) {
     put_finite(verb, agreement, out);
     out.append(verb == "can" ? "not" : " not");
@@ -383,7 +433,7 @@ void ReadableEnglish::say_statement(const Clause& c, std::string_view subject, A
   } else if (c.negated) {
     put(out, do_form(agreement));
     put(out, "not");
-    put(out, phrase_);
+    put(out, phrase_.view());
   } else {
     put_finite(verb, agreement, out);
     out.append(rest);
@@ -395,7 +445,7 @@ void ReadableEnglish::say_statement(const Clause& c, std::string_view subject, A
 // subject other than the third person leaves the object to the noun
 // ("which I eat"); else a third-person subject is the noun, unless the
 // object is in the third person too ("which eats me", "which they stop").
-void ReadableEnglish::say_relative(const Clause& c, std::string& out) {
+void ReadableEnglish::say_relative(const Clause& c, TextBuffer& out) {
   const PersonWords& subject = words_of(c.subject);
   Clause relative = c;
   if (!is_third(c.subject) || (!c.object.empty() && is_third_object(c.object))) {
@@ -406,25 +456,25 @@ void ReadableEnglish::say_relative(const Clause& c, std::string& out) {
   }
 }
 
-void ReadableEnglish::say_clause(const Clause& c, std::string& out) {
+void ReadableEnglish::say_clause(const Clause& c, TextBuffer& out) {
   const PersonWords& subject = words_of(c.subject);
   const VerbPart ending = c.ending ? c.ending->part : VerbPart::Silent;
   const std::string_view object = c.object_said ? std::string_view() : c.object;
   switch (ending) {
     case VerbPart::Question: {
-      const std::string_view verb = first_word(phrase_);
+      const std::string_view verb = first_word(phrase_.view());
       if (c.auxiliary) {
         put_finite(verb, subject.agreement, out);
         put(out, subject.subject);
         if (c.negated) put(out, "not");
-        put(out, adverbs_);
-        out.append(after_first_word(phrase_));
+        put(out, adverbs_.view());
+        out.append(after_first_word(phrase_.view()));
       } else {
         put(out, do_form(subject.agreement));
         put(out, subject.subject);
         if (c.negated) put(out, "not");
-        put(out, adverbs_);
-        put(out, phrase_);
+        put(out, adverbs_.view());
+        put(out, phrase_.view());
       }
       put(out, object);
       out.push_back('?');
@@ -438,14 +488,14 @@ void ReadableEnglish::say_clause(const Clause& c, std::string& out) {
       }
       if (c.negated) put(out, "not");
       put(out, "to");
-      put_inflected(phrase_, Inflection::Infinitive, out);
+      put_inflected(phrase_.view(), Inflection::Infinitive, out);
       put(out, object);
       return;
     case VerbPart::Wish:
       put(out, c.ending->words);
       put(out, subject.subject);
       if (c.negated) put(out, "not");
-      put_inflected(phrase_, Inflection::Infinitive, out);
+      put_inflected(phrase_.view(), Inflection::Infinitive, out);
       put(out, object);
       return;
     case VerbPart::Clause:
@@ -463,15 +513,15 @@ void ReadableEnglish::say_clause(const Clause& c, std::string& out) {
     say_statement(c, subject.subject, subject.agreement, out);
     return;
   }
-  put(out, adverbs_);
+  put(out, adverbs_.view());
   if (c.negated) put(out, "don't");
-  put_inflected(phrase_, Inflection::Infinitive, out);
+  put_inflected(phrase_.view(), Inflection::Infinitive, out);
   put(out, object);
   out.push_back('!');
 }
 
 void ReadableEnglish::noun_phrase(const Half& h, std::string_view head, std::string_view after, bool bare,
-                                  std::string& out) {
+                                  TextBuffer& out) {
   const NounSuffixEnglish* preposition = nullptr;
   const NounSuffixEnglish* determiner = nullptr;
   bool plural = false;
@@ -503,8 +553,8 @@ void ReadableEnglish::noun_phrase(const Half& h, std::string_view head, std::str
   } else if (preposition && !bare) {
     put(out, "the");
   }
-  put(out, words_);
-  if (!out.empty() && out.back() != ' ') out.push_back(' ');
+  put(out, words_.view());
+  blank_before(out);
   if (plural) {
     append_plural(head, out);
   } else {

@@ -56,24 +56,25 @@ class ReadableEnglish {
 
   // A stem's first sense (english_words.h), made once per entry.
   std::string_view first_sense(const Morpheme& stem);
-  void sense_of(const Morpheme& stem);
-  void half(const Half& h, std::string& out);
-  void noun_phrase(const Half& h, std::string_view head, std::string_view after, bool bare, std::string& out);
-  void verb_half(const Half& h, std::string& out);
+  std::string_view sense_of(const Morpheme& stem);
+  void half(const Half& h, TextBuffer& out);
+  void noun_phrase(const Half& h, std::string_view head, std::string_view after, bool bare, TextBuffer& out);
+  void verb_half(const Half& h, std::string_view head, TextBuffer& out);
   void build_clause(const Half& h, Clause& c);
   void wrap(const VerbSuffixEnglish& row, Clause& c);
-  void say_statement(const Clause& c, std::string_view subject, Agreement agreement, std::string& out);
-  void say_relative(const Clause& c, std::string& out);
-  void say_clause(const Clause& c, std::string& out);
+  void say_statement(const Clause& c, std::string_view subject, Agreement agreement, TextBuffer& out);
+  void say_relative(const Clause& c, TextBuffer& out);
+  void say_clause(const Clause& c, TextBuffer& out);
 
   EntryTexts senses_;
-  // Scratch, reused from reading to reading.
-  std::string head_;     // the stem's sense
-  std::string phrase_;   // the verb phrase being built
-  std::string inner_;
-  std::string adverbs_;  // of type 6, said after the subject
-  std::string words_;
-  std::string text_;
+  // Scratch, reused from reading to reading; a text is never appended to
+  // itself.
+  TextBuffer head_;     // two nouns' senses
+  TextBuffer phrase_;   // the verb phrase being built
+  TextBuffer inner_;
+  TextBuffer adverbs_;  // of type 6, said after the subject
+  TextBuffer words_;
+  TextBuffer text_;
   std::string sense_;  // of a stem without an entry
 };
 

@@ -12,6 +12,7 @@
 #include "analysis/form_index.h"
 #include "analysis/form_keys.h"
 #include "analysis/leipzig_gloss.h"
+#include "io/word_hash.h"
 #include "lexicon/lexicon.h"
 
 namespace dralvex {
@@ -215,6 +216,18 @@ void find_indefinite_label(const Morpheme* m, std::int32_t kind, Half& h) {
   h.indefinite_label = indefinite_subject_label(h.prefix == NPOS ? std::string_view() : m[h.prefix].form);
 }
 
+// An affix's label where a prefix changes it: a prefix's own with -lu',
+// a verb suffix's after an imperative prefix; empty where it keeps its own.
+std::string_view special_affix_label(const Morpheme* m, std::size_t i, const Half* halves, std::size_t half_count) {
+  std::string_view label;
+  for (std::size_t h = 0; h < half_count; ++h) {
+    if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = halves[h].indefinite_label;
+    if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end && halves[h].imperative)
+      label = imperative_label(m[i].form);
+  }
+  return label;
+}
+
 bool has_role(const Morpheme* m, const Half& h, MorphemeRole role) {
   for (std::size_t i = h.begin; i < h.end; ++i)
     if (m[i].role == role) return true;
@@ -230,9 +243,11 @@ bool ends_nominalized(const Morpheme* m, const Half& h) {
   return false;
 }
 
-// The category a reading's part of speech is named by.
-std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half_count, std::int32_t kind) {
-  if (half_count > 0 && ends_nominalized(m, halves[half_count - 1])) return Noun;
+// The category a reading's part of speech is named by; `nominalized`
+// tells whether its last half ends_nominalized().
+std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half_count, std::int32_t kind,
+                         bool nominalized) {
+  if (nominalized) return Noun;
   if (kind >= KindNoun && kind <= KindQuestionWord) return kind;
   if (kind == NominalizedVerb) return Noun;
   if (kind != Compound) return 0;
@@ -244,11 +259,11 @@ std::int32_t category_of(const Morpheme* m, const Half* halves, std::size_t half
 
 // The row of PARTS_OF_SPEECH: the category's, or the one the grammar tells
 // apart within it by the last stem.
-std::int32_t part_of(const Morpheme* m, const Half& last, std::int32_t category) {
+std::int32_t part_of(const Morpheme* m, const Half& last, std::int32_t category, bool nominalized) {
   if (last.stem == NPOS) return category;
   const Morpheme& stem = m[last.stem];
   if (category == Noun && stem.category == Noun && (stem.classes & ProperName)) return ProperNamePos;
-  if (stem.category == Verb && !ends_nominalized(m, last) && has_role(m, last, MorphemeRole::NounSuffix))
+  if (stem.category == Verb && !nominalized && has_role(m, last, MorphemeRole::NounSuffix))
     return AdjectivePos;
   if (category == QuestionWord &&
       std::find(std::begin(QUESTION_PRONOUNS), std::end(QUESTION_PRONOUNS), stem.form) != std::end(QUESTION_PRONOUNS))
@@ -287,11 +302,6 @@ void WordGrammar::clear() {
   warnings_.clear();
   ranked_.clear();
   texts_used_ = 0;
-}
-
-Reading WordGrammar::reading(std::size_t i) const {
-  const Entry& e = entries_[i];
-  return Reading{e.kind, word_, e.english, e.warning, {morphemes_.data() + e.first_morpheme, e.morpheme_count}};
 }
 
 void WordGrammar::take(const Reading& reading) {
@@ -347,29 +357,34 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   ReadingGrammar& g = e.grammar;  // built in place: nothing else is kept meanwhile
   g.compound = reading.kind == Compound;
   g.added = added;
-  g.category = category_of(m, halves, half_count, reading.kind);
   const Half& last_half = halves[half_count == 0 ? 0 : half_count - 1];
   g.verbal_noun = half_count > 0 && ends_nominalized(m, last_half);
-  g.part = half_count > 0 ? part_of(m, last_half, g.category) : g.category;
+  g.category = category_of(m, halves, half_count, reading.kind, g.verbal_noun);
+  g.part = half_count > 0 ? part_of(m, last_half, g.category, g.verbal_noun) : g.category;
   g.pronoun = half_count > 0 ? personal_pronoun(m, last_half) : nullptr;
 
-  // Labels.
-  pieces_.clear();
+  // Labels: a view that stays put goes straight to labels_; one written
+  // into the text (a number's value, a gloss made a label), rare, is kept
+  // by its place there until the text is complete.
+  const std::size_t first_label = labels_.size();
+  own_labels_.clear();
+  bool special_affixes = false;  // a prefix of -lu' or an imperative one changes affixes' labels
+  for (std::size_t h = 0; h < half_count; ++h)
+    special_affixes = special_affixes || halves[h].imperative || !halves[h].indefinite_label.empty();
+  bool any_number = false;  // a number's stem, whose segment may take the parts after it
   for (std::size_t i = 0; i < count; ++i) {
     Written label;
     if (m[i].role == MorphemeRole::Stem || is_number_part(m[i])) {
+      any_number = any_number || (m[i].role == MorphemeRole::Stem && m[i].category == Number);
       const bool adjective = g.part == AdjectivePos;
       label = content_label(m[i], definition(m[i]), adjective, stem_labels_[adjective ? 1 : 0], w);
     } else {
-      for (std::size_t h = 0; h < half_count; ++h) {
-        if (halves[h].prefix == i && !halves[h].indefinite_label.empty()) label = {halves[h].indefinite_label};
-        if (is_verb_suffix_role(m[i].role) && halves[h].begin <= i && i < halves[h].end && halves[h].imperative)
-          label = {imperative_label(m[i].form)};
-      }
+      if (special_affixes) label = {special_affix_label(m, i, halves, half_count)};
       if (label.fixed.empty()) label = {affix_label(m[i].role, m[i].form)};
       if (label.fixed.empty()) label = leipzig(m[i].gloss, w);
     }
-    pieces_.push_back({label.fixed, label.begin, label.own ? label.end : label.begin});
+    if (label.own && label.begin != label.end) own_labels_.push_back({i, label.begin, label.end});
+    labels_.push_back(label.own ? std::string_view() : label.fixed);
   }
 
   check_grammar(reading.kind, MorphemeList{m, count}, g.warnings);
@@ -378,18 +393,32 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
     g.agreement = halves[0].indefinite_label.empty() ? NO_PREFIX_LABEL : halves[0].indefinite_label;
 
   // Segments, then the gloss line: a number's stem and the parts after it
-  // are one segment, glossed by the product of their values.
+  // are one segment, glossed by the product of their values. A reading of
+  // one morpheme is its form.
+  Written segments;
+  if (count == 1) segments = {m[0].form};
   std::size_t at = w.at();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) w.put('-');
-    w.put(m[i].form);
-    if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
-      while (i + 1 < count && joins_number(m[i], m[i + 1])) w.put(m[++i].form);
+  if (count > 1) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0) w.put('-');
+      w.put(m[i].form);
+      if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
+        while (i + 1 < count && joins_number(m[i], m[i + 1])) w.put(m[++i].form);
+    }
+    segments = since(w, at);
   }
-  const Written segments = since(w, at);
   at = w.at();
+  const auto put_label = [this, first_label, &w](std::size_t i) {
+    for (const OwnLabel& own : own_labels_)
+      if (own.morpheme == i) return w.put_again(own.begin, own.end);
+    w.put(labels_[first_label + i]);
+  };
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) w.put('-');
+    if (!any_number) {
+      put_label(i);
+      continue;
+    }
     std::size_t last = i;
     if (m[i].role == MorphemeRole::Stem && m[i].category == Number)
       while (last + 1 < count && joins_number(m[last], m[last + 1])) ++last;
@@ -402,25 +431,29 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
     } else {
       for (std::size_t j = i; j <= last; ++j) {
         if (j > i) w.put('.');
-        const Piece& p = pieces_[j];
-        if (p.begin != p.end) {
-          w.put_again(p.begin, p.end);
-        } else {
-          w.put(p.fixed);
-        }
+        put_label(j);
       }
     }
     i = last;
   }
-  const Written gloss = since(w, at);
+  Written gloss = since(w, at);
+  if (count == 1 && own_labels_.empty()) gloss = {labels_[first_label]};
 
+  // The lemma: the stem's form, or a compound's stems joined by "+".
+  Written lemma;
+  std::size_t stems = 0;
   at = w.at();
   for (std::size_t i = 0; i < count; ++i) {
     if (m[i].role != MorphemeRole::Stem) continue;
-    if (w.at() != at) w.put('+');
+    if (stems++ == 0) {
+      lemma = {m[i].form};
+      continue;
+    }
+    if (stems == 2) w.put(lemma.fixed);
+    w.put('+');
     w.put(m[i].form);
   }
-  const Written lemma = since(w, at);
+  if (stems > 1) lemma = since(w, at);
   at = w.at();
   if (detail_ == Detail::Grammar) readable_english_.write(reading.kind, MorphemeList{m, count}, reading.english, w.text);
   const Written readable = since(w, at);
@@ -434,11 +467,17 @@ void WordGrammar::keep_grammar(const Reading& reading, bool added, std::size_t f
   g.readable = view(readable);
   g.rank = 0;
   g.score = 0;
-  for (const Piece& p : pieces_) labels_.push_back(p.begin != p.end ? all.substr(p.begin, p.end - p.begin) : p.fixed);
+  for (const OwnLabel& own : own_labels_) labels_[first_label + own.morpheme] = all.substr(own.begin, own.end - own.begin);
   e.english = view(english);
 }
 
 namespace {
+
+// Whether two texts are the same bytes, compared inline: most readings
+// of a word differ in their length or their first bytes.
+bool same_text(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && same_word_bytes(a.data(), b.data(), a.size());
+}
 
 double severity_weight(Severity severity) {
   return severity == Severity::Hard ? WARNING_WEIGHT : severity == Severity::Soft ? SOFT_WARNING_WEIGHT : 0.0;
@@ -487,7 +526,8 @@ void WordGrammar::finish(const Lexicon* lexicon) {
   // them (the lexicon's wejmaH, not wej with maH).
   for (Entry& e : entries_)
     for (const Entry& other : entries_)
-      if (&other != &e && other.grammar.segments == e.grammar.segments && other.grammar.gloss == e.grammar.gloss)
+      if (&other != &e && same_text(other.grammar.segments, e.grammar.segments) &&
+          same_text(other.grammar.gloss, e.grammar.gloss))
         e.grammar.score = std::max(e.grammar.score, other.grammar.score);
   std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     const Entry& x = entries_[a];
@@ -502,7 +542,7 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     ReadingGrammar& g = entries_[i].grammar;
     const auto same = std::find_if(ranked_.begin(), ranked_.end(), [&](std::size_t kept) {
       const ReadingGrammar& k = entries_[kept].grammar;
-      return k.segments == g.segments && k.gloss == g.gloss;
+      return same_text(k.segments, g.segments) && same_text(k.gloss, g.gloss);
     });
     if (same != ranked_.end()) {
       g.rank = entries_[*same].grammar.rank;

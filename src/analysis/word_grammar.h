@@ -160,7 +160,9 @@ bool joins_number(const Morpheme& last, const Morpheme& next);
 // Collects the readings of a word as their sink, then works out their
 // grammar. The morphemes are kept as they are: their views name the word,
 // which stays put while it is analysed, and the constant tables or the
-// lexicon. The English, which views a buffer of the analysis, is copied.
+// lexicon; a reading's lemma, segments and gloss may be such views too
+// (a stem's form, its label). The English, which views a buffer of the
+// analysis, is copied.
 // Every text is appended to a buffer that grows as it needs; a reading's
 // views are taken once its texts are complete, so no size is guessed.
 class WordGrammar : public ReadingSink {
@@ -193,7 +195,10 @@ class WordGrammar : public ReadingSink {
 
   std::size_t size() const { return entries_.size(); }
   // The readings in the order they were taken, with the word analysed.
-  Reading reading(std::size_t i) const;
+  Reading reading(std::size_t i) const {
+    const Entry& e = entries_[i];
+    return Reading{e.kind, word_, e.english, e.warning, {morphemes_.data() + e.first_morpheme, e.morpheme_count}};
+  }
   // The NotFound verdict of a word without readings.
   Reading verdict() const { return Reading{NotFound, word_, not_found_, false, {}}; }
   WarningList warnings(std::size_t i) const {
@@ -231,11 +236,10 @@ class WordGrammar : public ReadingSink {
     std::size_t warning_count;
     ReadingGrammar grammar;
   };
-  // A text of the reading being taken: a view of text that stays put, or
-  // bytes [begin, end) of its buffer, whose views are taken at its end.
-  struct Piece {
-    std::string_view fixed;
-    std::size_t begin = 0, end = 0;
+  // The label of the reading's morpheme `morpheme` written into its text:
+  // bytes [begin, end) of its buffer, whose view is taken at its end.
+  struct OwnLabel {
+    std::size_t morpheme, begin, end;
   };
 
   Detail detail_;
@@ -243,7 +247,7 @@ class WordGrammar : public ReadingSink {
   std::vector<Entry> entries_;
   std::vector<Morpheme> morphemes_;
   std::vector<std::string_view> labels_;  // one a morpheme
-  std::vector<Piece> pieces_;             // scratch: the labels of a reading being taken
+  std::vector<OwnLabel> own_labels_;      // scratch: of the reading being taken
   std::vector<const Warning*> warnings_;
   std::vector<std::size_t> order_;
   std::vector<std::size_t> ranked_;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "io/file_system.h"
+#include "io/word_hash.h"
 
 namespace dralvex {
 
@@ -34,16 +35,16 @@ std::uint32_t word_classes(std::string_view pos) {
 LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
   // Offsets are 32 bits: a larger file keeps only what they reach.
   const std::size_t limit = std::min<std::size_t>(bytes_.size(), std::numeric_limits<std::uint32_t>::max() - 1);
+  const char* const base = bytes_.data();
   std::size_t at = 0;
   while (at < limit) {
-    std::size_t end = bytes_.find('\n', at);
-    if (end == std::string::npos || end > limit) end = limit;
+    const void* const line_feed = std::memchr(base + at, '\n', limit - at);
+    std::size_t end = line_feed == nullptr ? limit : static_cast<std::size_t>(static_cast<const char*>(line_feed) - base);
     std::size_t line_end = end;
     if (line_end > at && bytes_[line_end - 1] == '\r') --line_end;
     Record record{};
     std::size_t field = 0;
     record.start[0] = static_cast<std::uint32_t>(at);
-    const char* const base = bytes_.data();
     const char* tab = base + at;
     for (; field < INDEXED_FIELDS; ++field) {
       tab = static_cast<const char*>(std::memchr(tab, '\t', static_cast<std::size_t>(base + line_end - tab)));
@@ -63,15 +64,33 @@ LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
     records_.back().classes = word_classes(field_of(records_.back(), GrammarField::Pos));
   }
   // Records of one word are chained in file order, from the first.
-  first_of_word_.reserve(records_.size());
+  std::size_t slots = 16;
+  while (slots < 2 * records_.size()) slots *= 2;
+  first_of_word_.assign(slots, 0);
   next_of_word_.assign(records_.size(), NO_NEXT);
+  const std::size_t mask = slots - 1;
   for (std::size_t i = records_.size(); i-- > 0;) {
-    const auto [at, fresh] = first_of_word_.emplace(field(i, GrammarField::Word), static_cast<std::uint32_t>(i));
-    if (!fresh) {
-      next_of_word_[i] = at->second;
-      at->second = static_cast<std::uint32_t>(i);
+    const std::string_view word = field(i, GrammarField::Word);
+    const std::uint32_t hash = word_hash(word);
+    std::size_t slot = hash & mask;
+    for (; first_of_word_[slot] != 0; slot = (slot + 1) & mask) {
+      const std::uint64_t held = first_of_word_[slot];
+      const auto first = static_cast<std::uint32_t>(held) - 1;
+      if (static_cast<std::uint32_t>(held >> 32) == hash && field(first, GrammarField::Word) == word) break;
     }
+    if (first_of_word_[slot] != 0) next_of_word_[i] = static_cast<std::uint32_t>(first_of_word_[slot]) - 1;
+    first_of_word_[slot] = std::uint64_t{hash} << 32 | (i + 1);
   }
+}
+
+std::uint32_t LexiconGrammar::first_of_word(std::string_view word, std::uint32_t hash) const {
+  const std::size_t mask = first_of_word_.size() - 1;
+  for (std::size_t slot = hash & mask; first_of_word_[slot] != 0; slot = (slot + 1) & mask) {
+    const std::uint64_t held = first_of_word_[slot];
+    const auto first = static_cast<std::uint32_t>(held) - 1;
+    if (static_cast<std::uint32_t>(held >> 32) == hash && field(first, GrammarField::Word) == word) return first;
+  }
+  return NO_NEXT;
 }
 
 std::string_view LexiconGrammar::field_of(const Record& record, GrammarField field) const {
@@ -112,9 +131,7 @@ std::string_view LexiconGrammar::translation(std::size_t record, std::size_t lan
 }
 
 std::int32_t LexiconGrammar::find(std::string_view word, std::int32_t category, std::string_view gloss) const {
-  const auto first = first_of_word_.find(word);
-  if (first == first_of_word_.end()) return NO_RECORD;
-  for (std::uint32_t at = first->second; at != NO_NEXT; at = next_of_word_[at])
+  for (std::uint32_t at = first_of_word(word, word_hash(word)); at != NO_NEXT; at = next_of_word_[at])
     if (records_[at].category == category && field(at, GrammarField::Gloss) == gloss) return static_cast<std::int32_t>(at);
   return NO_RECORD;
 }

@@ -22,7 +22,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "lexicon/load_result.h"
@@ -142,8 +141,12 @@ class LexiconGrammar {
   std::vector<Record> records_;
   static constexpr std::uint32_t NO_NEXT = static_cast<std::uint32_t>(-1);
   // The first record of each word, and for each record the next of its
-  // word (NO_NEXT after the last), in file order.
-  std::unordered_map<std::string_view, std::uint32_t> first_of_word_;
+  // word (NO_NEXT after the last), in file order. The first records are
+  // found through an open hash table of the words (io/word_hash.h): a
+  // slot holds the hash in its high half and 1 + the record in its low
+  // half, 0 where empty; at most half full.
+  std::uint32_t first_of_word(std::string_view word, std::uint32_t hash) const;
+  std::vector<std::uint64_t> first_of_word_;
   std::vector<std::uint32_t> next_of_word_;
 };
 

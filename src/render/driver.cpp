@@ -35,7 +35,7 @@ RenderDriver::RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& su
       suggester_(suggester),
       out_(out),
       scratch_out_(scratch_, out.script()),
-      cache_(out.coloured() ? 0 : cache_bytes),
+      cache_(out.coloured() ? 0 : cache_bytes - std::min(cache_bytes, needs_.held_bytes)),
       analysis_(needs_.detail),
       context_(needs_.words == WordRule::RunningText && needs_.detail != WordAnalysis::Detail::Readings),
       varied_out_(varied_, out.script()) {}
@@ -112,35 +112,39 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   OutputCache::Found found = cache_.find(k);
   WordEntry& entry = entry_;
   if (found) {
-    read_entry(found.first, entry);
+    read_entry(found, entry);
   } else {
     analyse(latin, written);
     entry.alone = analysis_.neighbour();
     entry.reads = analysis_.context_actions(entry.actions);
+    tag_.clear();
+    tag_.push_back(context_byte(entry.alone, entry.reads));
+    if (entry.reads) tag_.append(entry.actions.begin(), entry.actions.end());
     scratch_.clear();
-    scratch_.push_back(context_byte(entry.alone, entry.reads));
-    if (entry.reads) scratch_.append(reinterpret_cast<const char*>(entry.actions.data()), entry.actions.size());
-    const std::size_t start = scratch_.size();
     renderer_.word(analysis_, scratch_out_);
     before_store();
-    cache_.store(found, k, scratch_);
-    entry.bytes = std::string_view(scratch_).substr(start);
+    entry.note = cache_.store(found, k, scratch_, {}, tag_);
+    entry.bytes = scratch_;
   }
-  if (waiting_ && write_waiting(entry.alone) && found) {
-    // Writing the waiting word stored bytes, which may have dropped this entry.
-    found = cache_.find(k);
+  if (waiting_ && write_waiting(entry.alone)) {
+    // Writing the waiting word stored bytes, which may have dropped or
+    // moved this entry.
+    entry.note = {};
     if (found) {
-      read_entry(found.first, entry);
-    } else {
-      scratch_.clear();
-      render(latin, written, scratch_out_);
-      entry.bytes = scratch_;
+      found = cache_.find(k);
+      if (found) {
+        read_entry(found, entry);
+      } else {
+        scratch_.clear();
+        render(latin, written, scratch_out_);
+        entry.bytes = scratch_;
+      }
     }
   }
   last_alone_ = entry.alone;
   clause_ended_ = false;
   if (!entry.reads) {
-    put(latin, written, entry.bytes, found && found_lasts());
+    put(latin, written, entry.bytes, found && found_lasts(), entry.note);
     out_.word_ended();
     return;
   }
@@ -149,22 +153,36 @@ void RenderDriver::word(std::string_view latin, std::string_view written) {
   w.latin.assign(latin.data(), latin.size());
   w.same = written.data() == latin.data() ? written.size() == latin.size() : written == latin;
   if (!w.same) w.written_as.assign(written.data(), written.size());
-  w.bytes.assign(entry.bytes.data(), entry.bytes.size());
+  w.in_cache = found && found_lasts();
+  w.note = w.in_cache ? entry.note : WordNote();
+  if (w.in_cache) {
+    w.bytes = entry.bytes;
+  } else {
+    w.copy.assign(entry.bytes.data(), entry.bytes.size());
+    w.bytes = w.copy;
+  }
   w.actions = entry.actions;
   w.before = before;
   waiting_ = true;
 }
 
-void RenderDriver::read_entry(std::string_view stored, WordEntry& entry) {
-  const auto info = static_cast<unsigned char>(stored.front());
-  stored.remove_prefix(1);
+void RenderDriver::keep_waiting_bytes() {
+  Waiting& w = waiting_word_;
+  w.copy.assign(w.bytes.data(), w.bytes.size());
+  w.bytes = w.copy;
+  w.in_cache = false;
+  w.note = {};
+}
+
+void RenderDriver::read_entry(const OutputCache::Found& found, WordEntry& entry) {
+  std::string_view tag = found.tag;
+  const auto info = static_cast<unsigned char>(tag.front());
+  tag.remove_prefix(1);
   entry.alone = static_cast<Neighbour>(info & ~READS_CONTEXT);
   entry.reads = (info & READS_CONTEXT) != 0;
-  if (entry.reads) {
-    std::copy(stored.begin(), stored.begin() + entry.actions.size(), entry.actions.begin());
-    stored.remove_prefix(entry.actions.size());
-  }
-  entry.bytes = stored;
+  if (entry.reads) std::copy(tag.begin(), tag.begin() + entry.actions.size(), entry.actions.begin());
+  entry.bytes = found.first;
+  entry.note = found.note;
 }
 
 void RenderDriver::between(Between kind, std::string_view latin, std::string_view written) {
@@ -212,7 +230,7 @@ bool RenderDriver::write_waiting(Neighbour next) {
   const ContextAction action = w.actions[static_cast<std::size_t>(w.before) * NEIGHBOURS + static_cast<std::size_t>(next)];
   bool stored = false;
   if (action == NO_CHANGE) {
-    put(w.latin, w.written(), w.bytes, false);
+    put(w.latin, w.written(), w.bytes, w.in_cache, w.note);
   } else {
     const std::string_view k = key(w.latin, w.written());
     context_key_.assign(k.data(), k.size());
@@ -220,16 +238,16 @@ bool RenderDriver::write_waiting(Neighbour next) {
     context_key_ += static_cast<char>(action);
     const OutputCache::Found found = cache_.find(context_key_);
     if (found) {
-      put(w.latin, w.written(), found.first, found_lasts());
+      put(w.latin, w.written(), found.first, found_lasts(), found.note);
     } else {
       analyse(w.latin, w.written());
       analysis_.apply_context_action(action);
       varied_.clear();
       renderer_.word(analysis_, varied_out_);
       before_store();
-      cache_.store(found, context_key_, varied_);
+      const WordNote note = cache_.store(found, context_key_, varied_);
       stored = true;
-      put(w.latin, w.written(), varied_, false);
+      put(w.latin, w.written(), varied_, false, note);
     }
   }
   out_.word_ended();
@@ -245,10 +263,11 @@ bool RenderDriver::write_waiting(Neighbour next) {
   return stored;
 }
 
-inline void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting) {
+inline void RenderDriver::put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting,
+                              WordNote note) {
   word_put_last_ = true;
   if (needs_.places) {
-    renderer_.place({latin, written, lasting}, bytes, out_);
+    renderer_.place({latin, written, lasting, note}, bytes, out_);
   } else if (lasting) {
     out_.text_in_place(bytes);
   } else {
@@ -262,13 +281,13 @@ void RenderDriver::word_alone(std::string_view latin, std::string_view written) 
   const OutputCache::Found found = cache_.find(k);
   if (needs_.places) {
     if (found) {
-      renderer_.place({latin, written, found_lasts()}, found.first, out_);
+      renderer_.place({latin, written, found_lasts(), found.note}, found.first, out_);
     } else {
       scratch_.clear();
       render(latin, written, scratch_out_);
       before_store();
-      cache_.store(found, k, scratch_);
-      renderer_.place({latin, written}, scratch_, out_);
+      const WordNote note = cache_.store(found, k, scratch_);
+      renderer_.place({latin, written, false, note}, scratch_, out_);
     }
   } else if (found) {
     put(latin, written, found.first, found_lasts());

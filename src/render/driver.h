@@ -16,11 +16,11 @@
 // changes waits, with what follows it, until its next neighbour is known
 // (the next word, or the end of a clause: a punctuation mark, a line feed,
 // the end of the input; none known after a word too long to be whole or 64
-// KiB of other bytes). The cache then holds under a word's key a byte of
-// what the rules read of it (its Neighbour, and whether some context
-// changes it), for such a word its action in each context, then its bytes
-// without context; its bytes in a changed order are under its key, a byte
-// 1 and the action.
+// KiB of other bytes). The cache then holds under a word's key its bytes
+// without context, tagged with a byte of what the rules read of it (its
+// Neighbour, and whether some context changes it) and, for such a word,
+// its action in each context; its bytes in a changed order are under its
+// key, a byte 1 and the action.
 #ifndef DRALVEX_RENDER_DRIVER_H_
 #define DRALVEX_RENDER_DRIVER_H_
 
@@ -47,7 +47,8 @@ namespace dralvex {
 class RenderDriver {
  public:
   // `analyzer` and `suggester` serve the run; `out` gets every byte.
-  // `cache_bytes` is the capacity of the cache of finished output (0: none).
+  // `cache_bytes` bounds the cache of finished output (0: none) and what
+  // the renderer holds (RenderNeeds::held_bytes) together.
   RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& suggester, Output& out, std::size_t cache_bytes);
   RenderDriver(const RenderDriver&) = delete;
   RenderDriver& operator=(const RenderDriver&) = delete;
@@ -57,6 +58,9 @@ class RenderDriver {
   // The language of the stems' glosses (WordGrammar::set_language); set
   // before the first word, as the cache keeps what each word gave.
   void set_language(const Lexicon& lexicon, int language) { analysis_.set_language(lexicon, language); }
+
+  // The cache of finished output, for a look at what it holds.
+  const OutputCache& cache() const { return cache_; }
 
   // An input; `name` names it where there are several, else is empty.
   void begin_input(std::string_view name);
@@ -115,7 +119,12 @@ class RenderDriver {
     std::string latin;
     bool same = true;  // written as read
     std::string written_as;
-    std::string bytes;  // its output without context
+    // Its output without context: the cache's where they stay there until
+    // it is written (in_cache, with the entry's note), else a copy.
+    std::string_view bytes;
+    bool in_cache = false;
+    WordNote note;
+    std::string copy;
     // What the rules do to it, by previous and next neighbour.
     std::array<ContextAction, NEIGHBOURS * NEIGHBOURS> actions{};
     Neighbour before = Neighbour::Boundary;
@@ -128,8 +137,10 @@ class RenderDriver {
     bool reads = false;
     std::array<ContextAction, NEIGHBOURS * NEIGHBOURS> actions{};
     std::string_view bytes;
+    WordNote note;  // of its entry in the cache
   };
-  static void read_entry(std::string_view stored, WordEntry& entry);
+  // The entry's tag (what the rules read of the word) and bytes.
+  static void read_entry(const OutputCache::Found& found, WordEntry& entry);
   // What stands after a waiting word: its texts are kept_text_ from
   // `start`, the Latin text then, where it differs, the text as written.
   struct Kept {
@@ -142,13 +153,17 @@ class RenderDriver {
   bool write_waiting(Neighbour next);
   // `lasting`: the bytes are the cache's, found while they stay through a
   // store (OutputCache::store_keeps_entries), so the output may refer to them.
-  void put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting);
+  void put(std::string_view latin, std::string_view written, std::string_view bytes, bool lasting, WordNote note = {});
   bool found_lasts() const { return cache_.store_keeps_entries(); }
   // Before a store that may move the cache's entries, the output writes
   // what it refers to there.
+  // So does the waiting word, whose bytes are then copied.
   void before_store() {
-    if (out_.refers() && !cache_.store_keeps_entries()) out_.write_out();
+    if (cache_.store_keeps_entries()) return;
+    if (out_.refers()) out_.write_out();
+    if (waiting_ && waiting_word_.in_cache) keep_waiting_bytes();
   }
+  void keep_waiting_bytes();
 
   Renderer& renderer_;
   const RenderNeeds needs_;
@@ -156,6 +171,7 @@ class RenderDriver {
   Suggester& suggester_;
   Output& out_;
   TextBuffer scratch_;  // a placed word's bytes
+  std::string tag_;     // what the rules read of a word, for its entry
   Output scratch_out_;
   OutputCache cache_;
   WordAnalysis analysis_;

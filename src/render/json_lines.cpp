@@ -1,107 +1,34 @@
 #include "render/json_lines.h"
 
 #include <array>
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <cstring>
 
-#include "io/utf8.h"
+#include "render/json_string.h"
 
 namespace dralvex {
 
 namespace {
 
-// Bytes that a JSON string holds as they are: printable ASCII but the quote
-// and the backslash.
-constexpr std::array<bool, 256> plain_bytes() {
-  std::array<bool, 256> plain{};
-  for (std::size_t c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
-  return plain;
-}
-constexpr std::array<bool, 256> PLAIN_BYTES = plain_bytes();
-
-// Writes the escape of `c` at `at`; returns its end.
-char* put_escaped_byte(char* at, unsigned char c) {
-  constexpr char HEX[] = "0123456789abcdef";
-  if (c == '"' || c == '\\') {
-    at[0] = '\\';
-    at[1] = static_cast<char>(c);
-    return at + 2;
+// "00" to "99", two digits a number below 100.
+constexpr std::array<char, 200> digit_pairs() {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
-  const char escape[] = {'\\', 'u', '0', '0', HEX[c >> 4], HEX[c & 0xF]};
-  std::memcpy(at, escape, sizeof escape);
-  return at + sizeof escape;
+  return pairs;
 }
+constexpr std::array<char, 200> DIGIT_PAIRS = digit_pairs();
 
-// True when some byte of `x` is a control byte, a quote, a backslash or
-// 0x80 or above (or, rarely, when none is: the bytes are then looked at one
-// by one), so that plain runs are found eight bytes at a time.
-bool has_special_byte(std::uint64_t x) {
-  constexpr std::uint64_t ONES = 0x0101010101010101, HIGHS = 0x8080808080808080;
-  auto has_zero = [](std::uint64_t v) { return (v - ONES) & ~v & HIGHS; };
-  return ((x & HIGHS) | has_zero(x ^ (ONES * '"')) | has_zero(x ^ (ONES * '\\')) | ((x - ONES * 0x20) & ~x & HIGHS)) !=
-         0;
-}
-
-// Whether `text` holds no byte that needs an escape or a look at its
-// sequence: eight bytes at a time, the last eight overlapping the others.
-bool all_plain(const char* s, std::size_t n) {
-  if (n < 8) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (!PLAIN_BYTES[static_cast<unsigned char>(s[i])]) return false;
-    return true;
-  }
-  std::uint64_t x;
-  for (std::size_t i = 0; i + 8 <= n; i += 8) {
-    std::memcpy(&x, s + i, 8);
-    if (has_special_byte(x)) return false;
-  }
-  std::memcpy(&x, s + n - 8, 8);
-  return !has_special_byte(x);
+char* put_pair(char* at, std::uint32_t below_100) {
+  std::memcpy(at, DIGIT_PAIRS.data() + 2 * below_100, 2);
+  return at + 2;
 }
 
 }  // namespace
-
-void append_json_string(TextBuffer& out, std::string_view text) {
-  const char* s = text.data();
-  const std::size_t n = text.size();
-  // Room for the worst case, every byte escaped as \u00XX, and the quotes.
-  char* const first = out.room(6 * n + 2);
-  char* at = first;
-  *at++ = '"';
-  // Most texts are plain throughout: copied whole.
-  std::size_t i = 0;
-  if (n > 0 && all_plain(s, n)) {  // an empty view may have no bytes at all to copy from
-    std::memcpy(at, s, n);
-    at += n;
-    i = n;
-  }
-  while (i < n) {
-    const std::size_t run = i;
-    for (std::uint64_t x; i + 8 <= n; i += 8) {
-      std::memcpy(&x, s + i, 8);
-      if (has_special_byte(x)) break;
-    }
-    while (i < n && PLAIN_BYTES[static_cast<unsigned char>(s[i])]) ++i;
-    std::memcpy(at, s + run, i - run);
-    at += i - run;
-    if (i == n) break;
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t sequence = c >= 0x80 ? utf8_sequence(text.substr(i)) : 0;
-    if (sequence > 0) {
-      std::memcpy(at, s + i, sequence);
-      at += sequence;
-      i += sequence;
-    } else {
-      at = put_escaped_byte(at, c);
-      ++i;
-    }
-  }
-  *at++ = '"';
-  out.advance(static_cast<std::size_t>(at - first));
-}
 
 // By integers where the thousandths lie clear of a tie, as they nearly
 // always do, else by std::to_chars itself.
@@ -111,74 +38,115 @@ char* put_fixed3(double value, char* at, char* end) {
   // fraction that far from one half rounds the same either way.
   constexpr double EXACT_BELOW = 67108864.0, TIE_MARGIN = 1e-6;
   if (!(scaled < EXACT_BELOW)) return std::to_chars(at, end, value, std::chars_format::fixed, 3).ptr;
-  const double whole = std::floor(scaled);
+  const auto whole = static_cast<std::uint32_t>(scaled);  // not negative: the cut is the floor
   const double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) < TIE_MARGIN) return std::to_chars(at, end, value, std::chars_format::fixed, 3).ptr;
-  const auto thousandths = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  const std::uint32_t thousandths = whole + (fraction > 0.5 ? 1 : 0);
   if (std::signbit(value)) *at++ = '-';
-  at = std::to_chars(at, end, thousandths / 1000).ptr;
-  const auto decimals = static_cast<unsigned>(thousandths % 1000);
+  const std::uint32_t units = thousandths / 1000, decimals = thousandths % 1000;
+  if (units < 10) {
+    *at++ = static_cast<char>('0' + units);
+  } else if (units < 100) {
+    at = put_pair(at, units);
+  } else {
+    at = std::to_chars(at, end, units).ptr;
+  }
   at[0] = '.';
   at[1] = static_cast<char>('0' + decimals / 100);
-  at[2] = static_cast<char>('0' + decimals / 10 % 10);
-  at[3] = static_cast<char>('0' + decimals % 10);
+  put_pair(at + 2, decimals % 100);
   return at + 4;
 }
 
 namespace {
 
-bool is_plain(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return PLAIN_BYTES[static_cast<unsigned char>(c)]; });
-}
-
-// A JSON line, built in the renderer's own buffer.
+// A JSON line, written in place in the renderer's buffer, its room taken a
+// few KiB at a time. Each group of pieces first reserves the most room it
+// can take; the pieces then write without a check. Its methods are inline
+// throughout, so that where it writes stays in registers.
 class JsonLine {
  public:
-  // `plain_word`: the word needs no escape, nor then do its parts in Latin letters.
-  JsonLine(Output& out, TextBuffer& text, bool plain_word) : out_(out), text_(text), plain_(plain_word) {}
+  JsonLine(Output& out, TextBuffer& text) : out_(out), text_(text), first_(text.room(ROOM)), at_(first_), end_(first_ + ROOM) {}
+  JsonLine(const JsonLine&) = delete;
+  JsonLine& operator=(const JsonLine&) = delete;
+  ~JsonLine() { text_.advance(static_cast<std::size_t>(at_ - first_)); }
+
+  // Makes sure of room for `bytes` more.
+  [[gnu::always_inline]] void reserve(std::size_t bytes) {
+    if (__builtin_expect(bytes > static_cast<std::size_t>(end_ - at_), 0)) {
+      text_.advance(static_cast<std::size_t>(at_ - first_));
+      const std::size_t room = bytes > ROOM ? bytes : ROOM;
+      first_ = at_ = text_.room(room);
+      end_ = first_ + room;
+    }
+  }
 
   template <std::size_t N>
-  void put(const char (&constant)[N]) {
-    text_.append(std::string_view(constant, N - 1));
+  [[gnu::always_inline]] void put(const char (&constant)[N]) {
+    std::memcpy(at_, constant, N - 1);
+    at_ += N - 1;
   }
-  void put(std::string_view text) { text_.append(text); }
-  void put_string(std::string_view text) { append_json_string(text_, text); }
-  void put_number(int value) {
-    constexpr std::size_t DIGITS = 12;
-    char* at = text_.room(DIGITS);
-    text_.advance(static_cast<std::size_t>(std::to_chars(at, at + DIGITS, value).ptr - at));
+  [[gnu::always_inline]] void put(char c) { *at_++ = c; }
+  [[gnu::always_inline]] void put(std::string_view text) { at_ = TextBuffer::put(at_, text); }
+  // The same for a text that is seldom short, 16 bytes at a time (the
+  // last 16 overlapping those before), with no call.
+  [[gnu::always_inline]] void put_long(std::string_view text) {
+    const std::size_t n = text.size();
+    if (n < 16) return put(text);
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(at_ + i, text.data() + i, 16);
+    std::memcpy(at_ + n - 16, text.data() + n - 16, 16);
+    at_ += n;
   }
+  // At most json_string_room(text.size()) bytes.
+  [[gnu::always_inline]] void put_string(std::string_view text) { at_ = put_json_string(at_, text); }
+  static constexpr std::size_t NUMBER_ROOM = 12;
+  [[gnu::always_inline]] void put_number(int value) { at_ = std::to_chars(at_, at_ + NUMBER_ROOM, value).ptr; }
   // Three decimals: enough to order readings, the same on every run.
-  void put_score(double value) {
-    constexpr std::size_t DIGITS = 400;  // the longest fixed form of a double
-    char* at = text_.room(DIGITS);
-    text_.advance(static_cast<std::size_t>(put_fixed3(value, at, at + DIGITS) - at));
+  static constexpr std::size_t SCORE_ROOM = 400;  // the longest fixed form of a double
+  [[gnu::always_inline]] void put_score(double value) { at_ = put_fixed3(value, at_, at_ + SCORE_ROOM); }
+
+  // The word in the run's script, as put_spelled() writes it; from then
+  // on the texts made of its letters are spelled as it was.
+  [[gnu::always_inline]] std::string_view spelled_word(std::string_view latin) {
+    latin_word_ = out_.script() == Script::Latin && json_plain(latin);
+    return latin_word_ ? latin : out_.in_script(latin);
   }
-  // The word or a text made of its letters (forms, lemma, segments,
-  // suggestions), in the run's script.
-  void put_word_part(std::string_view latin) {
-    if (out_.script() == Script::Latin && plain_) {
-      char* at = text_.room(latin.size() + 2);
-      at[0] = '"';
-      std::memcpy(at + 1, latin.data(), latin.size());
-      at[latin.size() + 1] = '"';
-      text_.advance(latin.size() + 2);
-      return;
-    }
-    put_string(out_.in_script(latin));
+  // A text made of the word's letters (forms, lemma, segments,
+  // suggestions), in the run's script, valid until the next one.
+  [[gnu::always_inline]] std::string_view spelled(std::string_view latin) {
+    return latin_word_ ? latin : out_.in_script(latin);
+  }
+  // Writes what spelled() gave, in at most json_string_room(text.size())
+  // bytes: a word that needed no escape in Latin letters, nor do its parts.
+  [[gnu::always_inline]] void put_spelled(std::string_view text) {
+    if (!latin_word_) return put_string(text);
+    *at_ = '"';
+    at_ = TextBuffer::put(at_ + 1, text);
+    *at_++ = '"';
   }
 
  private:
+  static constexpr std::size_t ROOM = 4096;
+
   Output& out_;
   TextBuffer& text_;
-  bool plain_;
+  bool latin_word_ = false;
+  char* first_;  // where the room taken last begins
+  char* at_;
+  char* end_;
 };
 
-void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i) {
+// Room for the names and signs of each group of a reading, with some to
+// spare; the texts' room is added to them.
+constexpr std::size_t NAMES_ROOM = 64;
+
+[[gnu::always_inline]] inline void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i,
+                                               MorphemeJson& objects) {
   const Reading reading = analysis.reading(i);
   const ReadingGrammar& g = analysis.grammar(i);
+  const std::string_view tag = result_tag(reading.kind);  // a letter, a sign or nothing
+  out.reserve(NAMES_ROOM + tag.size() + json_string_room(reading.english.size()));
   out.put("{\"tag\":\"");
-  out.put(result_tag(reading.kind));  // a letter, a sign or nothing
+  out.put(tag);
   out.put("\",\"english\":");
   out.put_string(reading.english);
   if (reading.warning) {
@@ -188,34 +156,31 @@ void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i) {
   }
   std::size_t n = 0;
   for (const Morpheme& m : reading.morphemes) {
-    if (n > 0) out.put(",");
+    const std::string_view object = objects.after_form(m, analysis.label(i, n));
+    const std::string_view form = out.spelled(m.form);
+    out.reserve(NAMES_ROOM + json_string_room(form.size()) + object.size());
+    if (n++ > 0) out.put(',');
     out.put("{\"form\":");
-    out.put_word_part(m.form);
-    out.put(",\"role\":\"");
-    out.put(morpheme_role_name(m.role));  // lower-case letters and blanks
-    out.put("\",\"gloss\":");
-    out.put_string(m.gloss);
-    if (m.role == MorphemeRole::Stem) {
-      out.put(",\"category\":");
-      out.put_number(m.category);
-    } else if (m.role == MorphemeRole::Prefix) {
-      out.put(",\"object\":");
-      out.put_string(m.object_gloss);
-    }
-    out.put(",\"label\":");
-    out.put_string(analysis.label(i, n++));
-    out.put("}");
+    out.put_spelled(form);
+    out.put_long(object);
   }
+  const std::string_view lemma = out.spelled(g.lemma);
+  out.reserve(NAMES_ROOM + json_string_room(lemma.size()));
   out.put("],\"lemma\":");
-  out.put_word_part(g.lemma);
+  out.put_spelled(lemma);
+  const std::string_view pos = g.pos();  // lower-case letters
+  const std::string_view segments = out.spelled(g.segments);
+  out.reserve(NAMES_ROOM + pos.size() + json_string_room(segments.size()));
   out.put(",\"pos\":\"");
-  out.put(g.pos());  // lower-case letters
+  out.put(pos);
   if (g.compound) {
     out.put("\",\"compound\":true,\"segments\":");
   } else {
     out.put("\",\"compound\":false,\"segments\":");
   }
-  out.put_word_part(g.segments);
+  out.put_spelled(segments);
+  out.reserve(2 * NAMES_ROOM + json_string_room(g.gloss.size()) + json_string_room(g.readable.size()) +
+              JsonLine::SCORE_ROOM + JsonLine::NUMBER_ROOM);
   out.put(",\"gloss\":");
   out.put_string(g.gloss);
   out.put(",\"readable\":");
@@ -229,46 +194,60 @@ void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i) {
   if (!g.warnings.empty()) {
     out.put(",\"warnings\":[");
     for (const GrammarWarning* w : g.warnings) {
-      if (w != *g.warnings.begin()) out.put(",");
+      out.reserve(NAMES_ROOM + json_string_room(w->code.size()) + json_string_room(w->text.size()));
+      if (w != *g.warnings.begin()) out.put(',');
       out.put("{\"code\":");
       out.put_string(w->code);
       out.put(",\"text\":");
       out.put_string(w->text);
-      out.put("}");
+      out.put('}');
     }
-    out.put("]");
+    out.reserve(NAMES_ROOM);
+    out.put(']');
   }
-  out.put("}");
+  out.put('}');
 }
 
 }  // namespace
 
 void JsonRenderer::word(const WordAnalysis& analysis, Output& out) {
-  const std::string_view word = analysis.word();
   line_.clear();
-  JsonLine line(out, line_, is_plain(word));
-  line.put("{\"word\":");
-  line.put_word_part(word);
-  if (analysis.written() != out.in_script(word)) {
-    line.put(",\"written\":");
-    line.put_string(analysis.written());
-  }
-  line.put(",\"readings\":[");
-  for (std::size_t i = 0; i < analysis.size(); ++i) {
-    if (i > 0) line.put(",");
-    put_reading(line, analysis, i);
-  }
-  line.put("]");
-  if (!analysis.found()) {
-    line.put(",\"suggestions\":[");
-    const std::vector<std::string>& suggestions = analysis.suggestions();
-    for (std::size_t i = 0; i < suggestions.size(); ++i) {
-      if (i > 0) line.put(",");
-      line.put_word_part(suggestions[i]);
+  {
+    JsonLine line(out, line_);
+    const std::string_view word = line.spelled_word(analysis.word());
+    const bool shows_written = analysis.written() != word;
+    line.reserve(NAMES_ROOM + json_string_room(word.size()) +
+                 (shows_written ? json_string_room(analysis.written().size()) : 0));
+    line.put("{\"word\":");
+    line.put_spelled(word);
+    if (shows_written) {
+      line.put(",\"written\":");
+      line.put_string(analysis.written());
     }
-    line.put("]");
+    line.put(",\"readings\":[");
+    for (std::size_t i = 0; i < analysis.size(); ++i) {
+      if (i > 0) {
+        line.reserve(1);
+        line.put(',');
+      }
+      put_reading(line, analysis, i, morphemes_);
+    }
+    line.reserve(NAMES_ROOM);
+    line.put(']');
+    if (!analysis.found()) {
+      line.put(",\"suggestions\":[");
+      const std::vector<std::string>& suggestions = analysis.suggestions();
+      for (std::size_t i = 0; i < suggestions.size(); ++i) {
+        const std::string_view suggestion = line.spelled(suggestions[i]);
+        line.reserve(1 + json_string_room(suggestion.size()));
+        if (i > 0) line.put(',');
+        line.put_spelled(suggestion);
+      }
+      line.reserve(NAMES_ROOM);
+      line.put(']');
+    }
+    line.put("}\n");
   }
-  line.put("}\n");
   out.text(line_.view());
 }
 

@@ -16,13 +16,14 @@
 #include <string_view>
 
 #include "io/text_buffer.h"
+#include "render/morpheme_json.h"
 #include "render/renderer.h"
 
 namespace dralvex {
 
-// Strings are written as valid UTF-8 where the text is valid UTF-8, and
-// every other byte as \u00XX of its value, so each line is valid JSON and
-// valid UTF-8 whatever bytes the text holds.
+// Strings are written as json_string.h writes them, so each line is valid
+// JSON and valid UTF-8 whatever bytes the text holds. What a morpheme's
+// object holds but its form is made once a morpheme (morpheme_json.h).
 class JsonRenderer final : public Renderer {
  public:
   RenderNeeds needs() const override {
@@ -36,10 +37,8 @@ class JsonRenderer final : public Renderer {
 
  private:
   TextBuffer line_;  // the line being written, handed to the output whole
+  MorphemeJson morphemes_;
 };
-
-// Appends `text` as a JSON string, quotes included, escaped as above.
-void append_json_string(TextBuffer& out, std::string_view text);
 
 // Writes `value` at `at` with three decimals, exactly as std::to_chars does
 // in fixed notation (the exact value rounded to the nearest, a tie to

@@ -12,8 +12,14 @@ constexpr std::size_t FIRST_SLOTS = 4096;  // 32 KiB, taken at the first entry
 // A place in the arena must fit the low half of a slot.
 constexpr std::size_t LARGEST_CAPACITY = std::size_t{1} << 30;
 
-std::size_t entry_size(const char* entry) {
-  return HEADER_SIZE + (field_at(entry, 0) & ~FOUND_MARK) + field_at(entry, 1) + field_at(entry, 2);
+// The bytes of an entry's first and second part.
+std::size_t bytes_size(const char* entry) { return std::size_t{field_at(entry, FIRST)} + field_at(entry, SECOND); }
+
+// What an entry's head takes: with its bytes where they do not lie apart.
+std::size_t head_size(const char* entry) {
+  const std::uint32_t sizes = field_at(entry, SIZES);
+  const std::size_t head = HEADER_SIZE + word_size(sizes) + tag_size(sizes);
+  return lies_apart(sizes) ? head : head + bytes_size(entry);
 }
 
 std::size_t power_of_two_at_least(std::size_t n) {
@@ -71,20 +77,34 @@ void OutputCache::reuse_next_chunk() {
   // Not zeroed: pages of a chunk are touched only as entries fill them.
   if (chunk_ == chunks_.size()) {
     chunks_.emplace_back(new char[chunk_size_]);
-    chunk_used_.push_back(0);
+    heads_used_.push_back(0);
+    apart_used_.push_back(0);
     return;
   }
+  // The heads move towards the chunk's start, the bytes apart towards its
+  // end: those of each head lie below those of the heads before it, so
+  // neither move overwrites what is still to be read.
   char* base = chunks_[chunk_].get();
-  const std::size_t end = chunk_used_[chunk_];
+  const std::size_t end = heads_used_[chunk_];
   std::size_t kept = 0;
+  std::size_t apart_from = chunk_size_;
   for (std::size_t at = 0; at < end;) {
     char* entry = base + at;
-    const std::size_t size = entry_size(entry);
-    const std::uint32_t word_field = field_at(entry, 0);
-    const std::uint32_t hash = field_at(entry, 3);
+    const std::size_t size = head_size(entry);
+    const std::uint32_t sizes = field_at(entry, SIZES);
+    const std::uint32_t hash = field_at(entry, HASH);
     const std::size_t slot = slot_of(hash, static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | at));
-    if (word_field & FOUND_MARK) {
-      set_field(entry, 0, word_field & ~FOUND_MARK);
+    if (sizes & FOUND_MARK) {
+      set_field(entry, SIZES, sizes & ~FOUND_MARK);
+      const std::uint32_t bytes_at = field_at(entry, BYTES_AT);
+      if (lies_apart(sizes)) {
+        const std::size_t bytes = bytes_size(entry);
+        apart_from -= bytes;
+        if (apart_from != bytes_at) std::memmove(base + apart_from, base + bytes_at, bytes);
+        set_field(entry, BYTES_AT, static_cast<std::uint32_t>(apart_from));
+      } else {
+        set_field(entry, BYTES_AT, static_cast<std::uint32_t>(bytes_at - at + kept));  // they move with it
+      }
       if (kept != at) std::memmove(base + kept, entry, size);
       slots_[slot] = (std::uint64_t{hash} << 32) | (std::uint64_t{static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | kept)} + 1);
       kept += size;
@@ -93,34 +113,57 @@ void OutputCache::reuse_next_chunk() {
     }
     at += size;
   }
-  chunk_used_[chunk_] = kept;
+  heads_used_[chunk_] = kept;
+  apart_used_[chunk_] = chunk_size_ - apart_from;
 }
 
-void OutputCache::keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second) {
-  const std::size_t size = HEADER_SIZE + word.size() + first.size() + second.size();
-  if (size > chunk_size_) return;
+WordNote OutputCache::keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second,
+                           std::string_view tag) {
+  const std::size_t bytes = first.size() + second.size();
+  const bool apart = bytes >= BYTES_APART;
+  const std::size_t head = HEADER_SIZE + word.size() + tag.size() + (apart ? 0 : bytes);
+  const std::size_t size = head + (apart ? bytes : 0);
+  if (size > chunk_size_ || word.size() > MAX_WORD || tag.size() > MAX_TAG) return {};
   if (slots_.size() < FIRST_SLOTS) slots_.assign(FIRST_SLOTS, 0);
+  const auto room = [this, size] {
+    return !chunks_.empty() && heads_used_[chunk_] + apart_used_[chunk_] + size <= chunk_size_;
+  };
   // Each turn over the chunks takes the marks off what it keeps, so two
   // turns make room for anything that fits a chunk.
   for (std::size_t turns = 0; turns <= 2 * max_chunks_; ++turns) {
     if (2 * (entries_ + 1) > slots_.size() && slots_.size() < max_slots_) grow_table();
-    const bool room = !chunks_.empty() && chunk_used_[chunk_] + size <= chunk_size_;
-    if (room && 2 * (entries_ + 1) <= slots_.size()) break;
+    if (room() && 2 * (entries_ + 1) <= slots_.size()) break;
     reuse_next_chunk();
   }
-  if (chunk_used_[chunk_] + size > chunk_size_ || 2 * (entries_ + 1) > slots_.size()) return note_growing();
-  const std::size_t used = chunk_used_[chunk_];
+  if (!room() || 2 * (entries_ + 1) > slots_.size()) {
+    note_growing();
+    return {};
+  }
+  char* base = chunks_[chunk_].get();
+  const std::size_t used = heads_used_[chunk_];
   const std::uint32_t ref = static_cast<std::uint32_t>(chunk_ << CHUNK_BITS | used);
-  char* entry = chunks_[chunk_].get() + used;
-  const std::uint32_t fields[] = {static_cast<std::uint32_t>(word.size()), static_cast<std::uint32_t>(first.size()),
-                                  static_cast<std::uint32_t>(second.size()), hash};
+  char* entry = base + used;
+  if (apart) apart_used_[chunk_] += bytes;
+  const std::size_t bytes_at = apart ? chunk_size_ - apart_used_[chunk_] : used + head - bytes;
+  const std::uint32_t fields[] = {static_cast<std::uint32_t>(word.size() | tag.size() << 16) | (apart ? APART_MARK : 0),
+                                  static_cast<std::uint32_t>(first.size()),
+                                  static_cast<std::uint32_t>(second.size()),
+                                  hash,
+                                  0,
+                                  static_cast<std::uint32_t>(bytes_at)};
+  static_assert(sizeof fields == HEADER_SIZE);
   std::memcpy(entry, fields, HEADER_SIZE);
   char* at = entry + HEADER_SIZE;
-  for (const std::string_view part : {word, first, second}) {
+  for (const std::string_view part : {word, tag}) {
     if (!part.empty()) std::memcpy(at, part.data(), part.size());
     at += part.size();
   }
-  chunk_used_[chunk_] = used + size;
+  at = base + bytes_at;
+  for (const std::string_view part : {first, second}) {
+    if (!part.empty()) std::memcpy(at, part.data(), part.size());
+    at += part.size();
+  }
+  heads_used_[chunk_] = used + head;
 
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
@@ -128,6 +171,7 @@ void OutputCache::keep(std::uint32_t hash, std::string_view word, std::string_vi
   slots_[i] = (std::uint64_t{hash} << 32) | (std::uint64_t{ref} + 1);
   ++entries_;
   note_growing();
+  return WordNote(entry + NOTE * sizeof(std::uint32_t));
 }
 
 void OutputCache::grow_table() {

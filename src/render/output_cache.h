@@ -30,6 +30,13 @@
 // loses its mark; the others are dropped. So the words a text repeats
 // stay, a cache is never emptied all at once, and memory stays flat. A miss
 // costs a hash and a probe or two.
+//
+// What a hit reads lies close together: each chunk holds the entries'
+// heads (the sizes, the word, a few bytes of the writer's own, the tag,
+// and bytes shorter than BYTES_APART) from its start, and the longer
+// bytes from its end, where a writer that refers to them and does not read
+// them (Output::text_in_place) leaves them untouched. So the heads of a
+// vocabulary share few cache lines, however long its words' output is.
 #ifndef DRALVEX_RENDER_OUTPUT_CACHE_H_
 #define DRALVEX_RENDER_OUTPUT_CACHE_H_
 
@@ -41,6 +48,7 @@
 #include <vector>
 
 #include "io/word_hash.h"
+#include "render/word_note.h"
 
 namespace dralvex {
 
@@ -50,10 +58,17 @@ namespace cache_entry {
 // A place in the arena is its chunk's number, then 18 bits of offset.
 inline constexpr unsigned CHUNK_BITS = 18;
 inline constexpr std::size_t CHUNK_SIZE = std::size_t{1} << CHUNK_BITS;
-// An entry: the sizes of the word (with FOUND_MARK), the first part and the
-// second part, and the word's hash, 4 bytes each; then the bytes.
-inline constexpr std::size_t HEADER_SIZE = 16;
+// A head: six fields of 4 bytes (the word's size in the low half of the
+// first, the tag's in the 14 bits above, then APART_MARK where the bytes
+// lie apart and FOUND_MARK on top; the sizes of the first and the second
+// part; the word's hash; the note; where in its chunk the bytes begin),
+// then the word, the tag and, for short bytes, those.
+inline constexpr std::size_t HEADER_SIZE = 24;
 inline constexpr std::uint32_t FOUND_MARK = std::uint32_t{1} << 31;
+inline constexpr std::uint32_t APART_MARK = std::uint32_t{1} << 30;
+inline constexpr std::size_t MAX_WORD = 0xffff;
+inline constexpr std::size_t MAX_TAG = 0x3fff;
+enum Field : std::size_t { SIZES, FIRST, SECOND, HASH, NOTE, BYTES_AT };
 
 inline std::uint32_t field_at(const char* entry, std::size_t field) {
   std::uint32_t value;
@@ -64,6 +79,10 @@ inline std::uint32_t field_at(const char* entry, std::size_t field) {
 inline void set_field(char* entry, std::size_t field, std::uint32_t value) {
   std::memcpy(entry + field * sizeof value, &value, sizeof value);
 }
+
+inline std::size_t word_size(std::uint32_t sizes) { return sizes & MAX_WORD; }
+inline std::size_t tag_size(std::uint32_t sizes) { return (sizes >> 16) & MAX_TAG; }
+inline bool lies_apart(std::uint32_t sizes) { return (sizes & APART_MARK) != 0; }
 
 }  // namespace cache_entry
 
@@ -87,9 +106,15 @@ class OutputCache {
     bool found = false;
     std::string_view first;
     std::string_view second;
+    // A few bytes about the word stored with it, read with the word.
+    std::string_view tag;
+    // What its writer keeps with the entry, valid as the views are.
+    WordNote note;
     std::uint32_t hash = 0;  // of the word, so that store() need not hash it again
     explicit operator bool() const { return found; }
   };
+  // Bytes this long lie apart from the heads.
+  static constexpr std::size_t BYTES_APART = 128;
   // Inline, as is the first step of store(): they run for every word.
   Found find(std::string_view word) {
     ++lookups_;
@@ -112,22 +137,30 @@ class OutputCache {
   // as while the cache grows), so that views found stay valid through it.
   bool store_keeps_entries() const { return growing_; }
 
+  // The bytes its arena has taken for entries: at most the capacity.
+  std::size_t arena_bytes() const { return chunks_.size() * chunk_size_; }
+
   // Keeps the bytes of `word`, whose find() has just missed with `missed`
-  // (while hits are rare, only if the word was stored before; see above).
-  // An entry larger than a chunk of the arena is not kept.
-  void store(const Found& missed, std::string_view word, std::string_view first, std::string_view second = {}) {
-    if (seen_.empty()) return;
+  // (while hits are rare, only if the word was stored before; see above),
+  // with its `tag` (at most MAX_TAG bytes); returns the entry's note, or
+  // none where it was not kept. An entry larger than a chunk of the arena
+  // is not kept.
+  WordNote store(const Found& missed, std::string_view word, std::string_view first,
+                       std::string_view second = {}, std::string_view tag = {}) {
+    if (seen_.empty()) return {};
     if (lookups_ >= HIT_WINDOW) {
       hits_rare_ = 8 * hits_ < lookups_;
       lookups_ = hits_ = 0;
     }
-    if (seen_before(missed.hash) || !hits_rare_) keep(missed.hash, word, first, second);
+    if (seen_before(missed.hash) || !hits_rare_) return keep(missed.hash, word, first, second, tag);
+    return {};
   }
 
   // The number of lookups over which hits are counted.
   static constexpr std::uint32_t HIT_WINDOW = 4096;
-  // What an entry takes besides its word and its bytes.
+  // What an entry takes besides its word, its tag and its bytes.
   static constexpr std::size_t ENTRY_HEADER = cache_entry::HEADER_SIZE;
+  static constexpr std::size_t MAX_TAG = cache_entry::MAX_TAG;
 
  private:
   static std::uint32_t hash(std::string_view word) { return word_hash(word); }
@@ -153,23 +186,34 @@ class OutputCache {
   // and marks the entry as found.
   bool holds(std::uint64_t slot, std::string_view word, Found& found) {
     using namespace cache_entry;
-    char* entry = entry_at(static_cast<std::uint32_t>(slot) - 1);
-    const std::uint32_t word_field = field_at(entry, 0);
-    const std::uint32_t word_size = word_field & ~FOUND_MARK;
+    const std::uint32_t ref = static_cast<std::uint32_t>(slot) - 1;
+    char* chunk = chunk_of(ref);
+    char* entry = chunk + offset_of(ref);
+    const std::uint32_t sizes = field_at(entry, SIZES);
+    const std::size_t size = cache_entry::word_size(sizes);
     const char* bytes = entry + HEADER_SIZE;
-    if (word_size != word.size() || !same_word_bytes(bytes, word.data(), word_size)) return false;
-    if (!(word_field & FOUND_MARK)) set_field(entry, 0, word_field | FOUND_MARK);
-    const std::uint32_t first_size = field_at(entry, 1);
+    if (size != word.size() || !same_word_bytes(bytes, word.data(), size)) return false;
+    if (!(sizes & FOUND_MARK)) set_field(entry, SIZES, sizes | FOUND_MARK);
     found.found = true;
-    found.first = {bytes + word_size, first_size};
-    found.second = {bytes + word_size + first_size, field_at(entry, 2)};
+    fill(chunk, entry, sizes, found);
     return true;
   }
-  void keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second);
-  void forget_seen();
-  char* entry_at(std::uint32_t ref) const {
-    return chunks_[ref >> cache_entry::CHUNK_BITS].get() + (ref & (cache_entry::CHUNK_SIZE - 1));
+  // The views of the entry at `entry` in `chunk`, whose first field is `sizes`.
+  static void fill(char* chunk, char* entry, std::uint32_t sizes, Found& found) {
+    using namespace cache_entry;
+    found.tag = {entry + HEADER_SIZE + cache_entry::word_size(sizes), tag_size(sizes)};
+    const char* first = chunk + field_at(entry, BYTES_AT);
+    const std::uint32_t first_size = field_at(entry, FIRST);
+    found.first = {first, first_size};
+    found.second = {first + first_size, field_at(entry, SECOND)};
+    found.note = WordNote(entry + NOTE * sizeof(std::uint32_t));
   }
+  // Keeps an entry; its note, or none.
+  WordNote keep(std::uint32_t hash, std::string_view word, std::string_view first, std::string_view second,
+                      std::string_view tag);
+  void forget_seen();
+  char* chunk_of(std::uint32_t ref) const { return chunks_[ref >> cache_entry::CHUNK_BITS].get(); }
+  static std::size_t offset_of(std::uint32_t ref) { return ref & (cache_entry::CHUNK_SIZE - 1); }
   void grow_table();
   // Moves the filling on to the next chunk in turn (a new one while there
   // may be more), dropping the entries there that were not found since it
@@ -182,7 +226,10 @@ class OutputCache {
   std::size_t chunk_size_;
   std::size_t max_chunks_;
   std::vector<std::unique_ptr<char[]>> chunks_;
-  std::vector<std::size_t> chunk_used_;  // the bytes each chunk holds
+  // The bytes each chunk's heads take from its start, and its bytes apart
+  // from its end.
+  std::vector<std::size_t> heads_used_;
+  std::vector<std::size_t> apart_used_;
   std::size_t chunk_ = 0;  // the chunk being filled
   // A slot holds the hash in its high half and 1 + the entry's place in
   // the arena in its low half; 0 is empty. Linear probing from the hash.

@@ -1,7 +1,6 @@
 #include "render/page_renderer.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "io/word_hash.h"
 
@@ -40,13 +39,9 @@ ReadingPage& PageRenderer::page(Output& out) {
 void PageRenderer::begin_input(std::string_view name, Output& out) { page(out).begin_text(name); }
 
 void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
-  // The word's hash for the word list first, so that place() need not
-  // hash it at each occurrence; then its element.
-  const std::string_view latin = analysis.word();
-  const std::uint32_t hash = word_hash(latin);
-  out.buffer().append(reinterpret_cast<const char*>(&hash), sizeof hash);
   append_page_word(analysis, out);
-  if (!list_.needs_cells(latin, hash)) return;
+  const std::string_view latin = analysis.word();
+  if (!list_.needs_cells(latin, word_hash(latin))) return;
   for (const PendingCells& pending : pending_)
     if (pending.latin == latin) return;
   if (pending_.size() == MAX_PENDING_CELLS) pending_.erase(pending_.begin());
@@ -57,18 +52,18 @@ void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
 }
 
 void PageRenderer::place(const PlacedWord& word, std::string_view element, Output& out) {
-  std::uint32_t hash;
-  std::memcpy(&hash, element.data(), sizeof hash);
-  element.remove_prefix(sizeof hash);
   page(out).place_word(element, word.bytes_last, out);
+  // Where the word stands in the list is kept with its element in the
+  // cache, so a word that comes again is counted without a lookup.
+  if (const std::uint32_t listed = word.note.get(); listed != 0) return list_.count_again(listed);
+  const std::uint32_t hash = word_hash(word.latin);
+  std::string_view cells;
   // Cells wait only for a word seen for the first time, seldom.
-  for (auto pending = pending_.begin(); pending != pending_.end(); ++pending) {
-    if (pending->latin != word.latin) continue;
-    list_.count(word.latin, hash, pending->cells);
-    pending_.erase(pending);
-    return;
-  }
-  list_.count(word.latin, hash, {});
+  auto pending = pending_.begin();
+  while (pending != pending_.end() && pending->latin != word.latin) ++pending;
+  if (pending != pending_.end()) cells = pending->cells;
+  word.note.set(list_.count(word.latin, hash, cells));
+  if (pending != pending_.end()) pending_.erase(pending);
 }
 
 void PageRenderer::mark(const Mark& mark, Output& out) {

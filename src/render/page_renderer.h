@@ -30,6 +30,7 @@ class PageRenderer final : public Renderer {
     needs.shows_written = true;
     needs.places = true;
     needs.blank_after_word_as_is = true;  // place_word() writes all held back before a word
+    needs.held_bytes = list_.capacity();
     return needs;
   }
   void begin_input(std::string_view name, Output& out) override;

@@ -25,12 +25,14 @@
 #ifndef DRALVEX_RENDER_RENDERER_H_
 #define DRALVEX_RENDER_RENDERER_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "analysis/word_analysis.h"
 #include "render/output.h"
+#include "render/word_note.h"
 
 namespace dralvex {
 
@@ -57,6 +59,10 @@ struct RenderNeeds {
   // A blank right after a word's place() is shown as it is, and changes
   // nothing else of the renderer: the driver writes it in place of mark().
   bool blank_after_word_as_is = false;
+  // The bytes the renderer itself holds through a run at most (a list of
+  // the run's words): the cache takes that much less, so that the two
+  // together stay within the capacity the run was given.
+  std::size_t held_bytes = 0;
 };
 
 // A word as place() gets it.
@@ -66,6 +72,9 @@ struct PlacedWord {
   // The bytes stay where they are until the output is next written out,
   // so they may go to Output::text_in_place.
   bool bytes_last = false;
+  // Kept with the bytes in the cache, for the renderer's own use; none
+  // where they are not kept.
+  WordNote note = {};
 };
 
 // Text between words, a character or a punctuation mark at a time.

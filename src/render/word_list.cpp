@@ -1,7 +1,6 @@
 #include "render/word_list.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "analysis/klingon_letters.h"
@@ -37,46 +36,65 @@ bool WordList::needs_cells(std::string_view latin, std::uint32_t hash) const {
   return !full_ && find(latin, hash) == nullptr;
 }
 
-void WordList::add(std::string_view latin, std::uint32_t hash, std::string_view cells) {
-  if (full_ || cells.empty()) return;  // no room was left when its cells were asked for
+std::uint32_t WordList::add(std::string_view latin, std::uint32_t hash, std::string_view cells) {
+  if (full_ || cells.empty()) return 0;  // no room was left when its cells were asked for
   const std::size_t cost = 2 * latin.size() + cells.size() + ENTRY_BYTES;
   if (bytes_ + cost > capacity_) {
     full_ = true;
-    return;
+    return 0;
   }
   bytes_ += cost;
   if (words_.empty()) {
     words_.reserve(capacity_ / ENTRY_BYTES);
+    counts_.reserve(capacity_ / ENTRY_BYTES);
     words_text_.reserve(capacity_);
     cells_text_.reserve(capacity_);
   }
   words_.push_back({words_text_.size(), cells_text_.size(), static_cast<std::uint32_t>(latin.size()),
-                    static_cast<std::uint32_t>(cells.size()), 1});
+                    static_cast<std::uint32_t>(cells.size())});
+  counts_.push_back(1);
   words_text_ += latin;
   cells_text_ += cells;
   index(words_.size() - 1, hash);
+  return static_cast<std::uint32_t>(words_.size());
 }
 
 void WordList::append_section(Output& output) const {
   TextBuffer& out = output.buffer();
   if (words_.empty()) return;
-  // Each word's key is made once, not at every comparison of the sort.
+  // Each word's key is made once, not at every comparison of the sort,
+  // and its first bytes are packed into a number that most comparisons
+  // settle on.
   std::string keys;
-  std::vector<std::size_t> key_ends;
-  key_ends.reserve(words_.size());
-  for (const Listed& word : words_) {
-    append_alphabet_key(keys, latin(word));
-    key_ends.push_back(keys.size());
-  }
-  const auto key = [&](std::size_t i) {
-    const std::size_t start = i == 0 ? 0 : key_ends[i - 1];
-    return std::string_view(keys).substr(start, key_ends[i] - start);
+  keys.reserve(words_text_.size());
+  struct Sorted {
+    std::uint64_t prefix;
+    std::uint32_t key_at, key_size;
+    std::uint32_t word;
   };
-  std::vector<std::size_t> alphabet(words_.size());
-  std::iota(alphabet.begin(), alphabet.end(), std::size_t{0});
-  std::stable_sort(alphabet.begin(), alphabet.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::vector<Sorted> sorted;
+  sorted.reserve(words_.size());
+  for (const Listed& word : words_) {
+    const std::size_t at = keys.size();
+    append_alphabet_key(keys, latin(word));
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < sizeof prefix; ++i)
+      prefix = prefix << 8 | (at + i < keys.size() ? static_cast<unsigned char>(keys[at + i]) : 0u);
+    sorted.push_back({prefix, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(keys.size() - at),
+                      static_cast<std::uint32_t>(sorted.size())});
+  }
+  const auto key = [&keys](const Sorted& s) { return std::string_view(keys).substr(s.key_at, s.key_size); };
+  // A key ends where its prefix may hold zero bytes, so equal prefixes
+  // leave the keys to compare; the keys of two words are never the same,
+  // and the order of places breaks a tie all the same.
+  const auto before = [&key](const Sorted& a, const Sorted& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    const int order = key(a).compare(key(b));
+    return order != 0 ? order < 0 : a.word < b.word;
+  };
+  std::sort(sorted.begin(), sorted.end(), before);
   std::vector<std::size_t> place_in_alphabet(words_.size());
-  for (std::size_t i = 0; i < alphabet.size(); ++i) place_in_alphabet[alphabet[i]] = i;
+  for (std::size_t i = 0; i < sorted.size(); ++i) place_in_alphabet[sorted[i].word] = i;
 
   out += "<section class=\"words\" aria-labelledby=\"words-heading\">\n<h2 id=\"words-heading\">Word list</h2>\n";
   if (full_) {
@@ -96,11 +114,11 @@ void WordList::append_section(Output& output) const {
     out += "\" data-alpha=\"";
     output.number(place_in_alphabet[i]);
     out += "\" data-count=\"";
-    output.number(words_[i].count);
+    output.number(counts_[i]);
     out += "\">";
     out += cells(words_[i]);
     out += "<td class=\"count\">";
-    output.number(words_[i].count);
+    output.number(counts_[i]);
     out += "</td></tr>\n";
     output.word_ended();
   }

@@ -23,20 +23,27 @@ class WordList {
  public:
   explicit WordList(std::size_t capacity = WORD_LIST_BYTES) : capacity_(capacity) {}
 
+  // What the words kept may take, in bytes.
+  std::size_t capacity() const { return capacity_; }
+
   // A word is given with its hash, word_hash(latin) (io/word_hash.h),
   // which a caller that meets the word often can keep.
   // Whether `latin` is listed already or has no room: its cells are not needed.
   bool needs_cells(std::string_view latin, std::uint32_t hash) const;
   // An occurrence of `latin`; `cells` (the row's cells but the count) make
-  // its row when it is new (none: it is not listed).
+  // its row when it is new (none: it is not listed). Returns the word's
+  // place in the list + 1, for count_again(), or 0 where it is not listed.
   // Inline, as it runs for every word of a page's text.
-  void count(std::string_view latin, std::uint32_t hash, std::string_view cells) {
-    if (Listed* const found = find(latin, hash)) {
-      ++found->count;
-      return;
+  std::uint32_t count(std::string_view latin, std::uint32_t hash, std::string_view cells) {
+    if (const Listed* const found = find(latin, hash)) {
+      const std::size_t place = static_cast<std::size_t>(found - words_.data());
+      ++counts_[place];
+      return static_cast<std::uint32_t>(place + 1);
     }
-    add(latin, hash, cells);
+    return add(latin, hash, cells);
   }
+  // One more occurrence of the word count() returned `listed` for.
+  void count_again(std::uint32_t listed) { ++counts_[listed - 1]; }
 
   // Appends the list's section to `out`: a table whose rows carry their
   // place in the text's order, the alphabet's and their count, for the
@@ -50,7 +57,6 @@ class WordList {
   struct Listed {
     std::size_t latin_at, cells_at;
     std::uint32_t latin_size, cells_size;
-    std::uint64_t count;
   };
   std::string_view latin(const Listed& word) const { return {words_text_.data() + word.latin_at, word.latin_size}; }
   std::string_view cells(const Listed& word) const { return {cells_text_.data() + word.cells_at, word.cells_size}; }
@@ -76,10 +82,11 @@ class WordList {
     return const_cast<Listed*>(static_cast<const WordList&>(*this).find(latin, hash));
   }
   void index(std::size_t word, std::uint32_t hash);
-  // A word not listed yet, with its cells.
-  void add(std::string_view latin, std::uint32_t hash, std::string_view cells);
+  // A word not listed yet, with its cells; as count().
+  std::uint32_t add(std::string_view latin, std::uint32_t hash, std::string_view cells);
 
   std::vector<Listed> words_;  // in the order they came
+  std::vector<std::uint64_t> counts_;  // of each, apart, as they change at every occurrence
   // The texts of all, the words in one string and their cells in another,
   // whose room for the capacity is taken at the first word: their pages are
   // touched only as words come, neither they nor the entries hold the

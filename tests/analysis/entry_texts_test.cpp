@@ -40,5 +40,25 @@ TEST(EntryTexts, MadeOnceAnEntryAndGlossAnewWhenTheGlossDiffers) {
   EXPECT_EQ(texts.get(0, "drink", upper), "DRINK");
 }
 
+// A gloss of any length that differs from the kept one in any one byte is
+// another gloss; the same bytes are the same gloss.
+TEST(EntryTexts, AGlossDifferingInAnyByteIsMadeAnew) {
+  for (std::size_t length = 1; length <= 24; ++length)
+    for (std::size_t at = 0; at < length; ++at) {
+      SCOPED_TRACE(testing::Message() << length << " " << at);
+      EntryTexts texts;
+      int made = 0;
+      const Upper upper{&made};
+      const std::string gloss(length, 'a');
+      std::string other = gloss;
+      other[at] = 'b';
+      texts.get(1, gloss, upper);
+      EXPECT_EQ(texts.get(1, std::string(gloss), upper), std::string(length, 'A'));
+      EXPECT_EQ(made, 1);
+      EXPECT_EQ(texts.get(1, other, upper).substr(at, 1), "B");
+      EXPECT_EQ(made, 2);
+    }
+}
+
 }  // namespace
 }  // namespace dralvex

@@ -37,6 +37,19 @@ void expect_same_rows(const Row (&table)[N], std::string_view Row::*form) {
   EXPECT_GE(found, N);
 }
 
+// The key read at run time is the one made at compile time, for a form of
+// every length and bytes of every value; a form too long has none.
+TEST(FormKeys, TheKeyReadIsTheKeyMade) {
+  const std::string bytes = "\xFF\x80" "a'Z\x01\x7F" "bc";
+  for (std::size_t start = 0; start < bytes.size(); ++start)
+    for (std::size_t length = 0; start + length <= bytes.size(); ++length) {
+      const std::string_view form = std::string_view(bytes).substr(start, length);
+      SCOPED_TRACE(testing::Message() << start << " " << length);
+      EXPECT_EQ(read_key(form), key_or_none(form));
+      EXPECT_EQ(read_key(form) == NO_KEY, length > KEYED_BYTES);
+    }
+}
+
 TEST(FormIndex, FindsTheRowsASearchOfEveryKeyFinds) {
   expect_same_rows(VERB_PREFIXES, &PrefixEntry::prefix);
   expect_same_rows(VERB_SUFFIXES, &SuffixEntry::suffix);

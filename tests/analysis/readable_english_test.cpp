@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/english_tables.h"
+#include "analysis/english_words.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
@@ -170,6 +172,66 @@ TEST(ReadableEnglish, ANumberIsItsEnglishAndAVerdictHasNone) {
   EXPECT_EQ(out.view(), "before|thirty");
   grammar.write(42, {&wej, 1}, "", out);
   EXPECT_EQ(out.view(), "before|thirty");
+}
+
+// Every irregular form of the tables is the one a word gets, however the
+// rows are looked up: each verb's third person, -ing and participle where
+// the row gives them, and each noun's plural, also as a phrase's head.
+TEST(EnglishWords, EveryIrregularRowIsFound) {
+  TextBuffer out;
+  const auto inflected = [&out](std::string_view verb, Inflection inflection) {
+    out.clear();
+    append_inflected(verb, inflection, out);
+    return std::string(out.view());
+  };
+  for (const IrregularVerb& row : IRREGULAR_VERBS) {
+    SCOPED_TRACE(row.verb);
+    if (!row.third.empty()) {
+      EXPECT_EQ(inflected(row.verb, Inflection::Third), row.third);
+    }
+    if (!row.ing.empty()) {
+      EXPECT_EQ(inflected(row.verb, Inflection::Ing), row.ing);
+    }
+    if (!row.participle.empty()) {
+      EXPECT_EQ(inflected(std::string(row.verb) + " it", Inflection::Participle), std::string(row.participle) + " it");
+    }
+  }
+  for (const WordPair& row : IRREGULAR_PLURALS) {
+    SCOPED_TRACE(row.word);
+    out.clear();
+    append_plural("big " + std::string(row.word) + " of war", out);
+    EXPECT_EQ(out.view(), "big " + std::string(row.form) + " of war");
+  }
+  EXPECT_EQ(inflected("walk", Inflection::Participle), "walked");  // no row: the rule
+}
+
+// The English is squeezed to single blanks: a doubled blank, a tab or a
+// blank at an end, wherever it falls in a long text, and a text clean
+// already is kept as it is (a control byte that is no white space too).
+TEST(ReadableEnglish, WhiteSpaceIsSqueezedWhereverItFalls) {
+  const std::string clean = "one two three four five six seven eight nine ten eleven";
+  ReadableEnglish grammar;
+  TextBuffer out;
+  const Morpheme number{"wa'", "one", "", MorphemeRole::Stem, 0, 0, Number};
+  const auto squeezed = [&](const std::string& english) {
+    out.clear();
+    grammar.write(KindNumber, {&number, 1}, english, out);
+    return std::string(out.view());
+  };
+  for (std::size_t blank = clean.find(' '); blank != std::string::npos; blank = clean.find(' ', blank + 1)) {
+    SCOPED_TRACE(blank);
+    std::string doubled = clean, tab = clean;
+    doubled.insert(blank, " ");
+    tab[blank] = '\t';
+    EXPECT_EQ(squeezed(doubled), clean);
+    EXPECT_EQ(squeezed(tab), clean);
+  }
+  EXPECT_EQ(squeezed(" " + clean), clean);
+  EXPECT_EQ(squeezed(clean + " "), clean);
+  EXPECT_EQ(squeezed(clean), clean);
+  EXPECT_EQ(squeezed("a\x01b c"), "a\x01b c");
+  EXPECT_EQ(squeezed("   "), "");
+  EXPECT_EQ(squeezed("a  b\tc"), "a b c");
 }
 
 }  // namespace

@@ -229,36 +229,6 @@ TEST(JsonLines, EveryLineParsesItsFormsSpellTheWordAndItRebuildsTheRecords) {
   EXPECT_EQ(rebuilt + "\n", filter_output("-a", text, lexicon));
 }
 
-TEST(JsonLines, ValidUtf8StaysOtherBytesBecomeEscapes) {
-  const struct {
-    const char* name;
-    std::string text;
-    std::string json;
-  } cases[] = {
-      {"plain", "Qapla'", "\"Qapla'\""},
-      {"quote and backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
-      {"control bytes", std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},
-      {"two, three and four bytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
-      {"a lone continuation byte", "a\x80z", "\"a\\u0080z\""},
-      {"a lead byte without its continuation", "\xc3z", "\"\\u00c3z\""},
-      {"a sequence cut by the end", "\xe2\x82", "\"\\u00e2\\u0082\""},
-      {"an overlong form", "\xc0\xaf", "\"\\u00c0\\u00af\""},
-      {"a surrogate", "\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},
-      {"above U+10FFFF", "\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},
-      {"never a lead byte", "\xff\xfe", "\"\\u00ff\\u00fe\""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TextBuffer json;
-    append_json_string(json, c.text);
-    EXPECT_EQ(json.view(), c.json);
-    EXPECT_TRUE(nlohmann::json::accept(json.view()));
-  }
-  TextBuffer empty;
-  append_json_string(empty, std::string_view());  // a view of no bytes, its pointer null
-  EXPECT_EQ(empty.view(), "\"\"");
-}
-
 // The scores are written by integers where no tie is near: every value,
 // ties and near-ties of the thousandths among them, as std::to_chars writes it.
 TEST(JsonLines, ScoresAreWrittenAsToCharsWritesThreeDecimals) {

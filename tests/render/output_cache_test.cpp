@@ -16,11 +16,15 @@ using Parts = std::pair<std::string, std::string>;
 
 Parts parts_of(const OutputCache::Found& found) { return {std::string(found.first), std::string(found.second)}; }
 
-// A word's made-up output, of a length that varies from word to word.
+// A word's made-up output, of a length that varies from word to word,
+// short enough to lie with its word or long enough to lie apart.
 Parts output_of(int i) {
-  return {"\n N: w" + std::to_string(i) + ": " + std::string(static_cast<std::size_t>(i % 53), 'e'),
+  return {"\n N: w" + std::to_string(i) + ": " + std::string(static_cast<std::size_t>(i % 53 * (i % 4)), 'e'),
           std::string(static_cast<std::size_t>(i % 7), 'r')};
 }
+
+// The tag some words are stored with.
+std::string tag_of(int i) { return i % 3 == 0 ? "" : std::string(static_cast<std::size_t>(i % 5 + 1), char('a' + i % 26)); }
 
 TEST(OutputCache, FindsWhatWasStoredUnderThatWordOnly) {
   OutputCache cache;
@@ -66,7 +70,9 @@ TEST(OutputCache, WhileHitsAreRareWordsSeenOnceAreSeldomKept) {
 }
 
 // Three rounds over the same 20000 words: by the third, every word has
-// been stored twice at least, so all are found where all fit.
+// been stored twice at least, so all are found where all fit. A word's
+// tag and the note set when it was first found stay with it however its
+// chunk was reused since.
 TEST(OutputCache, WhenFullItReusesItsChunksAndFindsNothingWrong) {
   constexpr int WORDS = 20000;
   for (const std::size_t capacity : {std::size_t{0}, std::size_t{40}, std::size_t{1000}, std::size_t{70000},
@@ -81,20 +87,29 @@ TEST(OutputCache, WhenFullItReusesItsChunksAndFindsNothingWrong) {
         const OutputCache::Found hit = cache.find(word);
         if (hit) {
           ASSERT_EQ(parts_of(hit), stored.at(word)) << word;
+          ASSERT_EQ(hit.tag, tag_of(i)) << word;
+          const std::uint32_t note = hit.note.get();
+          ASSERT_TRUE(note == 0 || note == static_cast<std::uint32_t>(i + 1)) << word << " noted " << note;
+          hit.note.set(static_cast<std::uint32_t>(i + 1));
           if (round == 2) ++found_in_last_round;
           continue;
         }
         const Parts output = output_of(i);
-        cache.store(hit, word, output.first, output.second);
+        const WordNote note = cache.store(hit, word, output.first, output.second, tag_of(i));
+        EXPECT_EQ(note.get(), 0u);
         stored[word] = output;
-        const bool fits = OutputCache::ENTRY_HEADER + word.size() + output.first.size() + output.second.size() <= capacity;
+        const bool fits = OutputCache::ENTRY_HEADER + word.size() + tag_of(i).size() + output.first.size() +
+                              output.second.size() <=
+                          capacity;
         if (round > 0) {
           ASSERT_EQ(bool(cache.find(word)), fits) << word;
+          ASSERT_EQ(bool(note), fits) << word;
         }
       }
     }
     if (capacity == OutputCache::DEFAULT_CAPACITY) {
       EXPECT_EQ(found_in_last_round, WORDS);
+      for (int i = 0; i < WORDS; ++i) ASSERT_EQ(cache.find("w" + std::to_string(i)).note.get(), i + 1u) << i;
     } else {
       EXPECT_LT(found_in_last_round, WORDS);
     }
