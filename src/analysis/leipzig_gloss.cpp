@@ -85,6 +85,7 @@ std::size_t closing_of(std::string_view text, std::size_t open) {
 std::string_view first_sense(std::string_view gloss) {
   int depth = 0;
   for (std::size_t i = 0; i < gloss.size(); ++i) {
+    if (MARKS_BY_BYTE[static_cast<unsigned char>(gloss[i])] == NONE) continue;
     const GlossMark* mark = mark_at(gloss.substr(i));
     if (mark == nullptr) continue;
     if (mark->kind == MarkKind::Opening) ++depth;
@@ -105,7 +106,8 @@ std::string_view first_sense(std::string_view gloss) {
 bool append_words(std::string_view text, bool skip_brackets, std::string& out) {
   bool gap = false, any = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const GlossMark* mark = mark_at(text.substr(i));
+    const GlossMark* mark =
+        MARKS_BY_BYTE[static_cast<unsigned char>(text[i])] == NONE ? nullptr : mark_at(text.substr(i));
     if (skip_brackets && mark != nullptr && mark->kind == MarkKind::Opening) {
       const std::size_t close = closing_of(text, i);
       i = close != std::string_view::npos ? close : i + mark->bytes.size() - 1;
@@ -139,6 +141,8 @@ bool is_leipzig_gloss(std::string_view gloss) {
       if (gloss[i + 1] == '.') return false;
       continue;
     }
+    // Most bytes are no mark, told by their row alone.
+    if (MARKS_BY_BYTE[static_cast<unsigned char>(gloss[i])] == NONE) continue;
     if (mark_at(gloss.substr(i)) != nullptr) return false;
   }
   return true;

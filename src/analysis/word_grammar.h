@@ -195,7 +195,10 @@ class WordGrammar : public ReadingSink {
 
   std::size_t size() const { return entries_.size(); }
   // The readings in the order they were taken, with the word analysed.
-  Reading reading(std::size_t i) const;
+  Reading reading(std::size_t i) const {
+    const Entry& e = entries_[i];
+    return Reading{e.kind, word_, e.english, e.warning, {morphemes_.data() + e.first_morpheme, e.morpheme_count}};
+  }
   // The NotFound verdict of a word without readings.
   Reading verdict() const { return Reading{NotFound, word_, not_found_, false, {}}; }
   WarningList warnings(std::size_t i) const {
@@ -224,6 +227,10 @@ class WordGrammar : public ReadingSink {
   void keep_grammar(const Reading& reading, bool added, std::size_t first, TextBuffer& text);
 
   struct Entry {
+    // Its numbers are left as they come, not zeroed: keep() sets them all,
+    // and a warning list is made empty.
+    Entry() {}
+
     std::int32_t kind;
     bool warning;
     std::string_view english;

@@ -1,5 +1,6 @@
 #include "render/json_lines.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -8,6 +9,26 @@
 #include "render/json_string.h"
 
 namespace dralvex {
+
+namespace {
+
+// "00" to "99", two digits a number below 100.
+constexpr std::array<char, 200> digit_pairs() {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}
+constexpr std::array<char, 200> DIGIT_PAIRS = digit_pairs();
+
+char* put_pair(char* at, std::uint32_t below_100) {
+  std::memcpy(at, DIGIT_PAIRS.data() + 2 * below_100, 2);
+  return at + 2;
+}
+
+}  // namespace
 
 // By integers where the thousandths lie clear of a tie, as they nearly
 // always do, else by std::to_chars itself.
@@ -20,29 +41,28 @@ char* put_fixed3(double value, char* at, char* end) {
   const auto whole = static_cast<std::uint32_t>(scaled);  // not negative: the cut is the floor
   const double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) < TIE_MARGIN) return std::to_chars(at, end, value, std::chars_format::fixed, 3).ptr;
-  std::uint32_t thousandths = whole + (fraction > 0.5 ? 1 : 0);
+  const std::uint32_t thousandths = whole + (fraction > 0.5 ? 1 : 0);
   if (std::signbit(value)) *at++ = '-';
-  // The digits from the last: three decimals, then at least one before the point.
-  const std::uint32_t units = thousandths / 1000;
-  const std::size_t digits = 1 + (units >= 10) + (units >= 100) + (units >= 1000) + (units >= 10000);
-  char* const last = at + digits + 3;
-  for (char* d = last; d > at + digits; --d) {
-    *d = static_cast<char>('0' + thousandths % 10);
-    thousandths /= 10;
+  const std::uint32_t units = thousandths / 1000, decimals = thousandths % 1000;
+  if (units < 10) {
+    *at++ = static_cast<char>('0' + units);
+  } else if (units < 100) {
+    at = put_pair(at, units);
+  } else {
+    at = std::to_chars(at, end, units).ptr;
   }
-  at[digits] = '.';
-  for (char* d = at + digits; d > at;) {
-    *--d = static_cast<char>('0' + thousandths % 10);
-    thousandths /= 10;
-  }
-  return last + 1;
+  at[0] = '.';
+  at[1] = static_cast<char>('0' + decimals / 100);
+  put_pair(at + 2, decimals % 100);
+  return at + 4;
 }
 
 namespace {
 
 // A JSON line, written in place in the renderer's buffer, its room taken a
-// few KiB at a time; every piece first makes sure of its room. Its methods
-// are inline throughout, so that where it writes stays in registers.
+// few KiB at a time. Each group of pieces first reserves the most room it
+// can take; the pieces then write without a check. Its methods are inline
+// throughout, so that where it writes stays in registers.
 class JsonLine {
  public:
   JsonLine(Output& out, TextBuffer& text) : out_(out), text_(text), first_(text.room(ROOM)), at_(first_), end_(first_ + ROOM) {}
@@ -50,66 +70,8 @@ class JsonLine {
   JsonLine& operator=(const JsonLine&) = delete;
   ~JsonLine() { text_.advance(static_cast<std::size_t>(at_ - first_)); }
 
-  template <std::size_t N>
-  [[gnu::always_inline]] void put(const char (&constant)[N]) {
-    make_room(N - 1);
-    std::memcpy(at_, constant, N - 1);
-    at_ += N - 1;
-  }
-  [[gnu::always_inline]] void put(char c) {
-    make_room(1);
-    *at_++ = c;
-  }
-  [[gnu::always_inline]] void put(std::string_view text) {
-    make_room(text.size());
-    at_ = TextBuffer::put(at_, text);
-  }
-  [[gnu::always_inline]] void put_string(std::string_view text) {
-    make_room(json_string_room(text.size()));
-    at_ = put_json_string(at_, text);
-  }
-  [[gnu::always_inline]] void put_number(int value) {
-    constexpr std::size_t DIGITS = 12;
-    make_room(DIGITS);
-    at_ = std::to_chars(at_, at_ + DIGITS, value).ptr;
-  }
-  // Three decimals: enough to order readings, the same on every run.
-  [[gnu::always_inline]] void put_score(double value) {
-    constexpr std::size_t DIGITS = 400;  // the longest fixed form of a double
-    make_room(DIGITS);
-    at_ = put_fixed3(value, at_, at_ + DIGITS);
-  }
-  // The word, in the run's script; from then on the texts made of its
-  // letters (put_word_part) are written as it was.
-  [[gnu::always_inline]] void put_word(std::string_view latin) {
-    latin_word_ = false;
-    if (out_.script() == Script::Latin) {
-      make_room(json_string_room(latin.size()));
-      *at_ = '"';
-      if (json_string_detail::copy_plain(at_ + 1, latin.data(), latin.size())) {
-        latin_word_ = true;
-        at_[latin.size() + 1] = '"';
-        at_ += latin.size() + 2;
-        return;
-      }
-    }
-    put_string(out_.in_script(latin));
-  }
-  // A text made of the word's letters (forms, lemma, segments,
-  // suggestions), in the run's script: a word that needed no escape in
-  // Latin letters, nor do they.
-  [[gnu::always_inline]] void put_word_part(std::string_view latin) {
-    if (!latin_word_) return put_string(out_.in_script(latin));
-    make_room(latin.size() + 2);
-    *at_ = '"';
-    at_ = TextBuffer::put(at_ + 1, latin);
-    *at_++ = '"';
-  }
-
- private:
-  static constexpr std::size_t ROOM = 4096;
-
-  [[gnu::always_inline]] void make_room(std::size_t bytes) {
+  // Makes sure of room for `bytes` more.
+  [[gnu::always_inline]] void reserve(std::size_t bytes) {
     if (__builtin_expect(bytes > static_cast<std::size_t>(end_ - at_), 0)) {
       text_.advance(static_cast<std::size_t>(at_ - first_));
       const std::size_t room = bytes > ROOM ? bytes : ROOM;
@@ -117,6 +79,53 @@ class JsonLine {
       end_ = first_ + room;
     }
   }
+
+  template <std::size_t N>
+  [[gnu::always_inline]] void put(const char (&constant)[N]) {
+    std::memcpy(at_, constant, N - 1);
+    at_ += N - 1;
+  }
+  [[gnu::always_inline]] void put(char c) { *at_++ = c; }
+  [[gnu::always_inline]] void put(std::string_view text) { at_ = TextBuffer::put(at_, text); }
+  // The same for a text that is seldom short, 16 bytes at a time (the
+  // last 16 overlapping those before), with no call.
+  [[gnu::always_inline]] void put_long(std::string_view text) {
+    const std::size_t n = text.size();
+    if (n < 16) return put(text);
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(at_ + i, text.data() + i, 16);
+    std::memcpy(at_ + n - 16, text.data() + n - 16, 16);
+    at_ += n;
+  }
+  // At most json_string_room(text.size()) bytes.
+  [[gnu::always_inline]] void put_string(std::string_view text) { at_ = put_json_string(at_, text); }
+  static constexpr std::size_t NUMBER_ROOM = 12;
+  [[gnu::always_inline]] void put_number(int value) { at_ = std::to_chars(at_, at_ + NUMBER_ROOM, value).ptr; }
+  // Three decimals: enough to order readings, the same on every run.
+  static constexpr std::size_t SCORE_ROOM = 400;  // the longest fixed form of a double
+  [[gnu::always_inline]] void put_score(double value) { at_ = put_fixed3(value, at_, at_ + SCORE_ROOM); }
+
+  // The word in the run's script, as put_spelled() writes it; from then
+  // on the texts made of its letters are spelled as it was.
+  [[gnu::always_inline]] std::string_view spelled_word(std::string_view latin) {
+    latin_word_ = out_.script() == Script::Latin && json_plain(latin);
+    return latin_word_ ? latin : out_.in_script(latin);
+  }
+  // A text made of the word's letters (forms, lemma, segments,
+  // suggestions), in the run's script, valid until the next one.
+  [[gnu::always_inline]] std::string_view spelled(std::string_view latin) {
+    return latin_word_ ? latin : out_.in_script(latin);
+  }
+  // Writes what spelled() gave, in at most json_string_room(text.size())
+  // bytes: a word that needed no escape in Latin letters, nor do its parts.
+  [[gnu::always_inline]] void put_spelled(std::string_view text) {
+    if (!latin_word_) return put_string(text);
+    *at_ = '"';
+    at_ = TextBuffer::put(at_ + 1, text);
+    *at_++ = '"';
+  }
+
+ private:
+  static constexpr std::size_t ROOM = 4096;
 
   Output& out_;
   TextBuffer& text_;
@@ -126,12 +135,18 @@ class JsonLine {
   char* end_;
 };
 
+// Room for the names and signs of each group of a reading, with some to
+// spare; the texts' room is added to them.
+constexpr std::size_t NAMES_ROOM = 64;
+
 [[gnu::always_inline]] inline void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i,
                                                MorphemeJson& objects) {
   const Reading reading = analysis.reading(i);
   const ReadingGrammar& g = analysis.grammar(i);
+  const std::string_view tag = result_tag(reading.kind);  // a letter, a sign or nothing
+  out.reserve(NAMES_ROOM + tag.size() + json_string_room(reading.english.size()));
   out.put("{\"tag\":\"");
-  out.put(result_tag(reading.kind));  // a letter, a sign or nothing
+  out.put(tag);
   out.put("\",\"english\":");
   out.put_string(reading.english);
   if (reading.warning) {
@@ -141,21 +156,31 @@ class JsonLine {
   }
   std::size_t n = 0;
   for (const Morpheme& m : reading.morphemes) {
-    if (n > 0) out.put(',');
+    const std::string_view object = objects.after_form(m, analysis.label(i, n));
+    const std::string_view form = out.spelled(m.form);
+    out.reserve(NAMES_ROOM + json_string_room(form.size()) + object.size());
+    if (n++ > 0) out.put(',');
     out.put("{\"form\":");
-    out.put_word_part(m.form);
-    out.put(objects.after_form(m, analysis.label(i, n++)));
+    out.put_spelled(form);
+    out.put_long(object);
   }
+  const std::string_view lemma = out.spelled(g.lemma);
+  out.reserve(NAMES_ROOM + json_string_room(lemma.size()));
   out.put("],\"lemma\":");
-  out.put_word_part(g.lemma);
+  out.put_spelled(lemma);
+  const std::string_view pos = g.pos();  // lower-case letters
+  const std::string_view segments = out.spelled(g.segments);
+  out.reserve(NAMES_ROOM + pos.size() + json_string_room(segments.size()));
   out.put(",\"pos\":\"");
-  out.put(g.pos());  // lower-case letters
+  out.put(pos);
   if (g.compound) {
     out.put("\",\"compound\":true,\"segments\":");
   } else {
     out.put("\",\"compound\":false,\"segments\":");
   }
-  out.put_word_part(g.segments);
+  out.put_spelled(segments);
+  out.reserve(2 * NAMES_ROOM + json_string_room(g.gloss.size()) + json_string_room(g.readable.size()) +
+              JsonLine::SCORE_ROOM + JsonLine::NUMBER_ROOM);
   out.put(",\"gloss\":");
   out.put_string(g.gloss);
   out.put(",\"readable\":");
@@ -169,6 +194,7 @@ class JsonLine {
   if (!g.warnings.empty()) {
     out.put(",\"warnings\":[");
     for (const GrammarWarning* w : g.warnings) {
+      out.reserve(NAMES_ROOM + json_string_room(w->code.size()) + json_string_room(w->text.size()));
       if (w != *g.warnings.begin()) out.put(',');
       out.put("{\"code\":");
       out.put_string(w->code);
@@ -176,6 +202,7 @@ class JsonLine {
       out.put_string(w->text);
       out.put('}');
     }
+    out.reserve(NAMES_ROOM);
     out.put(']');
   }
   out.put('}');
@@ -184,29 +211,39 @@ class JsonLine {
 }  // namespace
 
 void JsonRenderer::word(const WordAnalysis& analysis, Output& out) {
-  const std::string_view word = analysis.word();
   line_.clear();
   {
     JsonLine line(out, line_);
+    const std::string_view word = line.spelled_word(analysis.word());
+    const bool shows_written = analysis.written() != word;
+    line.reserve(NAMES_ROOM + json_string_room(word.size()) +
+                 (shows_written ? json_string_room(analysis.written().size()) : 0));
     line.put("{\"word\":");
-    line.put_word(word);
-    if (analysis.written() != out.in_script(word)) {
+    line.put_spelled(word);
+    if (shows_written) {
       line.put(",\"written\":");
       line.put_string(analysis.written());
     }
     line.put(",\"readings\":[");
     for (std::size_t i = 0; i < analysis.size(); ++i) {
-      if (i > 0) line.put(',');
+      if (i > 0) {
+        line.reserve(1);
+        line.put(',');
+      }
       put_reading(line, analysis, i, morphemes_);
     }
+    line.reserve(NAMES_ROOM);
     line.put(']');
     if (!analysis.found()) {
       line.put(",\"suggestions\":[");
       const std::vector<std::string>& suggestions = analysis.suggestions();
       for (std::size_t i = 0; i < suggestions.size(); ++i) {
+        const std::string_view suggestion = line.spelled(suggestions[i]);
+        line.reserve(1 + json_string_room(suggestion.size()));
         if (i > 0) line.put(',');
-        line.put_word_part(suggestions[i]);
+        line.put_spelled(suggestion);
       }
+      line.reserve(NAMES_ROOM);
       line.put(']');
     }
     line.put("}\n");

@@ -41,61 +41,69 @@ bool has_special_byte(T x) {
           static_cast<T>((x - ONES * 0x20) & ~x & HIGHS)) != 0;
 }
 
-// Copies the first and the last sizeof(T) bytes of the n at `from` (n is
-// 1 to 2 times that) to `to`; false, with nothing copied, where one of
-// them needs a look.
-template <typename T>
-bool copy_plain_ends(char* to, const char* from, std::size_t n) {
+// Whether the first and the last sizeof(T) bytes of the n at `from` (n is
+// 1 to 2 times that) need no look; with `Copy`, copies them to `to` if so.
+template <bool Copy, typename T>
+bool plain_ends(char* to, const char* from, std::size_t n) {
   T first, last;
   std::memcpy(&first, from, sizeof first);
   std::memcpy(&last, from + n - sizeof last, sizeof last);
   if (has_special_byte<T>(first) || has_special_byte<T>(last)) return false;
-  std::memcpy(to, &first, sizeof first);
-  std::memcpy(to + n - sizeof last, &last, sizeof last);
+  if (Copy) {
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + n - sizeof last, &last, sizeof last);
+  }
   return true;
 }
 
-// Copies the n bytes at `from` to `to` where none needs a look; else
-// returns false (having copied some of them, or none).
-inline bool copy_plain(char* to, const char* from, std::size_t n) {
+// Whether none of the n bytes at `from` needs a look; with `Copy`, copies
+// them to `to` as it reads them (some of them, or none, where one does).
+// The last piece read overlaps those before it.
+template <bool Copy>
+bool plain_run(char* to, const char* from, std::size_t n) {
   if (n >= 16) {
 #ifdef __SSE2__
     const __m128i space = _mm_set1_epi8(0x20), quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
     // Signed, below the blank is the control bytes and those from 0x80 on.
-    const auto special = [&](__m128i x) {
-      return _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(x, space),
-                                            _mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash))));
-    };
-    for (std::size_t i = 0;; i += 16) {
-      // The last 16 bytes overlap those before them.
-      const std::size_t at = i + 16 <= n ? i : n - 16;
+    const auto plain = [&](std::size_t at) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-      if (special(x) != 0) return false;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), x);
-      if (at + 16 == n) return true;
-    }
+      const __m128i special =
+          _mm_or_si128(_mm_cmplt_epi8(x, space), _mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)));
+      if (_mm_movemask_epi8(special) != 0) return false;
+      if (Copy) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), x);
+      return true;
+    };
+    constexpr std::size_t PIECE = 16;
 #else
-    for (std::size_t i = 0;; i += 8) {
-      const std::size_t at = i + 8 <= n ? i : n - 8;
+    const auto plain = [&](std::size_t at) {
       std::uint64_t x;
       std::memcpy(&x, from + at, 8);
       if (has_special_byte(x)) return false;
-      std::memcpy(to + at, &x, 8);
-      if (at + 8 == n) return true;
-    }
+      if (Copy) std::memcpy(to + at, &x, 8);
+      return true;
+    };
+    constexpr std::size_t PIECE = 8;
 #endif
+    for (std::size_t i = 0; i + PIECE < n; i += PIECE)
+      if (!plain(i)) return false;
+    return plain(n - PIECE);
   }
-  if (n >= 8) return copy_plain_ends<std::uint64_t>(to, from, n);
-  if (n >= 4) return copy_plain_ends<std::uint32_t>(to, from, n);
+  if (n >= 8) return plain_ends<Copy, std::uint64_t>(to, from, n);
+  if (n >= 4) return plain_ends<Copy, std::uint32_t>(to, from, n);
   for (std::size_t i = 0; i < n; ++i) {
     const auto c = static_cast<unsigned char>(from[i]);
     if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
-    to[i] = from[i];
+    if (Copy) to[i] = from[i];
   }
   return true;
 }
 
 }  // namespace json_string_detail
+
+// Whether `text` is written as it is, between the quotes.
+inline bool json_plain(std::string_view text) {
+  return json_string_detail::plain_run<false>(nullptr, text.data(), text.size());
+}
 
 // Writes `text` at `at` as a JSON string, out of line; returns its end.
 char* put_json_string_escaped(char* at, std::string_view text);
@@ -104,7 +112,7 @@ char* put_json_string_escaped(char* at, std::string_view text);
 // json_string_room(text.size()) bytes are free; returns its end.
 inline char* put_json_string(char* at, std::string_view text) {
   *at = '"';
-  if (!json_string_detail::copy_plain(at + 1, text.data(), text.size())) return put_json_string_escaped(at, text);
+  if (!json_string_detail::plain_run<true>(at + 1, text.data(), text.size())) return put_json_string_escaped(at, text);
   at[text.size() + 1] = '"';
   return at + text.size() + 2;
 }

@@ -49,17 +49,18 @@ std::size_t object_room(const Morpheme& m, std::string_view label) {
 
 MorphemeJson::MorphemeJson() : slots_(FIRST_SLOTS) {}
 
+std::string_view MorphemeJson::made_anew(const Morpheme& m, std::string_view label) {
+  made_.resize(object_room(m, label));
+  return {made_.data(), static_cast<std::size_t>(put_object(made_.data(), m, label) - made_.data())};
+}
+
 std::string_view MorphemeJson::make(Slot& slot, std::uint64_t key, const Morpheme& m, std::string_view label) {
   const std::size_t texts = m.gloss.size() + m.object_gloss.size() + label.size();
   const std::size_t room = object_room(m, label);
-  if (texts > LONGEST_KEPT) {
-    made_.resize(room);
-    return {made_.data(), static_cast<std::size_t>(put_object(made_.data(), m, label) - made_.data())};
-  }
   Slot* to = &slot;
   if (kept_.size() + texts + room > KEPT_BYTES) {
     forget();
-    to = &slots_[key & (slots_.size() - 1)];
+    to = &slots_[index_of(key, slots_.size() - 1)];
   }
   if (to->key == 0) {
     if (used_ + 1 > slots_.size() / 2) {
@@ -80,19 +81,17 @@ std::string_view MorphemeJson::make(Slot& slot, std::uint64_t key, const Morphem
   const auto json_size = static_cast<std::size_t>(json_end - write);
   kept_.resize(at + texts + json_size);
   *to = {key,
+         shape_of(m, label),
          static_cast<std::uint32_t>(at),
-         static_cast<std::uint16_t>(m.gloss.size()),
-         static_cast<std::uint16_t>(m.object_gloss.size()),
-         static_cast<std::uint16_t>(label.size()),
-         static_cast<std::uint16_t>(json_size),
-         m.category,
-         m.role};
+         static_cast<std::uint32_t>(at + texts),
+         static_cast<std::uint32_t>(json_size),
+         m.category};
   return {kept_.data() + at + texts, json_size};
 }
 
 MorphemeJson::Slot& MorphemeJson::free_slot(std::uint64_t key) {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t i = key & mask;
+  std::size_t i = index_of(key, mask);
   while (slots_[i].key != 0) i = (i + 1) & mask;
   return slots_[i];
 }

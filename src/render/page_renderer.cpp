@@ -39,15 +39,16 @@ ReadingPage& PageRenderer::page(Output& out) {
 void PageRenderer::begin_input(std::string_view name, Output& out) { page(out).begin_text(name); }
 
 void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
-  writer_.element(analysis, out);
+  append_page_word(analysis, out);
   const std::string_view latin = analysis.word();
   if (!list_.needs_cells(latin, word_hash(latin))) return;
   for (const PendingCells& pending : pending_)
     if (pending.latin == latin) return;
   if (pending_.size() == MAX_PENDING_CELLS) pending_.erase(pending_.begin());
-  pending_.push_back({std::string(latin), std::string()});
-  Output cells(pending_.back().cells, out.script());
-  writer_.cells(analysis, cells);
+  cells_.clear();
+  Output cells(cells_, out.script());
+  append_word_list_cells(analysis, cells);
+  pending_.push_back({std::string(latin), std::string(cells_.view())});
 }
 
 void PageRenderer::place(const PlacedWord& word, std::string_view element, Output& out) {

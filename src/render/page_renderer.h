@@ -49,7 +49,6 @@ class PageRenderer final : public Renderer {
 
   std::string title_;
   std::optional<ReadingPage> page_;
-  PageWordWriter writer_;
   WordList list_;
   // The word list's cells of words word() was given and place() has not
   // put yet (a word waits there for the one after it where its reading
@@ -59,6 +58,7 @@ class PageRenderer final : public Renderer {
     std::string cells;
   };
   std::vector<PendingCells> pending_;
+  TextBuffer cells_;  // a word's cells as they are made
 };
 
 // The title of a page of `files`: their names without their folders,

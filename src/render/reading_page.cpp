@@ -35,16 +35,14 @@ constexpr std::array<bool, 256> plain_bytes() {
 }
 constexpr std::array<bool, 256> PLAIN_BYTES = plain_bytes();
 
-// Into a std::string or a TextBuffer, which both append pieces and bytes.
-template <typename Text>
-void escape(Text& out, std::string_view text, bool& after_cr) {
+void escape(TextBuffer& out, std::string_view text, bool& after_cr) {
   std::size_t i = 0;
   while (i < text.size()) {
     // Most text is plain: a run of it is appended at once.
     std::size_t run = i;
     while (run < text.size() && PLAIN_BYTES[static_cast<unsigned char>(text[run])]) ++run;
     if (run > i) {
-      out.append(text.substr(i, run - i));
+      out.append(text.data() + i, run - i);
       after_cr = false;
       i = run;
       if (i == text.size()) return;
@@ -53,14 +51,14 @@ void escape(Text& out, std::string_view text, bool& after_cr) {
     const bool was_cr = after_cr;
     after_cr = c == '\r';
     switch (c) {
-      case '&': out.append("&amp;"); ++i; continue;
-      case '<': out.append("&lt;"); ++i; continue;
-      case '>': out.append("&gt;"); ++i; continue;
-      case '"': out.append("&quot;"); ++i; continue;
-      case '\'': out.append("&#39;"); ++i; continue;
-      case '\r': out.push_back('\n'); ++i; continue;
+      case '&': out += "&amp;"; ++i; continue;
+      case '<': out += "&lt;"; ++i; continue;
+      case '>': out += "&gt;"; ++i; continue;
+      case '"': out += "&quot;"; ++i; continue;
+      case '\'': out += "&#39;"; ++i; continue;
+      case '\r': out += '\n'; ++i; continue;
       case '\n':
-        if (!was_cr) out.push_back('\n');
+        if (!was_cr) out += '\n';
         ++i;
         continue;
       default:
@@ -68,25 +66,21 @@ void escape(Text& out, std::string_view text, bool& after_cr) {
     }
     const std::size_t length = c < 0x80 ? 1 : utf8_sequence(text.substr(i));
     if (length == 0 || !allowed_in_html(utf8_code_point(text.substr(i), length))) {
-      out.append(REPLACEMENT);
+      out += REPLACEMENT;
       i += length == 0 ? 1 : length;
       continue;
     }
-    out.append(text.substr(i, length));
+    out.append(text.data() + i, length);
     i += length;
   }
 }
 
-// Escaped as a whole text.
-template <typename Text>
-void append_escaped(Text& out, std::string_view text) {
+}  // namespace
+
+void append_html_text(TextBuffer& out, std::string_view text) {
   bool after_cr = false;
   escape(out, text, after_cr);
 }
-
-}  // namespace
-
-void append_html_text(std::string& out, std::string_view text) { append_escaped(out, text); }
 
 void ReadingPage::begin(std::string_view title) {
   const PageAssets assets = page_assets();
@@ -193,85 +187,85 @@ bool in_piqad(const WordAnalysis& analysis, const Output& out) {
 
 // The word as the text shows it: as written, or in pIqaD with its Latin
 // letters for the switch.
-void append_shown_word(TextBuffer& page, const WordAnalysis& analysis, bool piqad, std::string& scratch) {
-  if (!piqad) return append_escaped(page, analysis.written());
-  page.append("<span class=\"pq\">");
+void append_shown_word(TextBuffer& page, const WordAnalysis& analysis, bool piqad) {
+  if (!piqad) return append_html_text(page, analysis.written());
+  page += "<span class=\"pq\">";
   if (has_piqad(analysis.written())) {
-    append_escaped(page, analysis.written());
+    append_html_text(page, analysis.written());
   } else {
-    scratch.clear();
-    append_piqad(scratch, analysis.word());
-    append_escaped(page, scratch);
+    std::string written;
+    append_piqad(written, analysis.word());
+    append_html_text(page, written);
   }
-  page.append("</span><span class=\"lt\">");
-  append_escaped(page, analysis.word());
-  page.append("</span>");
+  page += "</span><span class=\"lt\">";
+  append_html_text(page, analysis.word());
+  page += "</span>";
 }
 
 // A Klingon text of the readings: in Latin letters, or in pIqaD with them
 // beside it.
-void append_klingon(TextBuffer& page, std::string_view latin, bool piqad, std::string& scratch) {
-  if (!piqad) return append_escaped(page, latin);
-  scratch.clear();
-  append_piqad(scratch, latin);
-  page.append("<span class=\"pq\">");
-  append_escaped(page, scratch);
-  page.append("</span> <span class=\"beside\">(");
-  append_escaped(page, latin);
-  page.append(")</span>");
+void append_klingon(TextBuffer& page, std::string_view latin, bool piqad) {
+  if (!piqad) return append_html_text(page, latin);
+  std::string written;
+  append_piqad(written, latin);
+  page += "<span class=\"pq\">";
+  append_html_text(page, written);
+  page += "</span> <span class=\"beside\">(";
+  append_html_text(page, latin);
+  page += ")</span>";
 }
 
 // A reading's part of speech in words, in the colour of its kind.
 void append_part_of_speech(TextBuffer& page, const WordAnalysis& analysis, std::size_t i) {
   const ReadingGrammar& g = analysis.grammar(i);
-  page.append("<span class=\"pos ");
-  page.append(kind_row(analysis.reading(i).kind).page_class);
-  page.append("\">");
-  if (g.compound) page.append("compound ");
-  page.append(g.pos());
-  page.append("</span>");
+  page += "<span class=\"pos ";
+  page += kind_row(analysis.reading(i).kind).page_class;
+  page += "\">";
+  if (g.compound) page += "compound ";
+  page += g.pos();
+  page += "</span>";
 }
 
-void append_readings(TextBuffer& page, const WordAnalysis& analysis, bool piqad, std::string& scratch) {
+void append_readings(TextBuffer& page, const WordAnalysis& analysis, bool piqad) {
   for (const std::size_t i : analysis.ranked()) {
     const ReadingGrammar& g = analysis.grammar(i);
-    page.append("<span class=\"reading\">");
+    page += "<span class=\"reading\">";
     append_part_of_speech(page, analysis, i);
-    page.append("<span class=\"segments\" lang=\"tlh\">");
-    append_klingon(page, g.segments, piqad, scratch);
-    page.append("</span><span class=\"gloss\">");
-    append_escaped(page, g.gloss);
-    page.append("</span><span class=\"readable\">");
-    append_escaped(page, g.readable);
-    page.append("</span>");
+    page += "<span class=\"segments\" lang=\"tlh\">";
+    append_klingon(page, g.segments, piqad);
+    page += "</span><span class=\"gloss\">";
+    append_html_text(page, g.gloss);
+    page += "</span><span class=\"readable\">";
+    append_html_text(page, g.readable);
+    page += "</span>";
     for (const Warning* warning : analysis.warnings(i)) {
-      page.append("<span class=\"warning\">");
-      append_escaped(page, warning->text);
-      page.append("</span>");
+      page += "<span class=\"warning\">";
+      append_html_text(page, warning->text);
+      page += "</span>";
     }
-    page.append("</span>");
+    page += "</span>";
   }
 }
 
 // A word without a reading: its suggestions as links, then each one's
 // readings, which following its link shows.
-void append_not_found(TextBuffer& page, const WordAnalysis& analysis, bool piqad, std::string& scratch) {
-  page.append("<span class=\"reading\"><span class=\"pos unknown\">not found</span>");
+void append_not_found(TextBuffer& page, const WordAnalysis& analysis, bool piqad) {
+  page += "<span class=\"reading\"><span class=\"pos unknown\">not found</span>";
   const std::vector<std::string>& suggestions = analysis.suggestions();
   for (std::size_t i = 0; i < suggestions.size(); ++i) {
-    page.append(i == 0 ? "; did you mean: " : ", ");
-    page.append("<a class=\"suggestion\" href=\"#\" lang=\"tlh\" aria-expanded=\"false\">");
-    append_klingon(page, suggestions[i], piqad, scratch);
-    page.append("</a>");
-    if (i + 1 == suggestions.size()) page.push_back('?');
+    page += i == 0 ? "; did you mean: " : ", ";
+    page += "<a class=\"suggestion\" href=\"#\" lang=\"tlh\" aria-expanded=\"false\">";
+    append_klingon(page, suggestions[i], piqad);
+    page += "</a>";
+    if (i + 1 == suggestions.size()) page += "?";
   }
-  page.append("</span>");
+  page += "</span>";
   for (std::size_t i = 0; i < analysis.suggested_count(); ++i) {
-    page.append("<span class=\"suggested\"><span class=\"panel-word\" lang=\"tlh\">");
-    append_klingon(page, suggestions[i], piqad, scratch);
-    page.append("</span>");
-    append_readings(page, analysis.suggested(i), piqad, scratch);
-    page.append("</span>");
+    page += "<span class=\"suggested\"><span class=\"panel-word\" lang=\"tlh\">";
+    append_klingon(page, suggestions[i], piqad);
+    page += "</span>";
+    append_readings(page, analysis.suggested(i), piqad);
+    page += "</span>";
   }
 }
 
@@ -281,51 +275,47 @@ std::int32_t best_kind(const WordAnalysis& analysis) {
 
 }  // namespace
 
-void PageWordWriter::element(const WordAnalysis& analysis, Output& out) {
-  TextBuffer& page = text_;
-  page.clear();
+void append_page_word(const WordAnalysis& analysis, Output& out) {
+  TextBuffer& page = out.buffer();
   const bool piqad = in_piqad(analysis, out);
-  page.append("<span class=\"w ");
-  page.append(kind_row(best_kind(analysis)).page_class);
-  page.append("\" tabindex=\"0\" role=\"button\">");
-  append_shown_word(page, analysis, piqad, piqad_);
-  page.append("<span class=\"tip\" lang=\"en\">");
+  page += "<span class=\"w ";
+  page += kind_row(best_kind(analysis)).page_class;
+  page += "\" tabindex=\"0\" role=\"button\">";
+  append_shown_word(page, analysis, piqad);
+  page += "<span class=\"tip\" lang=\"en\">";
   if (analysis.found()) {
-    append_readings(page, analysis, piqad, piqad_);
+    append_readings(page, analysis, piqad);
   } else {
-    append_not_found(page, analysis, piqad, piqad_);
+    append_not_found(page, analysis, piqad);
   }
-  page.append("</span></span>");
-  out.text(page.view());
+  page += "</span></span>";
 }
 
-void PageWordWriter::cells(const WordAnalysis& analysis, Output& out) {
-  TextBuffer& page = text_;
-  page.clear();
+void append_word_list_cells(const WordAnalysis& analysis, Output& out) {
+  TextBuffer& page = out.buffer();
   const bool piqad = in_piqad(analysis, out);
-  page.append("<td class=\"word ");
-  page.append(kind_row(best_kind(analysis)).page_class);
-  page.append("\" lang=\"tlh\"><button type=\"button\" class=\"find-word\">");
+  page += "<td class=\"word ";
+  page += kind_row(best_kind(analysis)).page_class;
+  page += "\" lang=\"tlh\"><button type=\"button\" class=\"find-word\">";
   if (piqad) {
-    append_klingon(page, analysis.word(), true, piqad_);
+    append_klingon(page, analysis.word(), true);
   } else {
-    append_escaped(page, analysis.written());
+    append_html_text(page, analysis.written());
   }
-  page.append("</button></td><td class=\"best\">");
+  page += "</button></td><td class=\"best\">";
   if (analysis.found()) {
     const std::size_t best = analysis.ranked().front();
     const ReadingGrammar& g = analysis.grammar(best);
     append_part_of_speech(page, analysis, best);
-    page.append(" <span class=\"segments\" lang=\"tlh\">");
-    append_klingon(page, g.segments, piqad, piqad_);
-    page.append("</span> <span class=\"readable\">");
-    append_escaped(page, g.readable);
-    page.append("</span>");
+    page += " <span class=\"segments\" lang=\"tlh\">";
+    append_klingon(page, g.segments, piqad);
+    page += "</span> <span class=\"readable\">";
+    append_html_text(page, g.readable);
+    page += "</span>";
   } else {
-    page.append("<span class=\"pos unknown\">not found</span>");
+    page += "<span class=\"pos unknown\">not found</span>";
   }
-  page.append("</td>");
-  out.text(page.view());
+  page += "</td>";
 }
 
 void ReadingPage::end_text() {

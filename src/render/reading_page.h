@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "analysis/word_analysis.h"
-#include "io/text_buffer.h"
 #include "render/output.h"
 
 namespace dralvex {
@@ -25,7 +24,7 @@ namespace dralvex {
 // are line breaks.
 class ReadingPage {
  public:
-  explicit ReadingPage(std::string& out) : out_(out) {}
+  explicit ReadingPage(TextBuffer& out) : out_(out) {}
 
   // The head and the page's own parts before the texts; `title` names it.
   void begin(std::string_view title);
@@ -45,9 +44,9 @@ class ReadingPage {
   // Text between words written in pIqaD, with its Latin letters for the
   // switch that shows the text in those.
   void between_in_piqad(std::string_view written, std::string_view latin);
-  // A word's element, as PageWordWriter::element() made it, after the
-  // text before it; into `out`, the output whose text the page is written
-  // in, which refers to it where it `lasts` (Output::text_in_place).
+  // A word's element, as append_page_word() made it, after the text before
+  // it; into `out`, the output whose text the page is written in, which
+  // refers to it where it `lasts` (Output::text_in_place).
   void place_word(std::string_view element, bool lasts, Output& out) {
     if (!between_.empty()) write_between(true);
     if (lasts) {
@@ -67,39 +66,31 @@ class ReadingPage {
   // those of a character that may go on in the next piece stay.
   void write_between(bool all);
 
-  std::string& out_;
+  TextBuffer& out_;
   std::string between_;    // bytes between words not yet written
   bool after_cr_ = false;  // the last byte written was a CR
   std::string script_;     // the page's script, made with its style
 };
 
-// Writes a word's parts of the page, each built in a buffer of inline
-// appends and handed to the output whole:
-// - element(): the word as written (in pIqaD, where it was written so or
-//   the output's script is pIqaD, with its Latin letters for the switch),
-//   coloured by the kind of its best reading, with its readings: each
-//   one's part of speech in words, segments, gloss line, readable English
-//   and warnings; or, for a word without one, its suggestions as links,
-//   each with its own readings. Klingon texts of the readings are in pIqaD
-//   with their Latin letters beside where the word is.
-// - cells(): the cells of the word's row in the word list: the word as
-//   element() shows it, a button that finds it in the text, and its best
-//   reading.
-class PageWordWriter {
- public:
-  void element(const WordAnalysis& analysis, Output& out);
-  void cells(const WordAnalysis& analysis, Output& out);
+// Appends a word's element: the word as written (in pIqaD, where it was
+// written so or the output's script is pIqaD, with its Latin letters for
+// the switch), coloured by the kind of its best reading, with its readings:
+// each one's part of speech in words, segments, gloss line, readable
+// English and warnings; or, for a word without one, its suggestions as
+// links, each with its own readings. Klingon texts of the readings are in
+// pIqaD with their Latin letters beside where the word is.
+void append_page_word(const WordAnalysis& analysis, Output& out);
 
- private:
-  TextBuffer text_;
-  std::string piqad_;  // a Klingon text in pIqaD, before it is escaped
-};
+// Appends the cells of a word's row in the word list: the word as
+// append_page_word() shows it, a button that finds it in the text, and its
+// best reading.
+void append_word_list_cells(const WordAnalysis& analysis, Output& out);
 
 // Whether `text` holds a pIqaD character.
 bool has_piqad(std::string_view text);
 
 // Appends `text` escaped as above.
-void append_html_text(std::string& out, std::string_view text);
+void append_html_text(TextBuffer& out, std::string_view text);
 
 }  // namespace dralvex
 

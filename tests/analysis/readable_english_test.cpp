@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/english_tables.h"
+#include "analysis/english_words.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
@@ -170,6 +172,37 @@ TEST(ReadableEnglish, ANumberIsItsEnglishAndAVerdictHasNone) {
   EXPECT_EQ(out.view(), "before|thirty");
   grammar.write(42, {&wej, 1}, "", out);
   EXPECT_EQ(out.view(), "before|thirty");
+}
+
+// Every irregular form of the tables is the one a word gets, however the
+// rows are looked up: each verb's third person, -ing and participle where
+// the row gives them, and each noun's plural, also as a phrase's head.
+TEST(EnglishWords, EveryIrregularRowIsFound) {
+  TextBuffer out;
+  const auto inflected = [&out](std::string_view verb, Inflection inflection) {
+    out.clear();
+    append_inflected(verb, inflection, out);
+    return std::string(out.view());
+  };
+  for (const IrregularVerb& row : IRREGULAR_VERBS) {
+    SCOPED_TRACE(row.verb);
+    if (!row.third.empty()) {
+      EXPECT_EQ(inflected(row.verb, Inflection::Third), row.third);
+    }
+    if (!row.ing.empty()) {
+      EXPECT_EQ(inflected(row.verb, Inflection::Ing), row.ing);
+    }
+    if (!row.participle.empty()) {
+      EXPECT_EQ(inflected(std::string(row.verb) + " it", Inflection::Participle), std::string(row.participle) + " it");
+    }
+  }
+  for (const WordPair& row : IRREGULAR_PLURALS) {
+    SCOPED_TRACE(row.word);
+    out.clear();
+    append_plural("big " + std::string(row.word) + " of war", out);
+    EXPECT_EQ(out.view(), "big " + std::string(row.form) + " of war");
+  }
+  EXPECT_EQ(inflected("walk", Inflection::Participle), "walked");  // no row: the rule
 }
 
 // The English is squeezed to single blanks: a doubled blank, a tab or a

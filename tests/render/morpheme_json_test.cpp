@@ -75,6 +75,7 @@ TEST(MorphemeJson, ManyMorphemesAndLongTextsKeepTheirObjects) {
   std::vector<std::string> glosses;
   for (std::size_t i = 0; i < MorphemeJson::MOST_SLOTS; ++i) glosses.push_back("gloss " + std::to_string(i));
   glosses.push_back(std::string(3000, 'g'));
+  glosses.push_back(std::string(70000, 'h'));  // past what the sizes of a kept one hold
   const std::string long_label(2000, 'l');
   MorphemeJson objects;
   for (int round = 0; round < 2; ++round) {
