@@ -313,14 +313,15 @@ void render_formats(const std::uint8_t* data, std::size_t size) {
   Renderer* const renderers[] = {&json, &tsv, &conllu, &gloss, &page, &records, &apertium, &cg, &unknown};
   for (Renderer* renderer : renderers) {
     for (const Script script : {Script::Latin, Script::Piqad}) {
-      std::string bytes;
-      Output out(bytes, script);
+      TextBuffer gathered;
+      Output out(gathered, script);
       RenderDriver driver(*renderer, analyzer, suggester, out, 2048);
       driver.begin_input("");
       driver.feed(text.substr(0, cut));
       driver.feed(text.substr(cut));
       driver.end_input();
       driver.end_run();
+      const std::string bytes(gathered.view());
       const std::size_t words = words_of(text, renderer->needs().words);
       if (driver.words() != words) fault("a format counted other words than its reader finds");
       if (renderer == &json || renderer == &conllu || renderer == &page) {

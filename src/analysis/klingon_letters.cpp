@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, 256> latin_table() {
 }
 constexpr std::array<std::string_view, 256> LATIN_OF_PIQAD = latin_table();
 
-void append_piqad_character(std::string& out, char32_t code_point) {
+template <typename Text>
+void append_piqad_character(Text& out, char32_t code_point) {
   const char bytes[] = {static_cast<char>(PIQAD_LEAD_BYTE), static_cast<char>(PIQAD_SECOND_BYTE),
                         static_cast<char>(last_piqad_byte(code_point))};
   out.append(bytes, sizeof bytes);
@@ -104,7 +105,10 @@ void append_alphabet_key(std::string& key, std::string_view text) {
   }
 }
 
-void append_piqad(std::string& out, std::string_view latin) {
+namespace {
+
+template <typename Text>
+void append_piqad_to(Text& out, std::string_view latin) {
   while (!latin.empty()) {
     const std::string_view unit = latin.substr(0, letter_length(latin));
     latin.remove_prefix(unit.size());
@@ -117,5 +121,10 @@ void append_piqad(std::string& out, std::string_view latin) {
     }
   }
 }
+
+}  // namespace
+
+void append_piqad(std::string& out, std::string_view latin) { append_piqad_to(out, latin); }
+void append_piqad(TextBuffer& out, std::string_view latin) { append_piqad_to(out, latin); }
 
 }  // namespace dralvex

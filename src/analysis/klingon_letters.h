@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/text_buffer.h"
+
 namespace dralvex {
 
 // In alphabet order, which is also the order of their pIqaD code points.
@@ -64,12 +66,14 @@ void append_alphabet_key(std::string& key, std::string_view text);
 // Appends `latin` written in pIqaD: each letter and digit as its pIqaD
 // character, every other byte as it is.
 void append_piqad(std::string& out, std::string_view latin);
+void append_piqad(TextBuffer& out, std::string_view latin);
 
 // The script the program writes Klingon words in.
 enum class Script : std::uint8_t { Latin, Piqad };
 
 // Appends `latin`, a word in Latin letters, written in `script`.
-inline void append_in_script(std::string& out, std::string_view latin, Script script) {
+template <typename Text>
+void append_in_script(Text& out, std::string_view latin, Script script) {
   if (script == Script::Piqad) {
     append_piqad(out, latin);
   } else {

@@ -35,7 +35,7 @@ class OutputBlocks final : public OutputTaker {
   explicit OutputBlocks(Console& console) : console_(console) { text_.reserve(2 * BLOCK_SIZE); }
 
   // Where the output appends, and what it refers to.
-  std::string& text() { return text_; }
+  TextBuffer& text() { return text_; }
   ReferredPieces& referred() { return referred_; }
   void take_block() override { spill(); }
   // Writes all that is gathered and flushes the console.
@@ -77,7 +77,7 @@ class OutputBlocks final : public OutputTaker {
   }
 
   Console& console_;
-  std::string text_;
+  TextBuffer text_;
   ReferredPieces referred_;
   std::vector<std::string_view> pieces_;
 };

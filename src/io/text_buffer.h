@@ -1,7 +1,9 @@
 // A text built from many short pieces (a reading's English, a result
-// record): appended inline, a copy of the piece and a check of the room,
-// without the call that each std::string append costs. Its bytes are seen
-// as a view; they carry no NUL at the end.
+// record, the output gathered for a block): appended inline, a copy of the
+// piece and a check of the room, without the call that each std::string
+// append costs. Its bytes are seen as a view; they carry no NUL at the end.
+// The appends a writer of std::string uses (+=, append of a count of one
+// byte) are here too, so such a writer appends to either.
 #ifndef DRALVEX_IO_TEXT_BUFFER_H_
 #define DRALVEX_IO_TEXT_BUFFER_H_
 
@@ -25,9 +27,26 @@ class TextBuffer {
     copy(bytes_.get() + size_, piece.data(), piece.size());
     size_ += piece.size();
   }
+  void append(const char* bytes, std::size_t n) { append(std::string_view(bytes, n)); }
+  void append(std::size_t n, char c) {
+    std::memset(room(n), c, n);
+    size_ += n;
+  }
   void push_back(char c) {
     if (size_ == room_) grow(1);
     bytes_[size_++] = c;
+  }
+  TextBuffer& operator+=(std::string_view piece) {
+    append(piece);
+    return *this;
+  }
+  TextBuffer& operator+=(char c) {
+    push_back(c);
+    return *this;
+  }
+  // Room for `bytes` in all, taken now, so that no append up to there grows it.
+  void reserve(std::size_t bytes) {
+    if (bytes > room_) grow(bytes - size_);
   }
   // Where at least `bytes` more bytes may be written, for a writer that
   // writes them in place; advance() then counts those it wrote.
@@ -45,7 +64,12 @@ class TextBuffer {
   char& back() { return bytes_[size_ - 1]; }
 
   std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
   std::string_view view() const { return {bytes_.get(), size_}; }
+  operator std::string_view() const { return view(); }
+  // The bytes written so far, to change in place.
+  char* data() { return bytes_.get(); }
+  char& operator[](std::size_t at) { return bytes_[at]; }
   // Empties it, keeping its room for the next text.
   void clear() { size_ = 0; }
 

@@ -17,7 +17,8 @@ constexpr std::array<unsigned char, 256> escapes() {
 }
 constexpr std::array<unsigned char, 256> ESCAPES = escapes();
 
-void append_escaped(std::string& out, std::string_view text, Escape where) {
+template <typename Text>
+void append_escaped(Text& out, std::string_view text, Escape where) {
   for (const char c : text) {
     if (ESCAPES[static_cast<unsigned char>(c)] & where) out += '\\';
     out += c;

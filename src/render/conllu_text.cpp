@@ -171,7 +171,8 @@ bool is_printable_ascii(unsigned char c) { return c >= 0x20 && c < 0x7f; }
 // `text` as valid UTF-8 without control characters: a byte that starts no
 // valid sequence, and a control character, become U+FFFD; white space
 // beyond ASCII becomes `space`.
-void append_clean(std::string& out, std::string_view text, char space) {
+template <typename Text>
+void append_clean(Text& out, std::string_view text, char space) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (is_printable_ascii(c)) {
@@ -196,7 +197,7 @@ void append_clean(std::string& out, std::string_view text, char space) {
       out += space;
       i += sequence;
     } else {
-      out.append(text, i, sequence);
+      out.append(text.substr(i, sequence));
       i += sequence;
     }
   }
@@ -228,7 +229,7 @@ bool all_plain_misc(const char* at) {
 // tools read them. Most values are plain bytes alone, appended in runs; a
 // run of bytes beyond printable ASCII is cleaned as a whole, as a valid
 // UTF-8 sequence holds no ASCII byte.
-void append_misc_value(std::string& out, std::string_view text) {
+void append_misc_value(TextBuffer& out, std::string_view text) {
   const char* at = text.data();
   const char* const end = at + text.size();
   while (at != end) {
@@ -251,7 +252,7 @@ void append_misc_value(std::string& out, std::string_view text) {
 // MISC items joined by "|", each left out when its value is empty.
 class MiscItems {
  public:
-  explicit MiscItems(std::string& out) : out_(out) {}
+  explicit MiscItems(TextBuffer& out) : out_(out) {}
   void item(std::string_view name, std::string_view value) {
     if (value.empty()) return;
     if (any_) out_ += '|';
@@ -259,15 +260,15 @@ class MiscItems {
     out_ += name;
     append_misc_value(out_, value);
   }
-  std::string& out() { return out_; }
+  TextBuffer& out() { return out_; }
   bool any() const { return any_; }
 
  private:
-  std::string& out_;
+  TextBuffer& out_;
   bool any_ = false;
 };
 
-void append_number(std::string& out, std::uint64_t value) {
+void append_number(TextBuffer& out, std::uint64_t value) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out.append(digits, static_cast<std::size_t>(end - digits));
@@ -323,7 +324,7 @@ constexpr std::uint64_t feature_bit(const Feature& f) {
 
 // A set of features as a FEATS column: Name=Value pairs joined by "|", the
 // values of one name joined by ",", or "_" for none.
-void append_feature_set(std::string& out, std::uint64_t set) {
+void append_feature_set(TextBuffer& out, std::uint64_t set) {
   if (set == 0) {
     out += '_';
     return;
@@ -365,7 +366,7 @@ LabelSet label_set(std::string_view label) {
 // of either, one is worked out each time.
 class FeatureColumns {
  public:
-  void append(std::string& out, const WordAnalysis& analysis, std::size_t reading) {
+  void append(TextBuffer& out, const WordAnalysis& analysis, std::size_t reading) {
     std::uint64_t set = 0;
     const Reading r = analysis.reading(reading);
     for (std::size_t i = 0; i < r.morphemes.count; ++i) {
@@ -418,7 +419,7 @@ class FeatureColumns {
     return slot.features;
   }
 
-  void append_column(std::string& out, std::uint64_t set) {
+  void append_column(TextBuffer& out, std::uint64_t set) {
     if (set == 0) {
       out += '_';
       return;
@@ -428,7 +429,7 @@ class FeatureColumns {
     for (; column_slots_[at].set != 0; at = (at + 1) & (SLOTS - 1)) {
       const ColumnSlot& slot = column_slots_[at];
       if (slot.set == set) {
-        out.append(columns_, slot.at, slot.size);
+        out.append(std::string_view(columns_).substr(slot.at, slot.size));
         return;
       }
     }
@@ -437,7 +438,7 @@ class FeatureColumns {
     if (column_count_ == MAX_KEPT) return;
     ++column_count_;
     column_slots_[at] = {set, static_cast<std::uint32_t>(columns_.size()), static_cast<std::uint32_t>(out.size() - start)};
-    columns_.append(out, start, out.size() - start);
+    columns_.append(out.view().substr(start));
   }
 
   static constexpr LabelSet NONE{};
@@ -467,7 +468,7 @@ ConlluRenderer::ConlluRenderer() : feature_columns_(std::make_unique<FeatureColu
 ConlluRenderer::~ConlluRenderer() = default;
 
 void ConlluRenderer::word(const WordAnalysis& analysis, Output& out) {
-  std::string& columns = out.buffer();
+  TextBuffer& columns = out.buffer();
   const std::size_t start = columns.size();
   for (std::size_t i = 0; i < sizeof(FormSize); ++i) columns.push_back('\0');  // inline, unlike a fill
   out.klingon(analysis.word());
@@ -644,7 +645,7 @@ void ConlluRenderer::end_sentence(Output& out) {
   closing_ = false;
   gap_ = false;
   if (tokens_ == 0) return;
-  std::string& text = out.buffer();
+  TextBuffer& text = out.buffer();
   text += "# sent_id = ";
   append_number(text, ++sentences_);
   text += "\n# text = ";

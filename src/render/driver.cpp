@@ -25,21 +25,6 @@ bool ends_clause(std::string_view other) {
   return other.size() == 1 ? other[0] == '\n' : other.find('\n') != std::string_view::npos;
 }
 
-// Hands each reading to a renderer of the readings alone as the analyzer
-// finds it.
-class ReadingsToRenderer final : public ReadingSink {
- public:
-  ReadingsToRenderer(Renderer& renderer, Output& out, bool morphemes)
-      : renderer_(renderer), out_(out), morphemes_(morphemes) {}
-  void take(const Reading& reading) override { renderer_.reading(reading, out_); }
-  bool wants_morphemes() const override { return morphemes_; }
-
- private:
-  Renderer& renderer_;
-  Output& out_;
-  bool morphemes_;
-};
-
 }  // namespace
 
 RenderDriver::RenderDriver(Renderer& renderer, Analyzer& analyzer, Suggester& suggester, Output& out,
@@ -108,9 +93,12 @@ void RenderDriver::analyse(std::string_view latin, std::string_view written) {
 
 void RenderDriver::render(std::string_view latin, std::string_view written, Output& out) {
   if (needs_.detail == WordAnalysis::Detail::Readings) {
-    ReadingsToRenderer to(renderer_, out, needs_.morphemes);
-    analyzer_.analyze(latin, to);
-    return renderer_.readings_end(out);
+    if (&out != readings_out_) {
+      readings_ = renderer_.readings(out);
+      readings_out_ = &out;
+    }
+    if (readings_ != nullptr) analyzer_.analyze(latin, *readings_);
+    return;
   }
   analyse(latin, written);
   renderer_.word(analysis_, out);
@@ -307,10 +295,10 @@ void RenderDriver::word_alone(std::string_view latin, std::string_view written) 
     render(latin, written, out_);  // its colours took the text out meanwhile: nothing to keep
   } else {
     before_store();  // which may write out the text the word is made in
-    std::string& text = out_.buffer();
+    const TextBuffer& text = out_.buffer();
     const std::size_t start = text.size();
     render(latin, written, out_);
-    cache_.store(found, k, std::string_view(text).substr(start));
+    cache_.store(found, k, text.view().substr(start));
   }
   out_.word_ended();
 }

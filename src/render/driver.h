@@ -170,14 +170,17 @@ class RenderDriver {
   Analyzer& analyzer_;
   Suggester& suggester_;
   Output& out_;
-  std::string scratch_;  // a placed word's bytes
-  std::string tag_;      // what the rules read of a word, for its entry
+  TextBuffer scratch_;  // a placed word's bytes
+  std::string tag_;     // what the rules read of a word, for its entry
   Output scratch_out_;
   OutputCache cache_;
   WordAnalysis analysis_;
   std::string key_;
   std::optional<RunningText> running_;
   std::optional<WordSplitter> splitter_;
+  // The renderer's sink of the readings, for the output it writes to.
+  ReadingSink* readings_ = nullptr;
+  const Output* readings_out_ = nullptr;
   std::uint64_t words_ = 0;
 
   const bool context_;  // running text of a renderer of the grammar
@@ -187,7 +190,7 @@ class RenderDriver {
   Neighbour last_alone_ = Neighbour::Boundary;  // of the last word
   bool clause_ended_ = true;                    // since the last word
   bool word_put_last_ = false;  // the renderer was last handed a word's place
-  std::string varied_;  // the waiting word's bytes in its context
+  TextBuffer varied_;  // the waiting word's bytes in its context
   Output varied_out_;
   std::vector<Kept> kept_;
   std::string kept_text_;

@@ -14,7 +14,7 @@ struct PiecesHeader {
 };
 
 void put_pieces(Output& out, std::string_view top_latin, std::string_view mark, std::string_view bottom) {
-  std::string& text = out.buffer();
+  TextBuffer& text = out.buffer();
   const std::size_t start = text.size();
   text.append(sizeof(PiecesHeader), '\0');
   text += mark;

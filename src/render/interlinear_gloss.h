@@ -26,7 +26,7 @@ inline constexpr std::size_t DEFAULT_PAGE_WIDTH = 80;
 class InterlinearGloss {
  public:
   // Appends to `out`, wrapping at `width` columns.
-  InterlinearGloss(std::string& out, std::size_t width) : out_(out), width_(width) {}
+  InterlinearGloss(TextBuffer& out, std::size_t width) : out_(out), width_(width) {}
 
   // A word of the line: `top` over `bottom`.
   void word(std::string_view top, std::string_view bottom);
@@ -46,7 +46,7 @@ class InterlinearGloss {
   // Writes the first bytes of the row's two lines.
   void write_row(std::size_t top_end, std::size_t bottom_end);
 
-  std::string& out_;
+  TextBuffer& out_;
   std::size_t width_;
   // The row so far, the column that waits at its end (after the blanks
   // that would put it in this row), so its pieces are copied once; built

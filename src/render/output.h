@@ -1,5 +1,6 @@
 // Where a renderer writes: bytes appended to a buffer whose every append
-// checks its room and grows it (no size is estimated beforehand), Klingon
+// checks its room and grows it (no size is estimated beforehand), inline,
+// with no call for a short piece, Klingon
 // words in the run's script, and colour sequences that only a coloured run
 // shows. The script and the colours are the run's, chosen by whoever made
 // the output; a renderer only says which texts are Klingon words and
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "analysis/klingon_letters.h"
+#include "io/text_buffer.h"
 
 namespace dralvex {
 
@@ -55,7 +57,7 @@ class Output {
   // gets the colours.
   // With `referred`, bytes that stay where they are may be referred to
   // there (text_in_place), for the taker to write with the text.
-  explicit Output(std::string& text, Script script = Script::Latin, OutputTaker* taker = nullptr,
+  explicit Output(TextBuffer& text, Script script = Script::Latin, OutputTaker* taker = nullptr,
                   bool coloured = false, std::size_t block = 65536, ReferredPieces* referred = nullptr)
       : text_(text),
         script_(script),
@@ -64,7 +66,7 @@ class Output {
         block_(block),
         referred_(taker != nullptr ? referred : nullptr) {}
 
-  void text(std::string_view bytes) { text_.append(bytes.data(), bytes.size()); }
+  void text(std::string_view bytes) { text_.append(bytes); }
   // The same for bytes that stay where they are until the taker next
   // writes (or refers() turns false): a long text is referred to, not
   // copied, where the output has room for that; a short one is copied.
@@ -86,7 +88,11 @@ class Output {
     if (taker_ != nullptr && bytes.size() >= block_) return taker_->take_bytes(bytes);
     text(bytes);
   }
-  void text(char c) { text_ += c; }
+  void text(char c) { text_.push_back(c); }
+  // Where at least `bytes` more bytes may be written, for a renderer that
+  // lays out a text in place; advance() then counts those it wrote.
+  char* room(std::size_t bytes) { return text_.room(bytes); }
+  void advance(std::size_t bytes) { text_.advance(bytes); }
   void number(std::uint64_t value);
   // `latin`, a text of Klingon letters, in the run's script.
   void klingon(std::string_view latin);
@@ -106,14 +112,14 @@ class Output {
   Script script() const { return script_; }
 
   // The bytes appended so far and not yet written out.
-  std::string& buffer() { return text_; }
+  TextBuffer& buffer() { return text_; }
 
  private:
   // Under this, a copy costs less than a piece more for the taker to write.
   static constexpr std::size_t SHORTEST_REFERRED = 128;
   std::size_t referred_bytes() const { return referred_ != nullptr ? referred_->bytes : 0; }
 
-  std::string& text_;
+  TextBuffer& text_;
   Script script_;
   OutputTaker* taker_;
   bool coloured_;

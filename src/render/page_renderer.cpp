@@ -45,9 +45,10 @@ void PageRenderer::word(const WordAnalysis& analysis, Output& out) {
   for (const PendingCells& pending : pending_)
     if (pending.latin == latin) return;
   if (pending_.size() == MAX_PENDING_CELLS) pending_.erase(pending_.begin());
-  pending_.push_back({std::string(latin), std::string()});
-  Output cells(pending_.back().cells, out.script());
+  cells_.clear();
+  Output cells(cells_, out.script());
   append_word_list_cells(analysis, cells);
+  pending_.push_back({std::string(latin), std::string(cells_.view())});
 }
 
 void PageRenderer::place(const PlacedWord& word, std::string_view element, Output& out) {

@@ -58,6 +58,7 @@ class PageRenderer final : public Renderer {
     std::string cells;
   };
   std::vector<PendingCells> pending_;
+  TextBuffer cells_;  // a word's cells as they are made
 };
 
 // The title of a page of `files`: their names without their folders,

@@ -35,7 +35,7 @@ constexpr std::array<bool, 256> plain_bytes() {
 }
 constexpr std::array<bool, 256> PLAIN_BYTES = plain_bytes();
 
-void escape(std::string& out, std::string_view text, bool& after_cr) {
+void escape(TextBuffer& out, std::string_view text, bool& after_cr) {
   std::size_t i = 0;
   while (i < text.size()) {
     // Most text is plain: a run of it is appended at once.
@@ -77,7 +77,7 @@ void escape(std::string& out, std::string_view text, bool& after_cr) {
 
 }  // namespace
 
-void append_html_text(std::string& out, std::string_view text) {
+void append_html_text(TextBuffer& out, std::string_view text) {
   bool after_cr = false;
   escape(out, text, after_cr);
 }
@@ -187,7 +187,7 @@ bool in_piqad(const WordAnalysis& analysis, const Output& out) {
 
 // The word as the text shows it: as written, or in pIqaD with its Latin
 // letters for the switch.
-void append_shown_word(std::string& page, const WordAnalysis& analysis, bool piqad) {
+void append_shown_word(TextBuffer& page, const WordAnalysis& analysis, bool piqad) {
   if (!piqad) return append_html_text(page, analysis.written());
   page += "<span class=\"pq\">";
   if (has_piqad(analysis.written())) {
@@ -204,7 +204,7 @@ void append_shown_word(std::string& page, const WordAnalysis& analysis, bool piq
 
 // A Klingon text of the readings: in Latin letters, or in pIqaD with them
 // beside it.
-void append_klingon(std::string& page, std::string_view latin, bool piqad) {
+void append_klingon(TextBuffer& page, std::string_view latin, bool piqad) {
   if (!piqad) return append_html_text(page, latin);
   std::string written;
   append_piqad(written, latin);
@@ -216,7 +216,7 @@ void append_klingon(std::string& page, std::string_view latin, bool piqad) {
 }
 
 // A reading's part of speech in words, in the colour of its kind.
-void append_part_of_speech(std::string& page, const WordAnalysis& analysis, std::size_t i) {
+void append_part_of_speech(TextBuffer& page, const WordAnalysis& analysis, std::size_t i) {
   const ReadingGrammar& g = analysis.grammar(i);
   page += "<span class=\"pos ";
   page += kind_row(analysis.reading(i).kind).page_class;
@@ -226,7 +226,7 @@ void append_part_of_speech(std::string& page, const WordAnalysis& analysis, std:
   page += "</span>";
 }
 
-void append_readings(std::string& page, const WordAnalysis& analysis, bool piqad) {
+void append_readings(TextBuffer& page, const WordAnalysis& analysis, bool piqad) {
   for (const std::size_t i : analysis.ranked()) {
     const ReadingGrammar& g = analysis.grammar(i);
     page += "<span class=\"reading\">";
@@ -249,7 +249,7 @@ void append_readings(std::string& page, const WordAnalysis& analysis, bool piqad
 
 // A word without a reading: its suggestions as links, then each one's
 // readings, which following its link shows.
-void append_not_found(std::string& page, const WordAnalysis& analysis, bool piqad) {
+void append_not_found(TextBuffer& page, const WordAnalysis& analysis, bool piqad) {
   page += "<span class=\"reading\"><span class=\"pos unknown\">not found</span>";
   const std::vector<std::string>& suggestions = analysis.suggestions();
   for (std::size_t i = 0; i < suggestions.size(); ++i) {
@@ -276,7 +276,7 @@ std::int32_t best_kind(const WordAnalysis& analysis) {
 }  // namespace
 
 void append_page_word(const WordAnalysis& analysis, Output& out) {
-  std::string& page = out.buffer();
+  TextBuffer& page = out.buffer();
   const bool piqad = in_piqad(analysis, out);
   page += "<span class=\"w ";
   page += kind_row(best_kind(analysis)).page_class;
@@ -292,7 +292,7 @@ void append_page_word(const WordAnalysis& analysis, Output& out) {
 }
 
 void append_word_list_cells(const WordAnalysis& analysis, Output& out) {
-  std::string& page = out.buffer();
+  TextBuffer& page = out.buffer();
   const bool piqad = in_piqad(analysis, out);
   page += "<td class=\"word ";
   page += kind_row(best_kind(analysis)).page_class;

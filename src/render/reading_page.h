@@ -24,7 +24,7 @@ namespace dralvex {
 // are line breaks.
 class ReadingPage {
  public:
-  explicit ReadingPage(std::string& out) : out_(out) {}
+  explicit ReadingPage(TextBuffer& out) : out_(out) {}
 
   // The head and the page's own parts before the texts; `title` names it.
   void begin(std::string_view title);
@@ -66,7 +66,7 @@ class ReadingPage {
   // those of a character that may go on in the next piece stay.
   void write_between(bool all);
 
-  std::string& out_;
+  TextBuffer& out_;
   std::string between_;    // bytes between words not yet written
   bool after_cr_ = false;  // the last byte written was a CR
   std::string script_;     // the page's script, made with its style
@@ -90,7 +90,7 @@ void append_word_list_cells(const WordAnalysis& analysis, Output& out);
 bool has_piqad(std::string_view text);
 
 // Appends `text` escaped as above.
-void append_html_text(std::string& out, std::string_view text);
+void append_html_text(TextBuffer& out, std::string_view text);
 
 }  // namespace dralvex
 

@@ -25,16 +25,17 @@ class ToOutput final : public ColouredText {
 
 }  // namespace
 
-// The records of a word are gathered and written out at once.
-void RecordRenderer::reading(const Reading& reading, Output& out) {
+void RecordRenderer::Records::take(const Reading& reading) {
+  Output& out = *this->out;
   if (out.coloured()) {
     ToOutput to(out);
     return put_record(reading, to);
   }
   if (reading.warning || reading.kind < KindNoun || reading.kind > NotFound) {
-    if (append_record_start(reading, records_)) {
-      records_.append(out.in_script(reading.word));
-      append_record_end(reading, records_);
+    TextBuffer& records = out.buffer();
+    if (append_record_start(reading, records)) {
+      records.append(out.in_script(reading.word));
+      append_record_end(reading, records);
     }
     return;
   }
@@ -44,7 +45,7 @@ void RecordRenderer::reading(const Reading& reading, Output& out) {
   const std::string_view label = kind_row(reading.kind).label;
   const bool not_found = reading.kind == NotFound;
   const std::size_t size = 1 + LABEL_BYTES + word.size() + 2 + reading.english.size() + (not_found ? 1 : 0);
-  char* at = records_.room(size);
+  char* at = out.room(size);
   *at++ = '\n';
   // Every label is four bytes (result_kinds.h).
   std::memcpy(at, label.data(), LABEL_BYTES);
@@ -54,12 +55,7 @@ void RecordRenderer::reading(const Reading& reading, Output& out) {
   *at++ = ' ';
   at = TextBuffer::put(at, reading.english);
   if (not_found) *at = '\n';
-  records_.advance(size);
-}
-
-void RecordRenderer::readings_end(Output& out) {
-  out.text(records_.view());
-  records_.clear();
+  out.advance(size);
 }
 
 void RecordRenderer::end_run(std::uint64_t words, Output& out) {

@@ -2,14 +2,13 @@
 // (result_output.h: the warnings, a line feed, the label, the word, ": " and
 // the English), in analysis order, a word without a reading its NOT FOUND
 // record; one line feed after the last record of the run when there was
-// any. The driver hands it each reading as the analyzer finds it, with no
-// grammar worked out. In a coloured run the tag and the word take the colour of the
-// reading's kind and each warning its own. Words are cut as the menus cut
-// them.
+// any. The analyzer hands its sink each reading as it finds it, with no
+// grammar worked out, and the sink lays the record out in the output. In a
+// coloured run the tag and the word take the colour of the reading's kind
+// and each warning its own. Words are cut as the menus cut them.
 #ifndef DRALVEX_RENDER_RECORD_RENDERER_H_
 #define DRALVEX_RENDER_RECORD_RENDERER_H_
 
-#include "io/text_buffer.h"
 #include "render/renderer.h"
 
 namespace dralvex {
@@ -20,15 +19,23 @@ class RecordRenderer final : public Renderer {
     RenderNeeds needs;
     needs.words = WordRule::Split;
     needs.detail = WordAnalysis::Detail::Readings;
-    needs.morphemes = false;
     return needs;
   }
-  void reading(const Reading& reading, Output& out) override;
-  void readings_end(Output& out) override;
+  ReadingSink* readings(Output& out) override {
+    records_.out = &out;
+    return &records_;
+  }
   void end_run(std::uint64_t words, Output& out) override;
 
  private:
-  TextBuffer records_;  // the word's, written out at its end
+  // Each record of a word straight into the output.
+  struct Records final : public ReadingSink {
+    void take(const Reading& reading) override;
+    bool wants_morphemes() const override { return false; }
+
+    Output* out = nullptr;
+  };
+  Records records_;
 };
 
 }  // namespace dralvex

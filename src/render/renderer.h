@@ -6,10 +6,10 @@
 //
 //   begin_input(name)   an input begins; `name` is empty when there is one
 //   word(analysis)      a word's bytes that depend on its analysis alone
-//   reading(reading)    for a renderer of the readings alone
+//   readings()          for a renderer of the readings alone
 //                       (needs().detail is Readings): in place of word(),
-//                       each reading as the analyzer finds it, then
-//                       readings_end()
+//                       the sink the analyzer hands each reading to as it
+//                       finds it
 //   place(word, bytes)  for a renderer that places words (needs().places):
 //                       puts a word's bytes, made by word() now or before
 //                       and kept, where they belong (a sentence, a row)
@@ -56,7 +56,6 @@ struct RenderNeeds {
   bool shows_written = false;  // word()'s bytes depend on the word as written too
   bool places = false;         // word()'s bytes are put in place by place()
   bool marks = true;           // mark() is called for what stands between words
-  bool morphemes = true;       // reading() reads each reading's morphemes
   // A blank right after a word's place() is shown as it is, and changes
   // nothing else of the renderer: the driver writes it in place of mark().
   bool blank_after_word_as_is = false;
@@ -114,13 +113,13 @@ class Renderer {
   // renderer that will never show them, whatever comes, spares the search,
   // and word() gets none.
   virtual bool shows_suggestions(std::string_view /*latin*/) const { return true; }
-  // With needs().detail Readings the driver works out no grammar: it hands
-  // each reading of a word here as the analyzer finds it, in analysis
-  // order, and a word without one its NotFound verdict.
-  virtual void reading(const Reading& /*reading*/, Output& /*out*/) {}
-  // After the last reading() of a word: a renderer that gathers the word's
-  // readings writes them out here.
-  virtual void readings_end(Output& /*out*/) {}
+  // With needs().detail Readings the driver works out no grammar: the
+  // analyzer hands each reading of a word, in analysis order, and a word
+  // without one its NotFound verdict, to the sink this gives, which writes
+  // them into `out` (and says whether it reads their morphemes) for every
+  // word from then on, until it is asked for another output; none: they
+  // are dropped.
+  virtual ReadingSink* readings(Output& /*out*/) { return nullptr; }
   virtual void place(const PlacedWord& /*word*/, std::string_view /*bytes*/, Output& /*out*/) {}
   virtual void mark(const Mark& /*mark*/, Output& /*out*/) {}
   // The letters of a word's run past its limit, as written (the word came

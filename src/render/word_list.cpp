@@ -60,7 +60,7 @@ std::uint32_t WordList::add(std::string_view latin, std::uint32_t hash, std::str
 }
 
 void WordList::append_section(Output& output) const {
-  std::string& out = output.buffer();
+  TextBuffer& out = output.buffer();
   if (words_.empty()) return;
   // Each word's key is made once, not at every comparison of the sort,
   // and its first bytes are packed into a number that most comparisons

@@ -41,14 +41,14 @@ std::string piqad(std::string_view latin) {
 std::string rendered(Renderer& renderer, std::string_view text, Script script, std::size_t piece = 1000) {
   Analyzer analyzer(small_lexicon());
   Suggester suggester(small_lexicon());
-  std::string bytes;
+  TextBuffer bytes;
   Output out(bytes, script);
   RenderDriver driver(renderer, analyzer, suggester, out, 4096);
   driver.begin_input("");
   for (std::size_t at = 0; at < text.size(); at += piece) driver.feed(text.substr(at, piece));
   driver.end_input();
   driver.end_run();
-  return bytes;
+  return std::string(bytes.view());
 }
 
 std::string gloss_of(std::string_view text, Script script, std::size_t piece = 1000) {

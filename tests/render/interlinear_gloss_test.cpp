@@ -12,7 +12,7 @@ namespace {
 using Line = std::vector<std::pair<std::string, std::string>>;  // top, bottom; "" bottom: punctuation
 
 std::string gloss(const std::vector<Line>& lines, std::size_t width) {
-  std::string out;
+  TextBuffer out;
   InterlinearGloss g(out, width);
   for (const Line& line : lines) {
     for (const auto& [top, bottom] : line) {
@@ -24,7 +24,7 @@ std::string gloss(const std::vector<Line>& lines, std::size_t width) {
     }
     g.end_line();
   }
-  return out;
+  return std::string(out.view());
 }
 
 TEST(InterlinearGloss, ColumnsAsWideAsTheirLongerPiece) {

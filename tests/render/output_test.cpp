@@ -24,7 +24,7 @@ TEST(Output, RefersToLongTextsThatStayAndWritesAllInOrder) {
   out.text_in_place(other);
   out.text_in_place(long_one);
   EXPECT_TRUE(out.refers());
-  EXPECT_EQ(taker.text, "a short b ");  // the long ones are not copied
+  EXPECT_EQ(taker.text.view(), "a short b ");  // the long ones are not copied
   out.word_ended();
   EXPECT_EQ(taker.blocks, 0);  // 710 bytes in all, under a block
   out.text_in_place(other);
@@ -41,15 +41,15 @@ TEST(Output, RefersToLongTextsThatStayAndWritesAllInOrder) {
 // An output without a taker, or without room for pieces, copies every text.
 TEST(Output, CopiesWhereNothingTakesReferredPieces) {
   const std::string long_one(200, 'L');
-  std::string text;
+  TextBuffer text;
   Output alone(text, Script::Latin, nullptr, false, 1000, nullptr);
   alone.text_in_place(long_one);
-  EXPECT_EQ(text, long_one);
+  EXPECT_EQ(text.view(), long_one);
   EXPECT_FALSE(alone.refers());
   GatheringTaker taker;
   Output without_room(taker.text, Script::Latin, &taker);
   without_room.text_in_place(long_one);
-  EXPECT_EQ(taker.text, long_one);
+  EXPECT_EQ(taker.text.view(), long_one);
   EXPECT_FALSE(without_room.refers());
 }
 

@@ -24,9 +24,9 @@ TEST(ReadingPage, EveryByteOfTheTextIsEscaped) {
       {"Qapla\xE2\x80\x99 \xEF\xA3\x9D \xC3\xA9", "Qapla\xE2\x80\x99 \xEF\xA3\x9D \xC3\xA9"},
   };
   for (const auto& [text, escaped] : cases) {
-    std::string out;
+    TextBuffer out;
     append_html_text(out, text);
-    EXPECT_EQ(out, escaped) << text;
+    EXPECT_EQ(out.view(), escaped) << text;
   }
 }
 
@@ -35,7 +35,7 @@ TEST(ReadingPage, EveryByteOfTheTextIsEscaped) {
 TEST(ReadingPage, PiecesOfTextBetweenWordsJoin) {
   const std::string long_run(70000, '-');
   for (const std::string& before : {std::string(), long_run}) {
-    std::string out;
+    TextBuffer out;
     ReadingPage page(out);
     page.begin_text("");
     page.between(before + "a\r");
@@ -43,19 +43,19 @@ TEST(ReadingPage, PiecesOfTextBetweenWordsJoin) {
     page.between(before + "\xC3");
     page.between("\xA9");
     page.end_text();
-    EXPECT_EQ(out, "<div class=\"text\" lang=\"tlh\">" + before + "a\nb\xEF\xBF\xBD" + before + "\xC3\xA9</div>\n");
+    EXPECT_EQ(out.view(), "<div class=\"text\" lang=\"tlh\">" + before + "a\nb\xEF\xBF\xBD" + before + "\xC3\xA9</div>\n");
   }
 }
 
 // The rows of a word list's section: each word's cells, with its places in
 // the text's order and the alphabet's, and its count.
 std::vector<std::string> rows_of(const WordList& list) {
-  std::string out;
+  TextBuffer out;
   Output output(out);
   list.append_section(output);
   std::vector<std::string> rows;
   // Each row a line: <tr data-order="N" data-alpha="N" data-count="N">CELLS<td class="count">N</td></tr>
-  std::istringstream lines(out);
+  std::istringstream lines(std::string(out.view()));
   for (std::string line; std::getline(lines, line);) {
     std::size_t at = 0;
     auto take = [&](const std::string& text) {
@@ -89,10 +89,10 @@ std::vector<std::string> rows_of(const WordList& list) {
 
 TEST(WordList, EachWordOnceWithItsCountInBothOrders) {
   WordList list;
-  std::string empty;
+  TextBuffer empty;
   Output empty_output(empty);
   list.append_section(empty_output);
-  EXPECT_EQ(empty, "");
+  EXPECT_EQ(empty.view(), "");
   for (const char* word : {"tlhIngan", "bach", "'a'", "bach", "Qapla'", "chab", "bach", "'a'"}) {
     const std::uint32_t hash = word_hash(word);
     list.count(word, hash, list.needs_cells(word, hash) ? std::string("<td>") + word + "</td>" : "");
@@ -114,10 +114,10 @@ TEST(WordList, BoundedItSaysItHoldsTheFirstWords) {
   const std::vector<std::string> rows = rows_of(list);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].substr(0, 6), "0 0 3 ");
-  std::string out;
+  TextBuffer out;
   Output output(out);
   list.append_section(output);
-  EXPECT_NE(out.find("<p class=\"note\">The list holds the first 2 distinct words.</p>"), std::string::npos);
+  EXPECT_NE(out.view().find("<p class=\"note\">The list holds the first 2 distinct words.</p>"), std::string::npos);
 }
 
 TEST(PageTitle, TheFileNamesOrTheStandardInput) {
@@ -132,12 +132,13 @@ TEST(PageTitle, TheFileNamesOrTheStandardInput) {
 
 // A title is text like any other: a hostile file name cannot add markup.
 TEST(ReadingPage, TheTitleIsEscaped) {
-  std::string out;
+  TextBuffer out;
   ReadingPage page(out);
   page.begin("<script>\"x\"</script>");
-  EXPECT_NE(out.find("<title>&lt;script&gt;&quot;x&quot;&lt;/script&gt;</title>"), std::string::npos);
-  EXPECT_NE(out.find("<h1>&lt;script&gt;&quot;x&quot;&lt;/script&gt;</h1>"), std::string::npos);
-  EXPECT_EQ(out.find("<script>"), std::string::npos);
+  const std::string_view text = out.view();
+  EXPECT_NE(text.find("<title>&lt;script&gt;&quot;x&quot;&lt;/script&gt;</title>"), std::string::npos);
+  EXPECT_NE(text.find("<h1>&lt;script&gt;&quot;x&quot;&lt;/script&gt;</h1>"), std::string::npos);
+  EXPECT_EQ(text.find("<script>"), std::string::npos);
 }
 
 }  // namespace

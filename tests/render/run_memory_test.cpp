@@ -20,7 +20,7 @@ namespace {
 // Drops what it is given, as a run's output to /dev/null.
 class DroppingTaker final : public OutputTaker {
  public:
-  std::string text;
+  TextBuffer text;
   ReferredPieces referred;
   void take_block() override {
     text.clear();

@@ -88,7 +88,7 @@ TEST(UnknownWords, CountsAtMostSoManyDifferentWordsAndTellsHowManyItLeftOut) {
 // taken.
 TEST(UnknownWords, ShowsTheSuggestionsOnlyOfWordsItMayStillCount) {
   UnknownWordsRenderer renderer;
-  std::string bytes;
+  TextBuffer bytes;
   Output out(bytes);
   EXPECT_TRUE(renderer.shows_suggestions("xq"));
   renderer.place({"xq", "xq"}, "?xqa", out);
@@ -100,7 +100,7 @@ TEST(UnknownWords, ShowsTheSuggestionsOnlyOfWordsItMayStillCount) {
   }
   EXPECT_FALSE(renderer.shows_suggestions("xqb"));
   renderer.end_run(0, out);
-  EXPECT_EQ(bytes.substr(0, 8), "1\txq\txqa");
+  EXPECT_EQ(bytes.view().substr(0, 8), "1\txq\txqa");
 }
 
 TEST(UnknownWords, CountsLongWordsInBoundedBytes) {

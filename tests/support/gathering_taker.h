@@ -13,7 +13,7 @@ namespace dralvex {
 
 class GatheringTaker final : public OutputTaker {
  public:
-  std::string text;
+  TextBuffer text;
   ReferredPieces referred;
   std::string taken;
   int blocks = 0;
@@ -21,11 +21,11 @@ class GatheringTaker final : public OutputTaker {
   void take_block() override {
     std::size_t at = 0;
     for (const ReferredPiece& piece : referred.pieces) {
-      taken.append(text, at, piece.at - at);
+      taken += text.view().substr(at, piece.at - at);
       taken += piece.bytes;
       at = piece.at;
     }
-    taken.append(text, at, std::string::npos);
+    taken += text.view().substr(at);
     text.clear();
     referred.clear();
     ++blocks;
