@@ -64,13 +64,14 @@ namespace {
 // spare; the texts' room is added to them.
 constexpr std::size_t NAMES_ROOM = 64;
 
-// A JSON line, written in place in the renderer's buffer, its room taken a
+// A JSON line, written in place in the output's buffer, its room taken a
 // few KiB at a time. Each group of pieces first reserves the most room it
 // can take; the pieces then write without a check. Its methods are inline
 // throughout, so that where it writes stays in registers.
 class JsonLine {
  public:
-  JsonLine(Output& out, TextBuffer& text) : out_(out), text_(text), first_(text.room(ROOM)), at_(first_), end_(first_ + ROOM) {}
+  explicit JsonLine(Output& out)
+      : out_(out), text_(out.buffer()), first_(text_.room(ROOM)), at_(first_), end_(first_ + ROOM) {}
   JsonLine(const JsonLine&) = delete;
   JsonLine& operator=(const JsonLine&) = delete;
   ~JsonLine() { text_.advance(static_cast<std::size_t>(at_ - first_)); }
@@ -225,42 +226,38 @@ class JsonLine {
 }  // namespace
 
 void JsonRenderer::word(const WordAnalysis& analysis, Output& out) {
-  line_.clear();
-  {
-    JsonLine line(out, line_);
-    const std::string_view word = line.put_word(analysis.word());
-    const std::string_view written = analysis.written();
-    if (written.size() != word.size() || !same_word_bytes(written.data(), word.data(), word.size())) {
-      line.reserve(NAMES_ROOM + json_string_room(written.size()));
-      line.put(",\"written\":");
-      line.put_string(written);
+  JsonLine line(out);
+  const std::string_view word = line.put_word(analysis.word());
+  const std::string_view written = analysis.written();
+  if (written.size() != word.size() || !same_word_bytes(written.data(), word.data(), word.size())) {
+    line.reserve(NAMES_ROOM + json_string_room(written.size()));
+    line.put(",\"written\":");
+    line.put_string(written);
+  }
+  line.reserve(NAMES_ROOM);
+  line.put(",\"readings\":[");
+  for (std::size_t i = 0; i < analysis.size(); ++i) {
+    if (i > 0) {
+      line.reserve(1);
+      line.put(',');
     }
-    line.reserve(NAMES_ROOM);
-    line.put(",\"readings\":[");
-    for (std::size_t i = 0; i < analysis.size(); ++i) {
-      if (i > 0) {
-        line.reserve(1);
-        line.put(',');
-      }
-      put_reading(line, analysis, i, morphemes_);
+    put_reading(line, analysis, i, morphemes_);
+  }
+  line.reserve(NAMES_ROOM);
+  line.put(']');
+  if (!analysis.found()) {
+    line.put(",\"suggestions\":[");
+    const std::vector<std::string>& suggestions = analysis.suggestions();
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+      const std::string_view suggestion = line.spelled(suggestions[i]);
+      line.reserve(1 + json_string_room(suggestion.size()));
+      if (i > 0) line.put(',');
+      line.put_spelled(suggestion);
     }
     line.reserve(NAMES_ROOM);
     line.put(']');
-    if (!analysis.found()) {
-      line.put(",\"suggestions\":[");
-      const std::vector<std::string>& suggestions = analysis.suggestions();
-      for (std::size_t i = 0; i < suggestions.size(); ++i) {
-        const std::string_view suggestion = line.spelled(suggestions[i]);
-        line.reserve(1 + json_string_room(suggestion.size()));
-        if (i > 0) line.put(',');
-        line.put_spelled(suggestion);
-      }
-      line.reserve(NAMES_ROOM);
-      line.put(']');
-    }
-    line.put("}\n");
   }
-  out.text(line_.view());
+  line.put("}\n");
 }
 
 }  // namespace dralvex
