@@ -69,17 +69,20 @@ void insert(TextBuffer& text, std::size_t at, std::string_view bytes) {
   text.advance(bytes.size());
 }
 
-// Whether `text` has single blanks, none at its ends, and no other white
-// space, as most texts have: eight bytes at a time, each load one byte
-// over the last, so that two blanks that meet across loads are seen, the
-// last load the text's last eight bytes.
-bool is_squeezed(std::string_view text) {
+// Appends `text` to `out` when it has single blanks, none at its ends, and
+// no other white space, as most texts have; else appends nothing and says
+// so. Eight bytes at a time, each load one byte over the last, so that
+// two blanks that meet across loads are seen, the last load the text's
+// last eight bytes; each load is stored as it is checked, so the text is
+// copied in the same pass, and counted only once it is all clean.
+bool append_if_squeezed(std::string_view text, TextBuffer& out) {
   const std::size_t n = text.size();
   if (n == 0) return true;
   if (text[0] == ' ' || text[n - 1] == ' ') return false;
   if (n < 8) {
     for (std::size_t k = 0; k < n; ++k)
       if (text[k] == ' ' ? text[k + 1] == ' ' : is_space(text[k])) return false;
+    out.append(text);
     return true;
   }
   constexpr std::uint64_t ONES = 0x0101010101010101u, HIGHS = 0x8080808080808080u, LOWS = 0x7F7F7F7F7F7F7F7Fu;
@@ -92,20 +95,24 @@ bool is_squeezed(std::string_view text) {
     const std::uint64_t control = (bytes - ONES * ' ') & ~bytes & HIGHS;
     return (blank & (blank >> 8)) == 0 && control == 0;
   };
-  const auto load = [&text](std::size_t at) {
+  char* const to = out.room(n);
+  const auto copy = [&text, to](std::size_t at) {
     std::uint64_t bytes;
     std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    std::memcpy(to + at, &bytes, sizeof bytes);
     return bytes;
   };
   for (std::size_t at = 0; at + 8 < n; at += 7)
-    if (!clean(load(at))) return false;
-  return clean(load(n - 8));
+    if (!clean(copy(at))) return false;
+  if (!clean(copy(n - 8))) return false;
+  out.advance(n);
+  return true;
 }
 
 // Appends `text` with each run of white space one blank and none at the
 // ends: its runs of other bytes appended whole.
 void squeezed(std::string_view text, TextBuffer& out) {
-  if (is_squeezed(text)) return out.append(text);
+  if (append_if_squeezed(text, out)) return;
   const std::size_t n = text.size();
   std::size_t i = 0;
   bool first = true;

@@ -332,8 +332,9 @@ void WordGrammar::keep(const Reading& reading, bool added) {
     keep_grammar(reading, added, first, text);
   } else {
     text.append(reading.english);
-    entries_.back().english = text.view();
-    entries_.back().grammar.rank = static_cast<int>(entries_.size());
+    made.english = text.view();
+    made.grammar = ReadingGrammar{};
+    made.grammar.rank = static_cast<int>(entries_.size());
   }
   Entry& e = entries_.back();
   if (reading.warning) warnings_.push_back(&ORDERING_WARNING);
@@ -521,6 +522,12 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     if (lexicon != nullptr)
       g.score += CLASS_WEIGHT * class_points(*lexicon, {morphemes_.data() + e.first_morpheme, e.morpheme_count});
   }
+  ranked_.clear();
+  if (entries_.size() == 1) {  // most words: nothing to merge or order
+    ranked_.push_back(0);
+    entries_[0].grammar.rank = 1;
+    return;
+  }
   // Readings that will be merged are one reading: each takes the best
   // score among them, so structure alone picks the one that stands for
   // them (the lexicon's wejmaH, not wej with maH).
@@ -537,7 +544,6 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     if (x.morpheme_count != y.morpheme_count) return x.morpheme_count < y.morpheme_count;
     return a < b;
   });
-  ranked_.clear();
   for (const std::size_t i : order_) {
     ReadingGrammar& g = entries_[i].grammar;
     const auto same = std::find_if(ranked_.begin(), ranked_.end(), [&](std::size_t kept) {
