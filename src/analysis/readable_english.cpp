@@ -218,15 +218,20 @@ void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::stri
   }
   Half halves[2];
   std::size_t count = 0;
+  // A half ends where the next begins, the last at the end.
   for (const Morpheme* m = morphemes.begin(); m != morphemes.end(); ++m) {
-    const bool starts = m->role == MorphemeRole::Prefix ||
-                        (m->role == MorphemeRole::Stem && (m == morphemes.begin() || m[-1].role != MorphemeRole::Prefix));
-    if (count == 0 || (starts && count < 2 && halves[count - 1].stem)) halves[count++].begin = m;
+    const MorphemeRole role = m->role;
+    const bool starts = role == MorphemeRole::Prefix ||
+                        (role == MorphemeRole::Stem && (m == morphemes.begin() || m[-1].role != MorphemeRole::Prefix));
+    if (count == 0 || (starts && count < 2 && halves[count - 1].stem)) {
+      if (count > 0) halves[count - 1].end = m;
+      halves[count++].begin = m;
+    }
     Half& h = halves[count - 1];
-    h.end = m + 1;
-    if (m->role == MorphemeRole::Prefix) h.prefix = m;
-    if (m->role == MorphemeRole::Stem && !h.stem) h.stem = m;
+    if (role == MorphemeRole::Prefix) h.prefix = m;
+    if (role == MorphemeRole::Stem && !h.stem) h.stem = m;
   }
+  if (count > 0) halves[count - 1].end = morphemes.end();
   if (count == 2 && halves[0].stem && halves[1].stem && halves[1].stem->category == Noun && !halves[1].prefix) {
     // Two nouns: an English compound, the first naming the second's kind.
     assign(head_, first_sense(*halves[0].stem));
