@@ -70,6 +70,7 @@ set(DRALVEX_PUBLIC_HEADERS
   analysis/word_grammar.h
   analysis/word_places.h
   io/file_system.h
+  io/page_block.h
   io/text_buffer.h
   io/utf8.h
   lexicon/builtin_vocabulary.h

@@ -110,6 +110,17 @@ Targets targets_of(const WordGrammar& word) {
   return targets;
 }
 
+// Whether a word of one ranked reading can be no rule's target, as most
+// words: a bare homograph needs two readings, so only a named lemma or a
+// verb of quality standing alone can be one.
+bool no_target_alone(const WordGrammar& word) {
+  if (word.ranked().size() != 1) return false;
+  const std::size_t only = word.ranked().front();
+  const Reading r = word.reading(only);
+  if (r.kind == KindVerb && is_quality_verb(r) && may_stand_as_adjective(r)) return false;
+  return !names_rule_lemma(word.grammar(only).lemma);
+}
+
 }  // namespace
 
 Neighbour neighbour_of(const WordGrammar& word) {
@@ -174,6 +185,7 @@ ContextAction context_action(const WordGrammar& word, Neighbour previous, Neighb
 bool context_actions(const WordGrammar& word, ContextActions& actions) {
   actions.fill(NO_CHANGE);
   if (word.ranked().empty()) return false;  // a word without a reading, as most unknown words are
+  if (no_target_alone(word)) return false;
   const Targets targets = targets_of(word);
   if (std::all_of(targets.begin(), targets.end(), [](std::size_t t) { return t == NONE; })) return false;
   bool changes = false;

@@ -187,24 +187,29 @@ struct Half {
 
 // A compound has two halves; a new one starts at a prefix, or at a stem
 // that no prefix stands before.
+// A half ends where the next begins, the last at the end.
 std::size_t split_halves(const Morpheme* m, std::size_t count, Half (&halves)[2]) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const bool starts = m[i].role == MorphemeRole::Prefix ||
-                        (m[i].role == MorphemeRole::Stem && (i == 0 || m[i - 1].role != MorphemeRole::Prefix));
+    const MorphemeRole role = m[i].role;
+    const bool starts =
+        role == MorphemeRole::Prefix || (role == MorphemeRole::Stem && (i == 0 || m[i - 1].role != MorphemeRole::Prefix));
     if (n == 0 || (starts && n < 2)) {
+      if (n > 0) halves[n - 1].end = i;
       halves[n] = Half();
       halves[n++].begin = i;
     }
     Half& h = halves[n - 1];
-    h.end = i + 1;
-    if (m[i].role == MorphemeRole::Prefix) {
+    if (role == MorphemeRole::Prefix) {
       h.prefix = i;
       h.imperative = is_imperative_prefix(m[i].form);
+    } else if (role == MorphemeRole::Stem) {
+      if (h.stem == NPOS) h.stem = i;
+    } else if (role == MorphemeRole::VerbSuffix && m[i].form == INDEFINITE_SUFFIX) {
+      h.indefinite = i;
     }
-    if (m[i].role == MorphemeRole::Stem && h.stem == NPOS) h.stem = i;
-    if (m[i].role == MorphemeRole::VerbSuffix && m[i].form == INDEFINITE_SUFFIX) h.indefinite = i;
   }
+  if (n > 0) halves[n - 1].end = count;
   return n;
 }
 
@@ -332,8 +337,9 @@ void WordGrammar::keep(const Reading& reading, bool added) {
     keep_grammar(reading, added, first, text);
   } else {
     text.append(reading.english);
-    entries_.back().english = text.view();
-    entries_.back().grammar.rank = static_cast<int>(entries_.size());
+    made.english = text.view();
+    made.grammar = ReadingGrammar{};
+    made.grammar.rank = static_cast<int>(entries_.size());
   }
   Entry& e = entries_.back();
   if (reading.warning) warnings_.push_back(&ORDERING_WARNING);
@@ -521,6 +527,12 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     if (lexicon != nullptr)
       g.score += CLASS_WEIGHT * class_points(*lexicon, {morphemes_.data() + e.first_morpheme, e.morpheme_count});
   }
+  ranked_.clear();
+  if (entries_.size() == 1) {  // most words: nothing to merge or order
+    ranked_.push_back(0);
+    entries_[0].grammar.rank = 1;
+    return;
+  }
   // Readings that will be merged are one reading: each takes the best
   // score among them, so structure alone picks the one that stands for
   // them (the lexicon's wejmaH, not wej with maH).
@@ -537,7 +549,6 @@ void WordGrammar::finish(const Lexicon* lexicon) {
     if (x.morpheme_count != y.morpheme_count) return x.morpheme_count < y.morpheme_count;
     return a < b;
   });
-  ranked_.clear();
   for (const std::size_t i : order_) {
     ReadingGrammar& g = entries_[i].grammar;
     const auto same = std::find_if(ranked_.begin(), ranked_.end(), [&](std::size_t kept) {

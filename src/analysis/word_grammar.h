@@ -227,6 +227,10 @@ class WordGrammar : public ReadingSink {
   void keep_grammar(const Reading& reading, bool added, std::size_t first, TextBuffer& text);
 
   struct Entry {
+    // Its numbers are left as they come, not zeroed: keep() sets them all,
+    // and a warning list is made empty.
+    Entry() {}
+
     std::int32_t kind;
     bool warning;
     std::string_view english;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <utility>
 
 #include "io/interrupt_cleanup.h"
 
@@ -238,6 +239,31 @@ FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::strin
     contents.clear();
     return FileStatus{EIO};
   }
+  return {};
+}
+
+FileStatus read_regular_file(FileSystem& fs, const std::string& path, PageBlock& contents, std::size_t& size,
+                             FileIdentity& identity) {
+  contents = PageBlock();
+  size = 0;
+  auto opened = fs.open_regular_file(path, identity);
+  if (!opened.file) return FileStatus{opened.error};
+  // Room for the size stated at opening and a byte more, so that the end
+  // is seen without growing; a file that grew meanwhile moves to a block
+  // twice as large each time it fills one.
+  PageBlock block(static_cast<std::size_t>(std::max<std::int64_t>(identity.size, 0)) + 1);
+  std::size_t filled = 0;
+  while (const std::size_t n = opened.file->read(block.get() + filled, block.size() - filled)) {
+    filled += n;
+    if (filled < block.size()) continue;
+    PageBlock larger(2 * block.size());
+    std::memcpy(larger.get(), block.get(), filled);
+    block = std::move(larger);
+  }
+  if (const int error = opened.file->error(); error != 0) return FileStatus{error};
+  if (static_cast<std::int64_t>(filled) < identity.size) return FileStatus{EIO};
+  contents = std::move(block);
+  size = filled;
   return {};
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/page_block.h"
+
 namespace dralvex {
 
 // The outcome of a file operation: success, or the errno value that made
@@ -206,6 +208,11 @@ FileStatus read_whole_file(FileSystem& fs, const std::string& path, std::string&
 // the file's stated size could be read: half a file is never taken for all
 // of it.
 FileStatus read_regular_file(FileSystem& fs, const std::string& path, std::string& contents, FileIdentity& identity);
+// The same into a block of whole pages made present at once (a large file
+// read once: no fault for each page it fills); its first `size` bytes are
+// the file's.
+FileStatus read_regular_file(FileSystem& fs, const std::string& path, PageBlock& contents, std::size_t& size,
+                             FileIdentity& identity);
 
 // The process's standard input (descriptor 0), read as it comes; redirected
 // from a regular file, its known size is that file's from here on. It stays

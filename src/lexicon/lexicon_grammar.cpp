@@ -32,16 +32,37 @@ std::uint32_t word_classes(std::string_view pos) {
   }
 }
 
-LexiconGrammar::LexiconGrammar(std::string bytes) : bytes_(std::move(bytes)) {
+namespace {
+
+PageBlock copy_of(std::string_view text) {
+  PageBlock block(text.size());
+  if (!text.empty()) std::memcpy(block.get(), text.data(), text.size());
+  return block;
+}
+
+}  // namespace
+
+LexiconGrammar::LexiconGrammar(std::string_view bytes) : LexiconGrammar(copy_of(bytes), bytes.size()) {}
+
+LexiconGrammar::LexiconGrammar(PageBlock bytes, std::size_t size)
+    : bytes_(std::move(bytes)), text_(bytes_.get(), size) {
   // Offsets are 32 bits: a larger file keeps only what they reach.
-  const std::size_t limit = std::min<std::size_t>(bytes_.size(), std::numeric_limits<std::uint32_t>::max() - 1);
-  const char* const base = bytes_.data();
+  const std::size_t limit = std::min<std::size_t>(text_.size(), std::numeric_limits<std::uint32_t>::max() - 1);
+  const char* const base = text_.data();
+  // Where the line from `from` ends.
+  const auto line_feed = [base, limit](std::size_t from) {
+    const void* const found = std::memchr(base + from, '\n', limit - from);
+    return found == nullptr ? limit : static_cast<std::size_t>(static_cast<const char*>(found) - base);
+  };
+  // Counted first, the records take their room once.
+  std::size_t lines = 0;
+  for (std::size_t from = 0; from < limit; from = line_feed(from) + 1) ++lines;
+  records_.reserve(lines);
   std::size_t at = 0;
   while (at < limit) {
-    const void* const line_feed = std::memchr(base + at, '\n', limit - at);
-    std::size_t end = line_feed == nullptr ? limit : static_cast<std::size_t>(static_cast<const char*>(line_feed) - base);
+    const std::size_t end = line_feed(at);
     std::size_t line_end = end;
-    if (line_end > at && bytes_[line_end - 1] == '\r') --line_end;
+    if (line_end > at && text_[line_end - 1] == '\r') --line_end;
     Record record{};
     std::size_t field = 0;
     record.start[0] = static_cast<std::uint32_t>(at);
@@ -95,7 +116,7 @@ std::uint32_t LexiconGrammar::first_of_word(std::string_view word, std::uint32_t
 
 std::string_view LexiconGrammar::field_of(const Record& record, GrammarField field) const {
   const auto f = static_cast<std::size_t>(field);
-  const std::string_view bytes(bytes_);
+  const std::string_view bytes = text_;
   if (f < INDEXED_FIELDS) return bytes.substr(record.start[f], record.start[f + 1] - 1 - record.start[f]);
   // A line cut short has its missing fields empty.
   const std::string_view rest = bytes.substr(record.start[INDEXED_FIELDS], record.end - record.start[INDEXED_FIELDS]);
@@ -138,15 +159,16 @@ std::int32_t LexiconGrammar::find(std::string_view word, std::int32_t category, 
 
 LoadResult load_lexicon_grammar(FileSystem& fs, const std::string& path, std::unique_ptr<LexiconGrammar>& grammar) {
   LoadResult result;
-  std::string contents;
+  PageBlock contents;
+  std::size_t size = 0;
   FileIdentity identity;
-  if (const FileStatus read = read_regular_file(fs, path, contents, identity); !read) {
+  if (const FileStatus read = read_regular_file(fs, path, contents, size, identity); !read) {
     result.state = read.error == ENOENT ? LoadResult::State::Absent : LoadResult::State::Unreadable;
     result.error = read.error;
     return result;
   }
   result.state = LoadResult::State::Read;
-  grammar = std::make_unique<LexiconGrammar>(std::move(contents));
+  grammar = std::make_unique<LexiconGrammar>(std::move(contents), size);
   return result;
 }
 

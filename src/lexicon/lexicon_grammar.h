@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/page_block.h"
 #include "lexicon/load_result.h"
 
 namespace dralvex {
@@ -106,10 +107,13 @@ class LexiconGrammar {
  public:
   static constexpr std::int32_t NO_RECORD = -1;
 
-  // Takes the file's bytes. A line without the fields up to the
-  // components, or whose category is no number (the header), is no record;
-  // fields missing after them are empty. LF and CR LF end lines.
-  explicit LexiconGrammar(std::string bytes);
+  // Takes the file's bytes: the first `size` of `bytes`. A line without the
+  // fields up to the components, or whose category is no number (the
+  // header), is no record; fields missing after them are empty. LF and CR
+  // LF end lines.
+  LexiconGrammar(PageBlock bytes, std::size_t size);
+  // The same of a text, copied.
+  explicit LexiconGrammar(std::string_view bytes);
 
   std::size_t size() const { return records_.size(); }
   std::string_view field(std::size_t record, GrammarField field) const;
@@ -127,7 +131,7 @@ class LexiconGrammar {
   static constexpr std::size_t INDEXED_FIELDS = static_cast<std::size_t>(GrammarField::German);
 
   struct Record {
-    // Field f up to the translations is bytes_[start[f], start[f + 1] - 1):
+    // Field f up to the translations is text_[start[f], start[f + 1] - 1):
     // each field ends one byte before the next begins. The translations and
     // the notes, from start[INDEXED_FIELDS] to `end`, are found when asked.
     std::uint32_t start[INDEXED_FIELDS + 1];
@@ -137,7 +141,8 @@ class LexiconGrammar {
   };
   std::string_view field_of(const Record& record, GrammarField field) const;
 
-  std::string bytes_;
+  PageBlock bytes_;
+  std::string_view text_;  // the file's, in bytes_
   std::vector<Record> records_;
   static constexpr std::uint32_t NO_NEXT = static_cast<std::uint32_t>(-1);
   // The first record of each word, and for each record the next of its

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "io/word_hash.h"
 #include "render/json_string.h"
 
 namespace dralvex {
@@ -59,13 +60,18 @@ char* put_fixed3(double value, char* at, char* end) {
 
 namespace {
 
-// A JSON line, written in place in the renderer's buffer, its room taken a
+// Room for the names and signs of each group of a reading, with some to
+// spare; the texts' room is added to them.
+constexpr std::size_t NAMES_ROOM = 64;
+
+// A JSON line, written in place in the output's buffer, its room taken a
 // few KiB at a time. Each group of pieces first reserves the most room it
 // can take; the pieces then write without a check. Its methods are inline
 // throughout, so that where it writes stays in registers.
 class JsonLine {
  public:
-  JsonLine(Output& out, TextBuffer& text) : out_(out), text_(text), first_(text.room(ROOM)), at_(first_), end_(first_ + ROOM) {}
+  explicit JsonLine(Output& out)
+      : out_(out), text_(out.buffer()), first_(text_.room(ROOM)), at_(first_), end_(first_ + ROOM) {}
   JsonLine(const JsonLine&) = delete;
   JsonLine& operator=(const JsonLine&) = delete;
   ~JsonLine() { text_.advance(static_cast<std::size_t>(at_ - first_)); }
@@ -104,11 +110,23 @@ class JsonLine {
   static constexpr std::size_t SCORE_ROOM = 400;  // the longest fixed form of a double
   [[gnu::always_inline]] void put_score(double value) { at_ = put_fixed3(value, at_, at_ + SCORE_ROOM); }
 
-  // The word in the run's script, as put_spelled() writes it; from then
-  // on the texts made of its letters are spelled as it was.
-  [[gnu::always_inline]] std::string_view spelled_word(std::string_view latin) {
-    latin_word_ = out_.script() == Script::Latin && json_plain(latin);
-    return latin_word_ ? latin : out_.in_script(latin);
+  // Begins the line with the word in the run's script, and gives it so
+  // (valid until the next spelled()); from then on the texts made of its
+  // letters are spelled as it was.
+  [[gnu::always_inline]] std::string_view put_word(std::string_view latin) {
+    const bool latin_script = out_.script() == Script::Latin;
+    const std::string_view word = latin_script ? latin : out_.in_script(latin);
+    reserve(NAMES_ROOM + json_string_room(word.size()));
+    put("{\"word\":");
+    *at_ = '"';
+    latin_word_ = latin_script && copy_plain(at_ + 1, word);
+    if (!latin_word_) {
+      put_string(word);
+      return word;
+    }
+    at_[word.size() + 1] = '"';
+    at_ += word.size() + 2;
+    return word;
   }
   // A text made of the word's letters (forms, lemma, segments,
   // suggestions), in the run's script, valid until the next one.
@@ -135,9 +153,6 @@ class JsonLine {
   char* end_;
 };
 
-// Room for the names and signs of each group of a reading, with some to
-// spare; the texts' room is added to them.
-constexpr std::size_t NAMES_ROOM = 64;
 
 [[gnu::always_inline]] inline void put_reading(JsonLine& out, const WordAnalysis& analysis, std::size_t i,
                                                MorphemeJson& objects) {
@@ -211,44 +226,38 @@ constexpr std::size_t NAMES_ROOM = 64;
 }  // namespace
 
 void JsonRenderer::word(const WordAnalysis& analysis, Output& out) {
-  line_.clear();
-  {
-    JsonLine line(out, line_);
-    const std::string_view word = line.spelled_word(analysis.word());
-    const bool shows_written = analysis.written() != word;
-    line.reserve(NAMES_ROOM + json_string_room(word.size()) +
-                 (shows_written ? json_string_room(analysis.written().size()) : 0));
-    line.put("{\"word\":");
-    line.put_spelled(word);
-    if (shows_written) {
-      line.put(",\"written\":");
-      line.put_string(analysis.written());
+  JsonLine line(out);
+  const std::string_view word = line.put_word(analysis.word());
+  const std::string_view written = analysis.written();
+  if (written.size() != word.size() || !same_word_bytes(written.data(), word.data(), word.size())) {
+    line.reserve(NAMES_ROOM + json_string_room(written.size()));
+    line.put(",\"written\":");
+    line.put_string(written);
+  }
+  line.reserve(NAMES_ROOM);
+  line.put(",\"readings\":[");
+  for (std::size_t i = 0; i < analysis.size(); ++i) {
+    if (i > 0) {
+      line.reserve(1);
+      line.put(',');
     }
-    line.put(",\"readings\":[");
-    for (std::size_t i = 0; i < analysis.size(); ++i) {
-      if (i > 0) {
-        line.reserve(1);
-        line.put(',');
-      }
-      put_reading(line, analysis, i, morphemes_);
+    put_reading(line, analysis, i, morphemes_);
+  }
+  line.reserve(NAMES_ROOM);
+  line.put(']');
+  if (!analysis.found()) {
+    line.put(",\"suggestions\":[");
+    const std::vector<std::string>& suggestions = analysis.suggestions();
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+      const std::string_view suggestion = line.spelled(suggestions[i]);
+      line.reserve(1 + json_string_room(suggestion.size()));
+      if (i > 0) line.put(',');
+      line.put_spelled(suggestion);
     }
     line.reserve(NAMES_ROOM);
     line.put(']');
-    if (!analysis.found()) {
-      line.put(",\"suggestions\":[");
-      const std::vector<std::string>& suggestions = analysis.suggestions();
-      for (std::size_t i = 0; i < suggestions.size(); ++i) {
-        const std::string_view suggestion = line.spelled(suggestions[i]);
-        line.reserve(1 + json_string_room(suggestion.size()));
-        if (i > 0) line.put(',');
-        line.put_spelled(suggestion);
-      }
-      line.reserve(NAMES_ROOM);
-      line.put(']');
-    }
-    line.put("}\n");
   }
-  out.text(line_.view());
+  line.put("}\n");
 }
 
 }  // namespace dralvex

@@ -15,7 +15,6 @@
 
 #include <string_view>
 
-#include "io/text_buffer.h"
 #include "render/morpheme_json.h"
 #include "render/renderer.h"
 
@@ -36,7 +35,6 @@ class JsonRenderer final : public Renderer {
   void word(const WordAnalysis& analysis, Output& out) override;
 
  private:
-  TextBuffer line_;  // the line being written, handed to the output whole
   MorphemeJson morphemes_;
 };
 

@@ -74,9 +74,9 @@ void OutputCache::erase_slot(std::size_t i) {
 
 void OutputCache::reuse_next_chunk() {
   if (!chunks_.empty()) chunk_ = chunk_ + 1 < max_chunks_ ? chunk_ + 1 : 0;
-  // Not zeroed: pages of a chunk are touched only as entries fill them.
+  // A chunk taken is filled: its pages are made present with it.
   if (chunk_ == chunks_.size()) {
-    chunks_.emplace_back(new char[chunk_size_]);
+    chunks_.emplace_back(chunk_size_);
     heads_used_.push_back(0);
     apart_used_.push_back(0);
     return;

@@ -43,10 +43,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "io/page_block.h"
 #include "io/word_hash.h"
 #include "render/word_note.h"
 
@@ -225,7 +225,7 @@ class OutputCache {
 
   std::size_t chunk_size_;
   std::size_t max_chunks_;
-  std::vector<std::unique_ptr<char[]>> chunks_;
+  std::vector<PageBlock> chunks_;
   // The bytes each chunk's heads take from its start, and its bytes apart
   // from its end.
   std::vector<std::size_t> heads_used_;

@@ -36,6 +36,12 @@ TEST(PosixFileSystem, ReadsEveryFileToItsEndWhateverItsStatedSize) {
   FileIdentity identity;
   ASSERT_TRUE(read_regular_file(fs, "/proc/self/status", contents, identity));
   EXPECT_NE(contents.find("Name:"), std::string::npos);
+  // Into a block: from room for its stated size to what it holds.
+  PageBlock block;
+  std::size_t size = 0;
+  ASSERT_TRUE(read_regular_file(fs, "/proc/self/status", block, size, identity));
+  EXPECT_NE(std::string_view(block.get(), size).find("Name:"), std::string_view::npos);
+  EXPECT_GE(block.size(), size);
 }
 
 TEST(PosixFileSystem, FailuresReportTheirErrno) {

@@ -253,9 +253,15 @@ TEST(MemoryFileSystem, ARegularFileReadInFullOrNotAtAll) {
   ASSERT_TRUE(read_regular_file(fs, "zev.lex", contents, identity));
   EXPECT_EQ(contents, "old");
   EXPECT_EQ(identity.size, 3);
+  PageBlock block;
+  std::size_t size = 0;
+  ASSERT_TRUE(read_regular_file(fs, "zev.lex", block, size, identity));
+  EXPECT_EQ(std::string_view(block.get(), size), "old");
   fs.fail(Operation::Read, "zev.lex", EIO);
   EXPECT_EQ(read_regular_file(fs, "zev.lex", contents, identity).error, EIO);
   EXPECT_EQ(contents, "");
+  EXPECT_EQ(read_regular_file(fs, "zev.lex", block, size, identity).error, EIO);
+  EXPECT_EQ(size, 0u);
   fs.fail(Operation::OpenForReading, "zev.lex", NOT_REGULAR_FILE);
   EXPECT_EQ(read_regular_file(fs, "zev.lex", contents, identity).error, NOT_REGULAR_FILE);
   EXPECT_EQ(error_text(NOT_REGULAR_FILE), "not a regular file");
