@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,7 +132,7 @@ class Output {
   std::size_t block_;
   ReferredPieces* referred_;
   std::string_view spelled(std::string_view latin);  // in pIqaD
-  std::string spelled_;  // its scratch
+  std::optional<TextBuffer> spelled_;  // its scratch, made on first use
 };
 
 }  // namespace dralvex
