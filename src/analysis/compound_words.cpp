@@ -45,8 +45,9 @@ bool prefixed_second_stem(WordWalk& w, const StemCandidate& candidate, std::size
   return true;
 }
 
-// Keeps the second halves of a remainder at `at`, each entry's first
-// reading as a second stem, in entry order.
+}  // namespace
+
+// Each entry's first reading as a second stem, in entry order.
 void find_halves(WordWalk& w, std::size_t at) {
   w.places.keep_halves(at);
   const PrefixEntry* prefix = w.places.prefix(at);
@@ -55,20 +56,6 @@ void find_halves(WordWalk& w, std::size_t at) {
     SecondHalf found;
     if (second_stem(w, candidate, at, found) || prefixed_second_stem(w, candidate, at, prefix, found))
       w.places.add_half(found);
-  }
-}
-
-}  // namespace
-
-void analyze_compound(WordWalk& w, const StemPlaces& first, bool first_half_out_of_order) {
-  const std::size_t at = first.nouns_end;
-  if (!w.places.halves_known(at)) find_halves(w, at);
-  // The first half's ordering warning goes with the first compound reading
-  // only; the later ones warn for their second half alone.
-  bool warned = first_half_out_of_order;
-  for (const SecondHalf& second : w.places.halves(at)) {
-    w.emit(Compound, warned || second.out_of_order, first, &second.half);
-    warned = false;
   }
 }
 

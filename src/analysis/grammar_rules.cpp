@@ -49,17 +49,22 @@ struct Half {
 
 // The halves of a reading: a new one starts at a prefix, or at a stem that
 // no prefix stands before.
+// A half ends where the next begins, the last at the end.
 std::size_t split(const Morpheme* m, std::size_t count, Half (&halves)[2]) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const bool starts = m[i].role == MorphemeRole::Prefix ||
-                        (m[i].role == MorphemeRole::Stem && (i == 0 || m[i - 1].role != MorphemeRole::Prefix));
-    if (n == 0 || (starts && n < 2)) halves[n++] = {i, i, nullptr, nullptr};
+    const MorphemeRole role = m[i].role;
+    const bool starts =
+        role == MorphemeRole::Prefix || (role == MorphemeRole::Stem && (i == 0 || m[i - 1].role != MorphemeRole::Prefix));
+    if (n == 0 || (starts && n < 2)) {
+      if (n > 0) halves[n - 1].end = i;
+      halves[n++] = {i, i, nullptr, nullptr};
+    }
     Half& h = halves[n - 1];
-    h.end = i + 1;
-    if (m[i].role == MorphemeRole::Prefix) h.prefix = &m[i];
-    if (m[i].role == MorphemeRole::Stem && h.stem == nullptr) h.stem = &m[i];
+    if (role == MorphemeRole::Prefix) h.prefix = &m[i];
+    if (role == MorphemeRole::Stem && h.stem == nullptr) h.stem = &m[i];
   }
+  if (n > 0) halves[n - 1].end = count;
   return n;
 }
 

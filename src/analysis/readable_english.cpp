@@ -36,6 +36,37 @@ static_assert(all_keyed(VERB_SUFFIX_ENGLISH, &VerbSuffixEnglish::suffix) &&
 const VerbSuffixEnglish* verb_suffix(const Morpheme& m) { return row_in(VERB_SUFFIX_ENGLISH, VERB_SUFFIX_INDEX, m.form); }
 const NounSuffixEnglish* noun_suffix(const Morpheme& m) { return row_in(NOUN_SUFFIX_ENGLISH, NOUN_SUFFIX_INDEX, m.form); }
 
+// The suffixes that make the subject "someone": the forms whose row (the
+// first of the form, as a look-up finds it) says so, compared without a
+// look-up.
+constexpr bool is_indefinite_row(std::size_t i) {
+  for (std::size_t j = 0; j < i; ++j)
+    if (VERB_SUFFIX_ENGLISH[j].suffix == VERB_SUFFIX_ENGLISH[i].suffix) return false;
+  return VERB_SUFFIX_ENGLISH[i].part == VerbPart::Indefinite;
+}
+constexpr std::size_t count_indefinite() {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < std::size(VERB_SUFFIX_ENGLISH); ++i) n += is_indefinite_row(i);
+  return n;
+}
+struct IndefiniteForms {
+  std::string_view forms[count_indefinite()];
+};
+constexpr IndefiniteForms indefinite_forms() {
+  IndefiniteForms found{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < std::size(VERB_SUFFIX_ENGLISH); ++i)
+    if (is_indefinite_row(i)) found.forms[n++] = VERB_SUFFIX_ENGLISH[i].suffix;
+  return found;
+}
+constexpr IndefiniteForms INDEFINITE_FORMS = indefinite_forms();
+
+bool is_indefinite_suffix(std::string_view form) {
+  for (const std::string_view indefinite : INDEFINITE_FORMS.forms)
+    if (form == indefinite) return true;
+  return false;
+}
+
 bool is_verb_piece(const Morpheme& m) {
   return m.role == MorphemeRole::VerbSuffix || m.role == MorphemeRole::Rover || m.role == MorphemeRole::Nominalizer;
 }
@@ -218,15 +249,20 @@ void ReadableEnglish::write(std::int32_t kind, MorphemeList morphemes, std::stri
   }
   Half halves[2];
   std::size_t count = 0;
+  // A half ends where the next begins, the last at the end.
   for (const Morpheme* m = morphemes.begin(); m != morphemes.end(); ++m) {
-    const bool starts = m->role == MorphemeRole::Prefix ||
-                        (m->role == MorphemeRole::Stem && (m == morphemes.begin() || m[-1].role != MorphemeRole::Prefix));
-    if (count == 0 || (starts && count < 2 && halves[count - 1].stem)) halves[count++].begin = m;
+    const MorphemeRole role = m->role;
+    const bool starts = role == MorphemeRole::Prefix ||
+                        (role == MorphemeRole::Stem && (m == morphemes.begin() || m[-1].role != MorphemeRole::Prefix));
+    if (count == 0 || (starts && count < 2 && halves[count - 1].stem)) {
+      if (count > 0) halves[count - 1].end = m;
+      halves[count++].begin = m;
+    }
     Half& h = halves[count - 1];
-    h.end = m + 1;
-    if (m->role == MorphemeRole::Prefix) h.prefix = m;
-    if (m->role == MorphemeRole::Stem && !h.stem) h.stem = m;
+    if (role == MorphemeRole::Prefix) h.prefix = m;
+    if (role == MorphemeRole::Stem && !h.stem) h.stem = m;
   }
+  if (count > 0) halves[count - 1].end = morphemes.end();
   if (count == 2 && halves[0].stem && halves[1].stem && halves[1].stem->category == Noun && !halves[1].prefix) {
     // Two nouns: an English compound, the first naming the second's kind.
     assign(head_, first_sense(*halves[0].stem));
@@ -348,10 +384,8 @@ void ReadableEnglish::build_clause(const Half& h, Clause& c) {
     if (row) prefix = row;
   }
   bool indefinite = false;
-  for (const Morpheme* m = h.begin; m != h.end; ++m) {
-    const VerbSuffixEnglish* row = is_verb_piece(*m) ? verb_suffix(*m) : nullptr;
-    indefinite = indefinite || (row && row->part == VerbPart::Indefinite);
-  }
+  for (const Morpheme* m = h.begin; m != h.end; ++m)
+    indefinite = indefinite || (is_verb_piece(*m) && is_indefinite_suffix(m->form));
   indefinite = indefinite && (!h.prefix || prefix->indefinite_object != Person::Nobody);
   c.subject = indefinite ? Person::Someone : prefix->subject;
   c.object = words_of(indefinite ? prefix->indefinite_object : prefix->object).object;

@@ -187,24 +187,29 @@ struct Half {
 
 // A compound has two halves; a new one starts at a prefix, or at a stem
 // that no prefix stands before.
+// A half ends where the next begins, the last at the end.
 std::size_t split_halves(const Morpheme* m, std::size_t count, Half (&halves)[2]) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const bool starts = m[i].role == MorphemeRole::Prefix ||
-                        (m[i].role == MorphemeRole::Stem && (i == 0 || m[i - 1].role != MorphemeRole::Prefix));
+    const MorphemeRole role = m[i].role;
+    const bool starts =
+        role == MorphemeRole::Prefix || (role == MorphemeRole::Stem && (i == 0 || m[i - 1].role != MorphemeRole::Prefix));
     if (n == 0 || (starts && n < 2)) {
+      if (n > 0) halves[n - 1].end = i;
       halves[n] = Half();
       halves[n++].begin = i;
     }
     Half& h = halves[n - 1];
-    h.end = i + 1;
-    if (m[i].role == MorphemeRole::Prefix) {
+    if (role == MorphemeRole::Prefix) {
       h.prefix = i;
       h.imperative = is_imperative_prefix(m[i].form);
+    } else if (role == MorphemeRole::Stem) {
+      if (h.stem == NPOS) h.stem = i;
+    } else if (role == MorphemeRole::VerbSuffix && m[i].form == INDEFINITE_SUFFIX) {
+      h.indefinite = i;
     }
-    if (m[i].role == MorphemeRole::Stem && h.stem == NPOS) h.stem = i;
-    if (m[i].role == MorphemeRole::VerbSuffix && m[i].form == INDEFINITE_SUFFIX) h.indefinite = i;
   }
+  if (n > 0) halves[n - 1].end = count;
   return n;
 }
 

@@ -16,7 +16,7 @@ void WordPlaces::start(std::string_view word, const Lexicon& lexicon) {
     word_number_ = 1;
   }
   if (places_.size() <= word.size()) grow(word.size());
-  if (!word.empty()) std::memcpy(letters_.get(), word.data(), word.size());
+  TextBuffer::put(letters_.get(), word);
   std::memset(letters_.get() + word.size(), 0, PACKED_BYTES);
   halves_.clear();
 }
@@ -176,12 +176,6 @@ void WordPlaces::append_english(std::int32_t kind, const StemPlaces& stem, const
       break;
   }
   english.advance(static_cast<std::size_t>(out.at - start));
-}
-
-WordPlaces::Halves WordPlaces::halves(std::size_t at) const {
-  const Place& p = places_[at];
-  const SecondHalf* first = halves_.data() + p.first;
-  return {first, first + p.count};
 }
 
 void WordPlaces::keep_halves(std::size_t at) {

@@ -96,7 +96,11 @@ class WordPlaces {
     const SecondHalf* end() const { return last; }
   };
   bool halves_known(std::size_t at) const { return places_[at].word == word_number_; }
-  Halves halves(std::size_t at) const;
+  Halves halves(std::size_t at) const {
+    const Place& p = places_[at];
+    const SecondHalf* first = halves_.data() + p.first;
+    return {first, first + p.count};
+  }
   // Opens the list of `at`'s second halves, empty; add_half() appends to
   // the list opened last.
   void keep_halves(std::size_t at);

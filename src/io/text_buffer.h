@@ -55,7 +55,8 @@ class TextBuffer {
     return bytes_.get() + size_;
   }
   void advance(std::size_t bytes) { size_ += bytes; }
-  // Copies `piece` to `to`, inside room(); returns the byte after it.
+  // Copies `piece` to `to`, inside room() or any other room of its size,
+  // inline as the appends copy; returns the byte after it.
   static char* put(char* to, std::string_view piece) {
     copy(to, piece.data(), piece.size());
     return to + piece.size();
@@ -76,13 +77,17 @@ class TextBuffer {
  private:
   static constexpr std::size_t FIRST_ROOM = 256;
 
-  // Most pieces are a few bytes long: up to 16 are copied inline, as two
+  // Most pieces are a few bytes long: up to 32 are copied inline, as two
   // loads and stores of a fixed size that may overlap, where a call of
   // memcpy would cost more than the copy.
+  struct Sixteen {
+    char bytes[16];
+  };
   static void copy(char* to, const char* from, std::size_t n) {
     if (n >= 8 && n <= 16) return copy_ends<std::uint64_t>(to, from, n);
     if (n >= 4 && n < 8) return copy_ends<std::uint32_t>(to, from, n);
-    if (n > 16) {
+    if (n > 16 && n <= 32) return copy_ends<Sixteen>(to, from, n);
+    if (n > 32) {
       std::memcpy(to, from, n);
     } else if (n > 0) {
       to[0] = from[0];

@@ -91,7 +91,8 @@ void RenderDriver::analyse(std::string_view latin, std::string_view written) {
   }
 }
 
-void RenderDriver::render(std::string_view latin, std::string_view written, Output& out) {
+// Inline: most words of the records are analysed once, here.
+inline void RenderDriver::render(std::string_view latin, std::string_view written, Output& out) {
   if (needs_.detail == WordAnalysis::Detail::Readings) {
     if (&out != readings_out_) {
       readings_ = renderer_.readings(out);

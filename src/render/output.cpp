@@ -13,9 +13,10 @@ void Output::number(std::uint64_t value) {
 void Output::klingon(std::string_view latin) { append_in_script(text_, latin, script_); }
 
 std::string_view Output::spelled(std::string_view latin) {
-  spelled_.clear();
-  append_piqad(spelled_, latin);
-  return spelled_;
+  if (!spelled_) spelled_.emplace();
+  spelled_->clear();
+  append_piqad(*spelled_, latin);
+  return spelled_->view();
 }
 
 }  // namespace dralvex

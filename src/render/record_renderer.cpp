@@ -27,18 +27,8 @@ class ToOutput final : public ColouredText {
 
 void RecordRenderer::Records::take(const Reading& reading) {
   Output& out = *this->out;
-  if (out.coloured()) {
-    ToOutput to(out);
-    return put_record(reading, to);
-  }
-  if (reading.warning || reading.kind < KindNoun || reading.kind > NotFound) {
-    TextBuffer& records = out.buffer();
-    if (append_record_start(reading, records)) {
-      records.append(out.in_script(reading.word));
-      append_record_end(reading, records);
-    }
-    return;
-  }
+  if (out.coloured() || reading.warning || reading.kind < KindNoun || reading.kind > NotFound)
+    return take_other(reading);
   // Most records: a line feed, the label, the word, ": " and the English,
   // laid out in room taken once.
   const std::string_view word = out.in_script(reading.word);
@@ -56,6 +46,19 @@ void RecordRenderer::Records::take(const Reading& reading) {
   at = TextBuffer::put(at, reading.english);
   if (not_found) *at = '\n';
   out.advance(size);
+}
+
+void RecordRenderer::Records::take_other(const Reading& reading) {
+  Output& out = *this->out;
+  if (out.coloured()) {
+    ToOutput to(out);
+    return put_record(reading, to);
+  }
+  TextBuffer& records = out.buffer();
+  if (append_record_start(reading, records)) {
+    records.append(out.in_script(reading.word));
+    append_record_end(reading, records);
+  }
 }
 
 void RecordRenderer::end_run(std::uint64_t words, Output& out) {

@@ -32,6 +32,9 @@ class RecordRenderer final : public Renderer {
   struct Records final : public ReadingSink {
     void take(const Reading& reading) override;
     bool wants_morphemes() const override { return false; }
+    // A coloured record, or one whose start is not the line feed, the
+    // label and the word.
+    void take_other(const Reading& reading);
 
     Output* out = nullptr;
   };

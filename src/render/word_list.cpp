@@ -1,6 +1,7 @@
 #include "render/word_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "analysis/klingon_letters.h"
@@ -15,6 +16,19 @@ namespace {
 constexpr std::size_t ENTRY_BYTES = 96;
 
 }  // namespace
+
+const char* WordList::TextArena::keep(std::string_view text) {
+  if (text.empty()) return nullptr;
+  // A text larger than a block takes one of its own size.
+  if (blocks_.empty() || used_ + text.size() > blocks_.back().size()) {
+    blocks_.emplace_back(std::max(BLOCK_BYTES, text.size()));
+    used_ = 0;
+  }
+  char* const at = blocks_.back().get() + used_;
+  std::memcpy(at, text.data(), text.size());
+  used_ += text.size();
+  return at;
+}
 
 void WordList::index(std::size_t word, std::uint32_t hash) {
   const auto put = [this](std::uint64_t slot) {
@@ -47,14 +61,11 @@ std::uint32_t WordList::add(std::string_view latin, std::uint32_t hash, std::str
   if (words_.empty()) {
     words_.reserve(capacity_ / ENTRY_BYTES);
     counts_.reserve(capacity_ / ENTRY_BYTES);
-    words_text_.reserve(capacity_);
-    cells_text_.reserve(capacity_);
   }
-  words_.push_back({words_text_.size(), cells_text_.size(), static_cast<std::uint32_t>(latin.size()),
+  words_.push_back({words_text_.keep(latin), cells_text_.keep(cells), static_cast<std::uint32_t>(latin.size()),
                     static_cast<std::uint32_t>(cells.size())});
   counts_.push_back(1);
-  words_text_ += latin;
-  cells_text_ += cells;
+  latin_bytes_ += latin.size();
   index(words_.size() - 1, hash);
   return static_cast<std::uint32_t>(words_.size());
 }
@@ -66,7 +77,7 @@ void WordList::append_section(Output& output) const {
   // and its first bytes are packed into a number that most comparisons
   // settle on.
   std::string keys;
-  keys.reserve(words_text_.size());
+  keys.reserve(latin_bytes_);
   struct Sorted {
     std::uint64_t prefix;
     std::uint32_t key_at, key_size;

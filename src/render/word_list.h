@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/page_block.h"
 #include "io/word_hash.h"
 #include "render/output.h"
 
@@ -53,13 +54,27 @@ class WordList {
   void append_section(Output& out) const;
 
  private:
+  // Texts kept where they stay, in blocks of whole pages taken as they
+  // fill (io/page_block.h), so their pages come present a block at a time
+  // and no text has the overhead of a string of its own.
+  class TextArena {
+   public:
+    const char* keep(std::string_view text);
+
+   private:
+    static constexpr std::size_t BLOCK_BYTES = std::size_t{256} << 10;
+    std::vector<PageBlock> blocks_;
+    std::size_t used_ = 0;  // of the last block
+  };
+
   // A listed word: its text in words_text_, its cells in cells_text_.
   struct Listed {
-    std::size_t latin_at, cells_at;
+    const char* latin_at;
+    const char* cells_at;
     std::uint32_t latin_size, cells_size;
   };
-  std::string_view latin(const Listed& word) const { return {words_text_.data() + word.latin_at, word.latin_size}; }
-  std::string_view cells(const Listed& word) const { return {cells_text_.data() + word.cells_at, word.cells_size}; }
+  static std::string_view latin(const Listed& word) { return {word.latin_at, word.latin_size}; }
+  static std::string_view cells(const Listed& word) { return {word.cells_at, word.cells_size}; }
 
   std::size_t capacity_;
   std::size_t bytes_ = 0;
@@ -72,8 +87,7 @@ class WordList {
       const std::uint64_t slot = slots_[i];
       if (static_cast<std::uint32_t>(slot >> 32) != hash) continue;
       const Listed& listed = words_[static_cast<std::uint32_t>(slot) - 1];
-      if (listed.latin_size == latin.size() &&
-          same_word_bytes(words_text_.data() + listed.latin_at, latin.data(), latin.size()))
+      if (listed.latin_size == latin.size() && same_word_bytes(listed.latin_at, latin.data(), latin.size()))
         return &listed;
     }
     return nullptr;
@@ -87,13 +101,12 @@ class WordList {
 
   std::vector<Listed> words_;  // in the order they came
   std::vector<std::uint64_t> counts_;  // of each, apart, as they change at every occurrence
-  // The texts of all, the words in one string and their cells in another,
-  // whose room for the capacity is taken at the first word: their pages are
-  // touched only as words come, neither they nor the entries hold the
-  // overhead of a string each, and the words a lookup compares lie close
-  // together, apart from the cells, which only the section reads.
-  std::string words_text_;
-  std::string cells_text_;
+  // The texts of all, the words in one arena and their cells in another:
+  // the words a lookup compares lie close together, apart from the cells,
+  // which only the section reads.
+  TextArena words_text_;
+  TextArena cells_text_;
+  std::size_t latin_bytes_ = 0;  // of all the words listed
   // An open hash table of words_: a word's hash in the high half and 1 +
   // its place in the low half, 0 for an empty slot; at most half full.
   std::vector<std::uint64_t> slots_;
