@@ -94,6 +94,14 @@ constexpr std::array<Names, 2 * std::size(PARTS_OF_SPEECH)> part_names() {
 }
 constexpr auto PART_NAMES = part_names();
 static_assert(NAMES_ROOM >= Names::BYTES);
+template <std::size_t N>
+constexpr std::size_t longest(const std::array<Names, N>& names) {
+  std::size_t most = 0;
+  for (const Names& n : names) most = n.size > most ? n.size : most;
+  return most;
+}
+// What follows a reading's start in its group.
+static_assert(longest(READING_STARTS) + sizeof(",\"warning\":false,\"morphemes\":[") <= NAMES_ROOM);
 
 // A JSON line, written in place in the output's buffer, its room taken a
 // few KiB at a time. Each group of pieces first reserves the most room it
