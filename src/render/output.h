@@ -106,9 +106,14 @@ class Output {
     if (coloured_) taker_->colour(sequence);
   }
   bool coloured() const { return coloured_; }
-  // A word has ended: a block gathered may be written out now.
+  // Pieces referred to before a block is written: with the text between
+  // them, the 1024 of one gathered write.
+  static constexpr std::size_t MOST_REFERRED = 512;
+  // A word has ended: a block gathered may be written out now. Bytes
+  // referred to take no memory here, so they count by pieces, as many as
+  // one gathered write takes with the text between them.
   void word_ended() {
-    if (taker_ != nullptr && text_.size() + referred_bytes() >= block_) taker_->take_block();
+    if (taker_ != nullptr && (text_.size() >= block_ || referred_pieces() >= MOST_REFERRED)) taker_->take_block();
   }
   Script script() const { return script_; }
 
@@ -118,7 +123,7 @@ class Output {
  private:
   // Under this, a copy costs less than a piece more for the taker to write.
   static constexpr std::size_t SHORTEST_REFERRED = 128;
-  std::size_t referred_bytes() const { return referred_ != nullptr ? referred_->bytes : 0; }
+  std::size_t referred_pieces() const { return referred_ != nullptr ? referred_->pieces.size() : 0; }
 
   TextBuffer& text_;
   Script script_;

@@ -26,14 +26,14 @@
 // entries arrive, and an open hash table that starts small and doubles;
 // neither grows past what the capacity allows. When full, the chunks are
 // reused in turn, oldest first, by second chance (CLOCK): an entry found
-// since its chunk was last reused stays, moved to the chunk's start, and
+// since its chunk was last reused stays, moved to the chunk's ends, and
 // loses its mark; the others are dropped. So the words a text repeats
 // stay, a cache is never emptied all at once, and memory stays flat. A miss
 // costs a hash and a probe or two.
 //
 // What a hit reads lies close together: each chunk holds the entries'
-// heads (the sizes, the word, a few bytes of the writer's own, the tag,
-// and bytes shorter than BYTES_APART) from its start, and the longer
+// heads (the sizes, the word's hash, the note its writer keeps, the word,
+// its tag, and bytes shorter than BYTES_APART) from its start, the longer
 // bytes from its end, where a writer that refers to them and does not read
 // them (Output::text_in_place) leaves them untouched. So the heads of a
 // vocabulary share few cache lines, however long its words' output is.

@@ -26,7 +26,16 @@ TEST(Output, RefersToLongTextsThatStayAndWritesAllInOrder) {
   EXPECT_TRUE(out.refers());
   EXPECT_EQ(taker.text.view(), "a short b ");  // the long ones are not copied
   out.word_ended();
-  EXPECT_EQ(taker.blocks, 0);  // 710 bytes in all, under a block
+  EXPECT_EQ(taker.blocks, 0);  // 10 bytes of text, under a block
+  // What is referred to takes no room here: it counts by pieces, as many
+  // as one gathered write takes.
+  std::string referred;
+  for (std::size_t pieces = 3; pieces + 1 < Output::MOST_REFERRED; ++pieces) {
+    out.text_in_place(other);
+    referred += other;
+    out.word_ended();
+  }
+  EXPECT_EQ(taker.blocks, 0);
   out.text_in_place(other);
   out.word_ended();
   EXPECT_EQ(taker.blocks, 1);
@@ -35,7 +44,11 @@ TEST(Output, RefersToLongTextsThatStayAndWritesAllInOrder) {
   out.text("c");
   out.write_out();
   EXPECT_FALSE(out.refers());
-  EXPECT_EQ(taker.taken, "a " + long_one + "short b " + other + long_one + other + long_one + "c");
+  EXPECT_EQ(taker.taken, "a " + long_one + "short b " + other + long_one + referred + other + long_one + "c");
+  // A block of text is written at a word's end, whatever is referred to.
+  out.text(std::string(1000, 't'));
+  out.word_ended();
+  EXPECT_EQ(taker.blocks, 3);
 }
 
 // An output without a taker, or without room for pieces, copies every text.
