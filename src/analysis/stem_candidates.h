@@ -42,11 +42,13 @@ class StemCandidates {
 
   // The next candidate in increasing index order; false after the last.
   bool next(StemCandidate& candidate) {
-    if (plain_) return next_plain(candidate);
-    if (behind_ == behind_end_) {  // most words: no prefix, or its list read
-      if (own_ == own_end_) return false;
-      candidate = {*own_++, true, false};
-      return true;
+    // Most words: no prefix, or its list read. The plain walk has no lists.
+    if (behind_ == behind_end_) {
+      if (own_ != own_end_) {
+        candidate = {*own_++, true, false};
+        return true;
+      }
+      return plain_ && next_plain(candidate);
     }
     if (own_ == own_end_ || *behind_ < *own_) {
       candidate = {*behind_++, false, true};

@@ -67,8 +67,10 @@ class WordPlaces {
     if (row < 0 || word_.size() - at < VERB_PREFIXES[row].prefix.size() + 2) return nullptr;
     return VERB_PREFIXES + row;
   }
-  // Lexicon::prefix_entries of the letters from `at`.
-  Lexicon::EntryList entries(std::size_t at) const { return lexicon_->prefix_entries(word_.substr(at)); }
+  // Lexicon::prefix_entries of the letters from `at`, a place of the word.
+  Lexicon::EntryList entries(std::size_t at) const {
+    return lexicon_->prefix_entries({word_.data() + at, word_.size() - at});
+  }
 
   // Appends the pieces of `stem` to `pieces`, in word order. Its suffixes
   // are those the runs read for this word (nouns(), verbs()) took.

@@ -67,6 +67,8 @@ class TextBuffer {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::string_view view() const { return {bytes_.get(), size_}; }
+  // The bytes from `at` on, which is at most size().
+  std::string_view view_from(std::size_t at) const { return {bytes_.get() + at, size_ - at}; }
   operator std::string_view() const { return view(); }
   // The bytes written so far, to change in place.
   char* data() { return bytes_.get(); }

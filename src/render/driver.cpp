@@ -299,7 +299,7 @@ void RenderDriver::word_alone(std::string_view latin, std::string_view written) 
     const TextBuffer& text = out_.buffer();
     const std::size_t start = text.size();
     render(latin, written, out_);
-    cache_.store(found, k, text.view().substr(start));
+    cache_.store(found, k, text.view_from(start));
   }
   out_.word_ended();
 }

@@ -64,6 +64,45 @@ namespace {
 // spare; the texts' room is added to them.
 constexpr std::size_t NAMES_ROOM = 64;
 
+// Names of a line made once from the tables, so that each is one copy of
+// a fixed size: the start of a reading by its kind's row, and the part of
+// speech with whether it is a compound.
+struct Names {
+  static constexpr std::size_t BYTES = 64;  // copied whole: bytes past `size` are overwritten after
+  char bytes[BYTES];
+  std::size_t size;
+};
+constexpr Names joined(std::string_view first, std::string_view second, std::string_view third) {
+  Names names{};
+  for (const std::string_view text : {first, second, third})
+    for (const char c : text) names.bytes[names.size++] = c;
+  return names;
+}
+constexpr std::array<Names, std::size(KINDS)> reading_starts() {
+  std::array<Names, std::size(KINDS)> starts{};
+  for (std::size_t row = 0; row < std::size(KINDS); ++row) starts[row] = joined("{\"tag\":\"", KINDS[row].tag, "\",\"english\":");
+  return starts;
+}
+constexpr auto READING_STARTS = reading_starts();
+constexpr std::array<Names, 2 * std::size(PARTS_OF_SPEECH)> part_names() {
+  std::array<Names, 2 * std::size(PARTS_OF_SPEECH)> names{};
+  for (std::size_t part = 0; part < std::size(PARTS_OF_SPEECH); ++part) {
+    names[2 * part] = joined(",\"pos\":\"", PARTS_OF_SPEECH[part].name, "\",\"compound\":false,\"segments\":");
+    names[2 * part + 1] = joined(",\"pos\":\"", PARTS_OF_SPEECH[part].name, "\",\"compound\":true,\"segments\":");
+  }
+  return names;
+}
+constexpr auto PART_NAMES = part_names();
+static_assert(NAMES_ROOM >= Names::BYTES);
+template <std::size_t N>
+constexpr std::size_t longest(const std::array<Names, N>& names) {
+  std::size_t most = 0;
+  for (const Names& n : names) most = n.size > most ? n.size : most;
+  return most;
+}
+// What follows a reading's start in its group.
+static_assert(longest(READING_STARTS) + sizeof(",\"warning\":false,\"morphemes\":[") <= NAMES_ROOM);
+
 // A JSON line, written in place in the output's buffer, its room taken a
 // few KiB at a time. Each group of pieces first reserves the most room it
 // can take; the pieces then write without a check. Its methods are inline
@@ -93,6 +132,11 @@ class JsonLine {
   }
   [[gnu::always_inline]] void put(char c) { *at_++ = c; }
   [[gnu::always_inline]] void put(std::string_view text) { at_ = TextBuffer::put(at_, text); }
+  // In NAMES_ROOM, which the group reserved.
+  [[gnu::always_inline]] void put(const Names& names) {
+    std::memcpy(at_, names.bytes, Names::BYTES);
+    at_ += names.size;
+  }
   // The same for a text that is seldom short, 16 bytes at a time (the
   // last 16 overlapping those before), with no call.
   [[gnu::always_inline]] void put_long(std::string_view text) {
@@ -158,11 +202,8 @@ class JsonLine {
                                                MorphemeJson& objects) {
   const Reading reading = analysis.reading(i);
   const ReadingGrammar& g = analysis.grammar(i);
-  const std::string_view tag = result_tag(reading.kind);  // a letter, a sign or nothing
-  out.reserve(NAMES_ROOM + tag.size() + json_string_room(reading.english.size()));
-  out.put("{\"tag\":\"");
-  out.put(tag);
-  out.put("\",\"english\":");
+  out.reserve(NAMES_ROOM + json_string_room(reading.english.size()));
+  out.put(READING_STARTS[static_cast<std::size_t>(&kind_row(reading.kind) - KINDS)]);
   out.put_string(reading.english);
   if (reading.warning) {
     out.put(",\"warning\":true,\"morphemes\":[");
@@ -183,16 +224,9 @@ class JsonLine {
   out.reserve(NAMES_ROOM + json_string_room(lemma.size()));
   out.put("],\"lemma\":");
   out.put_spelled(lemma);
-  const std::string_view pos = g.pos();  // lower-case letters
   const std::string_view segments = out.spelled(g.segments);
-  out.reserve(NAMES_ROOM + pos.size() + json_string_room(segments.size()));
-  out.put(",\"pos\":\"");
-  out.put(pos);
-  if (g.compound) {
-    out.put("\",\"compound\":true,\"segments\":");
-  } else {
-    out.put("\",\"compound\":false,\"segments\":");
-  }
+  out.reserve(NAMES_ROOM + json_string_room(segments.size()));
+  out.put(PART_NAMES[2 * static_cast<std::size_t>(g.part) + (g.compound ? 1 : 0)]);
   out.put_spelled(segments);
   out.reserve(2 * NAMES_ROOM + json_string_room(g.gloss.size()) + json_string_room(g.readable.size()) +
               JsonLine::SCORE_ROOM + JsonLine::NUMBER_ROOM);

@@ -1,5 +1,7 @@
 #include "render/record_renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "render/result_output.h"
@@ -10,6 +12,22 @@ namespace {
 
 constexpr std::size_t LABEL_BYTES = 4;
 static_assert(labels_show_their_tags() && kind_row(KindNoun).label.size() == LABEL_BYTES);
+
+// A usual record's start by kind: a line feed and the label, then bytes
+// that what follows overwrites, so that one store writes it.
+struct RecordStart {
+  char bytes[8];
+};
+constexpr std::size_t START_BYTES = 1 + LABEL_BYTES;
+constexpr std::array<RecordStart, NotFound + 1> record_starts() {
+  std::array<RecordStart, NotFound + 1> starts{};
+  for (std::int32_t kind = KindNoun; kind <= NotFound; ++kind) {
+    starts[kind].bytes[0] = '\n';
+    for (std::size_t i = 0; i < LABEL_BYTES; ++i) starts[kind].bytes[1 + i] = KINDS[kind].label[i];
+  }
+  return starts;
+}
+constexpr std::array<RecordStart, NotFound + 1> RECORD_STARTS = record_starts();
 
 // The record's pieces to the output: its colours pass only in a coloured run.
 class ToOutput final : public ColouredText {
@@ -30,17 +48,13 @@ void RecordRenderer::Records::take(const Reading& reading) {
   if (out.coloured() || reading.warning || reading.kind < KindNoun || reading.kind > NotFound)
     return take_other(reading);
   // Most records: a line feed, the label, the word, ": " and the English,
-  // laid out in room taken once.
+  // laid out in room taken once (at least a whole RecordStart of it).
   const std::string_view word = out.in_script(reading.word);
-  const std::string_view label = kind_row(reading.kind).label;
   const bool not_found = reading.kind == NotFound;
-  const std::size_t size = 1 + LABEL_BYTES + word.size() + 2 + reading.english.size() + (not_found ? 1 : 0);
-  char* at = out.room(size);
-  *at++ = '\n';
-  // Every label is four bytes (result_kinds.h).
-  std::memcpy(at, label.data(), LABEL_BYTES);
-  at += LABEL_BYTES;
-  at = TextBuffer::put(at, word);
+  const std::size_t size = START_BYTES + word.size() + 2 + reading.english.size() + (not_found ? 1 : 0);
+  char* at = out.room(std::max(size, sizeof(RecordStart)));
+  std::memcpy(at, RECORD_STARTS[static_cast<std::size_t>(reading.kind)].bytes, sizeof(RecordStart));
+  at = TextBuffer::put(at + START_BYTES, word);
   *at++ = ':';
   *at++ = ' ';
   at = TextBuffer::put(at, reading.english);

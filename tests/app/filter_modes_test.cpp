@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "render/json_lines.h"
+#include "render/json_string.h"
 #include "render/output_cache.h"
 #include "app/progress_line.h"
 #include "io/console_io.h"
@@ -276,6 +277,29 @@ TEST(FilterModes, SuggestNeverMakesNoSearch) {
   const testing::RunResult wrong = run_command(fs, {"--suggest=always", "-j", "text.txt"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_NE(wrong.errors.find("option '--suggest' takes auto or never"), std::string::npos) << wrong.errors;
+}
+
+// Glosses whose every few bytes need an escape, kept for the run and too
+// long to keep, long enough that a line outgrows the room it first took:
+// each line is valid JSON and holds the gloss escaped, the second time as
+// the first.
+TEST(JsonLines, GlossesFullOfEscapesOfEveryLength) {
+  for (const std::size_t pieces : {std::size_t{1}, std::size_t{100}, std::size_t{3000}}) {
+    std::string gloss;
+    for (std::size_t i = 0; i < pieces; ++i) gloss += "a\\\x01\xff\t";
+    TextBuffer escaped;
+    append_json_string(escaped, gloss);
+    const std::string output = filter_output("-j", "Sop Sop\n", "\"Sop\", \"" + gloss + "\", 2\n");
+    std::istringstream lines(output);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      SCOPED_TRACE(::testing::Message() << pieces << " pieces, line " << count);
+      EXPECT_TRUE(nlohmann::json::accept(line));
+      EXPECT_NE(line.find("\"role\":\"stem\",\"gloss\":" + std::string(escaped.view()) + ",\"category\":2,"),
+                std::string::npos);
+    }
+    EXPECT_EQ(count, 2u);
+  }
 }
 
 TEST(JsonLines, AWordWithoutReadingsAndTheEmptyLineOfAnUnknownCategory) {
