@@ -16,12 +16,15 @@ constexpr std::array<unsigned char, 256> escapes() {
 }
 constexpr std::array<unsigned char, 256> ESCAPES = escapes();
 
-template <typename Text>
-void append_escaped(Text& out, std::string_view text, Escape where) {
+// Written into room for the longest result, each byte escaped at most once.
+void append_escaped(TextBuffer& out, std::string_view text, Escape where) {
+  char* const start = out.room(2 * text.size());
+  char* to = start;
   for (const char c : text) {
-    if (ESCAPES[static_cast<unsigned char>(c)] & where) out += '\\';
-    out += c;
+    if (ESCAPES[static_cast<unsigned char>(c)] & where) *to++ = '\\';
+    *to++ = c;
   }
+  out.advance(static_cast<std::size_t>(to - start));
 }
 
 }  // namespace

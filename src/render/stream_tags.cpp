@@ -24,15 +24,18 @@ std::string_view pos_tag(std::string_view pos) {
 
 // Appends the parts of `label`, cut at ">" and ".", in lower case.
 void StreamTags::add_label_parts(std::string_view label) {
-  std::size_t start = parts_.size();
-  for (std::size_t i = 0; i <= label.size(); ++i) {
-    if (i == label.size() || label[i] == '>' || label[i] == '.') {
-      if (parts_.size() > start) part_starts_.push_back(static_cast<std::uint32_t>(parts_.size()));
-      start = parts_.size();
+  char* const to = parts_.room(label.size());
+  std::size_t at = 0, start = 0;
+  for (const char c : label) {
+    if (c == '>' || c == '.') {
+      if (at > start) part_starts_.push_back(static_cast<std::uint32_t>(parts_.size() + at));
+      start = at;
     } else {
-      parts_ += lower(label[i]);
+      to[at++] = lower(c);
     }
   }
+  if (at > start) part_starts_.push_back(static_cast<std::uint32_t>(parts_.size() + at));
+  parts_.advance(at);
 }
 
 void StreamTags::take(const WordAnalysis& analysis, std::size_t reading) {

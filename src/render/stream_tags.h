@@ -13,9 +13,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/text_buffer.h"
 
 namespace dralvex {
 
@@ -47,7 +48,7 @@ class StreamTags {
     const Stem& s = stems_[stem];
     tag(s.pos);
     for (std::uint32_t p = s.first_part; p < s.end_part; ++p)
-      tag(std::string_view(parts_).substr(part_starts_[p], part_starts_[p + 1] - part_starts_[p]));
+      tag(parts_.view().substr(part_starts_[p], part_starts_[p + 1] - part_starts_[p]));
   }
 
  private:
@@ -60,7 +61,7 @@ class StreamTags {
 
   std::vector<Stem> stems_;
   std::vector<std::string_view> labels_;
-  std::string parts_;                       // every part of the reading's labels, in lower case
+  TextBuffer parts_;                        // every part of the reading's labels, in lower case
   std::vector<std::uint32_t> part_starts_;  // where each part begins in parts_, and where the last ends
 };
 
