@@ -1,6 +1,5 @@
 #include "render/apertium_stream.h"
 
-#include <algorithm>
 #include <array>
 
 namespace dralvex {
@@ -28,33 +27,39 @@ void append_escaped(Text& out, std::string_view text, Escape where) {
 }  // namespace
 
 void ApertiumRenderer::word(const WordAnalysis& analysis, Output& out) {
-  std::string unit = "^";
-  const std::string surface(out.in_script(analysis.word()));
-  append_escaped(unit, surface, IN_STREAM);
+  unit_.clear();
+  unit_ += '^';
+  const std::string_view surface = out.in_script(analysis.word());
+  append_escaped(unit_, surface, IN_STREAM);
   if (!analysis.found()) {
-    unit += "/*";
-    append_escaped(unit, surface, IN_STREAM);
+    unit_ += "/*";
+    append_escaped(unit_, surface, IN_STREAM);
   }
-  written_.clear();
+  starts_.clear();
   for (const std::size_t i : analysis.ranked()) {
-    tagged_stems(analysis, i, stems_);
+    tags_.take(analysis, i);
     analysis_.clear();
-    for (const TaggedStem& stem : stems_) {
-      if (!analysis_.empty()) analysis_ += '+';
-      append_escaped(analysis_, out.in_script(stem.lemma), IN_LEMMA);
-      for (const std::string& tag : stem.tags) {
+    for (std::size_t s = 0; s < tags_.stems(); ++s) {
+      if (s > 0) analysis_ += '+';
+      append_escaped(analysis_, out.in_script(tags_.lemma(s)), IN_LEMMA);
+      tags_.each_tag(s, [this](std::string_view tag) {
         analysis_ += '<';
         append_escaped(analysis_, tag, IN_STREAM);
         analysis_ += '>';
-      }
+      });
     }
-    if (std::find(written_.begin(), written_.end(), analysis_) != written_.end()) continue;
-    unit += '/';
-    unit += analysis_;
-    written_.push_back(analysis_);
+    // An analysis that two readings share is written once.
+    bool written = false;
+    for (std::size_t a = 0; a + 1 < starts_.size() && !written; ++a)
+      written = unit_.view().substr(starts_[a], starts_[a + 1] - starts_[a] - 1) == analysis_.view();
+    if (written) continue;
+    unit_ += '/';
+    if (starts_.empty()) starts_.push_back(unit_.size());
+    unit_ += analysis_;
+    starts_.push_back(unit_.size() + 1);
   }
-  unit += '$';
-  out.text(unit);
+  unit_ += '$';
+  out.text(unit_);
 }
 
 void ApertiumRenderer::mark(const Mark& mark, Output& out) { append_escaped(out.buffer(), mark.written, IN_STREAM); }

@@ -15,9 +15,10 @@
 #ifndef DRALVEX_RENDER_APERTIUM_STREAM_H_
 #define DRALVEX_RENDER_APERTIUM_STREAM_H_
 
-#include <string>
+#include <cstddef>
 #include <vector>
 
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 #include "render/stream_tags.h"
 
@@ -34,9 +35,10 @@ class ApertiumRenderer final : public Renderer {
   void mark(const Mark& mark, Output& out) override;
 
  private:
-  std::vector<TaggedStem> stems_;
-  std::string analysis_;                // the one being made
-  std::vector<std::string> written_;    // the word's analyses so far
+  StreamTags tags_;
+  TextBuffer unit_;                 // the word's unit so far
+  TextBuffer analysis_;             // the analysis being made
+  std::vector<std::size_t> starts_;  // where each analysis in unit_ begins, and the end of the last
 };
 
 }  // namespace dralvex

@@ -1,6 +1,5 @@
 #include "render/cg_stream.h"
 
-#include <algorithm>
 
 #include "io/utf8.h"
 
@@ -8,23 +7,31 @@ namespace dralvex {
 
 namespace {
 
-void append_cohort(std::string& out, std::string_view form) {
+template <typename Text>
+void append_cohort(Text& out, std::string_view form) {
   out += "\"<";
   out += form;
   out += ">\"\n";
 }
 
-void append_reading(std::string& out, std::size_t depth, std::string_view lemma,
-                    const std::vector<std::string>& tags) {
+// A reading's line: its lemma and the tags that `each_tag` hands to the
+// function it is given.
+template <typename Text, typename EachTag>
+void append_reading(Text& out, std::size_t depth, std::string_view lemma, EachTag each_tag) {
   out.append(depth, '\t');
   out += '"';
   out += lemma;
   out += '"';
-  for (const std::string& tag : tags) {
+  each_tag([&out](std::string_view tag) {
     out += ' ';
     out += tag;
-  }
+  });
   out += '\n';
+}
+
+// The one tag of a word without a reading or of a mark.
+auto only_tag(std::string_view tag) {
+  return [tag](auto put) { put(tag); };
 }
 
 // Code points above ASCII that are white space, or format characters that
@@ -61,30 +68,34 @@ bool is_visible(std::string_view text) {
 }  // namespace
 
 void CgRenderer::word(const WordAnalysis& analysis, Output& out) {
-  std::string cohort;
-  const std::string form(out.in_script(analysis.word()));
-  append_cohort(cohort, form);
-  if (!analysis.found()) append_reading(cohort, 1, form, {"?"});
-  written_.clear();
+  cohort_.clear();
+  const std::string_view form = out.in_script(analysis.word());
+  append_cohort(cohort_, form);
+  if (!analysis.found()) append_reading(cohort_, 1, form, only_tag("?"));
+  starts_.clear();
   for (const std::size_t i : analysis.ranked()) {
-    tagged_stems(analysis, i, stems_);
+    tags_.take(analysis, i);
     reading_.clear();
     // The last stem first, each earlier one a tab deeper.
-    for (std::size_t s = stems_.size(); s-- > 0;)
-      append_reading(reading_, stems_.size() - s, out.in_script(stems_[s].lemma), stems_[s].tags);
-    if (std::find(written_.begin(), written_.end(), reading_) != written_.end()) continue;
-    cohort += reading_;
-    written_.push_back(reading_);
+    for (std::size_t s = tags_.stems(); s-- > 0;)
+      append_reading(reading_, tags_.stems() - s, out.in_script(tags_.lemma(s)),
+                     [this, s](auto put) { tags_.each_tag(s, put); });
+    // A reading that two share is written once.
+    bool written = false;
+    for (std::size_t r = 0; r + 1 < starts_.size() && !written; ++r)
+      written = cohort_.view().substr(starts_[r], starts_[r + 1] - starts_[r]) == reading_.view();
+    if (written) continue;
+    if (starts_.empty()) starts_.push_back(cohort_.size());
+    cohort_ += reading_;
+    starts_.push_back(cohort_.size());
   }
-  out.text(cohort);
+  out.text(cohort_);
 }
 
 void CgRenderer::mark(const Mark& mark, Output& out) {
   if (!is_visible(mark.written)) return;
-  std::string cohort;
-  append_cohort(cohort, mark.written);
-  append_reading(cohort, 1, mark.written, {mark.punctuation ? "punct" : "sym"});
-  out.text(cohort);
+  append_cohort(out.buffer(), mark.written);
+  append_reading(out.buffer(), 1, mark.written, only_tag(mark.punctuation ? "punct" : "sym"));
 }
 
 }  // namespace dralvex

@@ -14,9 +14,10 @@
 #ifndef DRALVEX_RENDER_CG_STREAM_H_
 #define DRALVEX_RENDER_CG_STREAM_H_
 
-#include <string>
+#include <cstddef>
 #include <vector>
 
+#include "io/text_buffer.h"
 #include "render/renderer.h"
 #include "render/stream_tags.h"
 
@@ -33,9 +34,10 @@ class CgRenderer final : public Renderer {
   void mark(const Mark& mark, Output& out) override;
 
  private:
-  std::vector<TaggedStem> stems_;
-  std::string reading_;               // the one being made
-  std::vector<std::string> written_;  // the word's readings so far
+  StreamTags tags_;
+  TextBuffer cohort_;                // the word's cohort so far
+  TextBuffer reading_;               // the reading being made
+  std::vector<std::size_t> starts_;  // where each reading in cohort_ begins, and the end of the last
 };
 
 }  // namespace dralvex
