@@ -144,6 +144,16 @@ class Session:
     def mode(self):
         return termios.tcgetattr(self.slave)
 
+    def wait_for_line_editor(self):
+        """Waits until the program reads keys one at a time: a line typed
+        while the terminal is still in canonical mode is cut by the kernel
+        at its line bound (4 KiB) before the program sees it."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.mode()[3] & termios.ICANON:
+            if time.monotonic() > deadline:
+                raise AssertionError("the terminal never left canonical mode")
+            time.sleep(0.005)
+
 
 class TerminalTest(unittest.TestCase):
     def setUp(self):
@@ -280,6 +290,7 @@ class History(TerminalTest):
         session.expect(b" V: Sop:   eat")
         session.expect(WORD_PROMPT)
         long_line = b"Qapla' " * 1000  # over 4 KiB: recalled neither now nor later
+        session.wait_for_line_editor()
         session.type(long_line + b"\r")
         session.expect(WORD_PROMPT)
         session.type(b"\r\r")
