@@ -52,6 +52,23 @@ TEST(Cg, ACompoundsFirstStemIsASubReadingOfItsLast) {
   EXPECT_EQ(run_format("cg", "paqDaqpaq").output, "\"<paqDaqpaq>\"\n\t\"paq\" n\n\t\t\"paq\" n loc\n");
 }
 
+TEST(StreamFormats, AnAnalysisThatTwoReadingsShareIsWrittenOnce) {
+  MemoryFileSystem fs;
+  fs.files["./zev.lex"] = testing::file_bytes(testing::data_file("lexicon.lex"));
+  const auto run = [&fs](const std::string& format, const std::string& text) {
+    return testing::run_command(fs, {"-f", format}, text).output;
+  };
+  // The lexicon's two verbs "Dop" give each word two readings with the same tags.
+  const std::string json = run("json", "nIDopchuqbogh");
+  const std::string lemma = "\"lemma\":\"Dop\"";
+  std::size_t readings = 0;
+  for (std::size_t at = json.find(lemma); at != std::string::npos; at = json.find(lemma, at + 1)) ++readings;
+  ASSERT_EQ(readings, 2u);
+  EXPECT_EQ(run("apertium", "nIDopchuqbogh DopchuqnIS"),
+            "^nIDopchuqbogh/Dop<v><3pl><2sg><recp><rel>$ ^DopchuqnIS/Dop<v><recp><need>$");
+  EXPECT_EQ(run("cg", "nIDopchuqbogh"), "\"<nIDopchuqbogh>\"\n\t\"Dop\" v 3pl 2sg recp rel\n");
+}
+
 TEST(UnknownWords, EachWordWithoutAReadingOnceMostFrequentFirst) {
   const testing::RunResult run = run_format("unknown", "Qapla'x Sop xyz, Qapla'x xyz Qapla'x jIH abc\n");
   EXPECT_EQ(run.status, 0);
