@@ -12,10 +12,6 @@ namespace {
 // a word with readings gets no bytes at all.
 constexpr char UNKNOWN = '?';
 
-// The slots of the index: a power of two, more than twice the most words.
-constexpr std::size_t INDEX_SLOTS = std::size_t{1} << 18;
-static_assert(INDEX_SLOTS > 2 * MAX_UNKNOWN_WORDS && (INDEX_SLOTS & (INDEX_SLOTS - 1)) == 0);
-
 }  // namespace
 
 void UnknownWordsRenderer::word(const WordAnalysis& analysis, Output& out) {
@@ -46,6 +42,7 @@ void UnknownWordsRenderer::place(const PlacedWord& word, std::string_view bytes,
   if (index_.empty()) {
     index_.assign(INDEX_SLOTS, 0);
     bytes_.reserve(MAX_UNKNOWN_BYTES);  // pages are taken only as bytes arrive
+    tallies_.reserve(MAX_UNKNOWN_WORDS);
   }
   const std::size_t slot = slot_of(word.latin);
   if (index_[slot] != 0) {

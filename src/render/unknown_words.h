@@ -30,6 +30,7 @@ class UnknownWordsRenderer final : public Renderer {
     RenderNeeds needs;
     needs.suggestions = true;
     needs.places = true;
+    needs.held_bytes = HELD_BYTES;
     return needs;
   }
   void word(const WordAnalysis& analysis, Output& out) override;
@@ -56,6 +57,14 @@ class UnknownWordsRenderer final : public Renderer {
     std::uint32_t suggestions_size;
     std::uint64_t count;
   };
+  // The slots of the index: a power of two, more than twice the most words.
+  static constexpr std::size_t INDEX_SLOTS = std::size_t{1} << 18;
+  static_assert(INDEX_SLOTS > 2 * MAX_UNKNOWN_WORDS && (INDEX_SLOTS & (INDEX_SLOTS - 1)) == 0);
+  // All a run's tallies may take: their bytes, the tallies (reserved at
+  // once, so never moved while growing), the index, and the order end_run()
+  // sorts them in.
+  static constexpr std::size_t HELD_BYTES = MAX_UNKNOWN_BYTES + MAX_UNKNOWN_WORDS * (sizeof(Tally) + sizeof(std::size_t)) +
+                                            INDEX_SLOTS * sizeof(std::uint32_t);
   std::string_view word_of(const Tally& tally) const { return std::string_view(bytes_).substr(tally.start, tally.word_size); }
   // The slot of index_ that holds `word`'s tally, or the empty one where it
   // would go.

@@ -13,6 +13,7 @@
 #include "lexicon/lexicon.h"
 #include "render/driver.h"
 #include "render/page_renderer.h"
+#include "render/unknown_words.h"
 
 namespace dralvex {
 namespace {
@@ -58,6 +59,30 @@ TEST(RunMemory, ThePagesWordListAndTheCacheShareTheCapacity) {
   driver.end_run();
   EXPECT_LE(driver.cache().arena_bytes(), RUN_BYTES - LIST_BYTES);
   EXPECT_GT(driver.cache().arena_bytes(), (RUN_BYTES - LIST_BYTES) / 2);
+}
+
+// -f unknown holds its tallies through the run: up to MAX_UNKNOWN_BYTES of
+// words and suggestions, and a count for each of MAX_UNKNOWN_WORDS words.
+TEST(RunMemory, TheUnknownWordsTalliesAndTheCacheShareTheCapacity) {
+  constexpr std::size_t LEAST_HELD = MAX_UNKNOWN_BYTES + MAX_UNKNOWN_WORDS * sizeof(std::uint64_t);
+  constexpr std::size_t CACHE_BYTES = std::size_t{1} << 20;
+  const Lexicon lexicon;  // empty: every word is without a reading
+  Analyzer analyzer(lexicon);
+  Suggester suggester(lexicon);
+  suggester.set_searching(false);
+  UnknownWordsRenderer unknown;
+  DroppingTaker taker;
+  Output out(taker.text, Script::Latin, &taker, false, 65536, &taker.referred);
+  RenderDriver driver(unknown, analyzer, suggester, out, LEAST_HELD + CACHE_BYTES);
+  driver.begin_input("");
+  // Each word twice, so that the cache keeps it however rare its hits are.
+  for (int i = 0; i < 40000; ++i) {
+    const std::string word = made_up(i);
+    driver.feed(word + " " + word + "\n");
+  }
+  driver.end_input();
+  EXPECT_LE(driver.cache().arena_bytes(), CACHE_BYTES);
+  driver.end_run();
 }
 
 }  // namespace
