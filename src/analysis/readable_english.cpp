@@ -8,6 +8,7 @@
 #include "analysis/english_tables.h"
 #include "analysis/english_words.h"
 #include "analysis/form_index.h"
+#include "io/byte_lanes.h"
 #include "lexicon/lexicon_entry.h"
 
 namespace dralvex {
@@ -116,14 +117,14 @@ bool append_if_squeezed(std::string_view text, TextBuffer& out) {
     out.append(text);
     return true;
   }
-  constexpr std::uint64_t ONES = 0x0101010101010101u, HIGHS = 0x8080808080808080u, LOWS = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t LOWS = byte_lanes<std::uint64_t>(0x7F);
   const auto clean = [](std::uint64_t bytes) {
-    const std::uint64_t blanks = bytes ^ (ONES * ' ');
+    const std::uint64_t blanks = bytes ^ byte_lanes<std::uint64_t>(' ');
     // The high bit of each byte that is a blank, exactly.
     const std::uint64_t blank = ~(((blanks & LOWS) + LOWS) | blanks | LOWS);
     // A byte below the blank: \t to \r, or another control byte, which
     // the slow way then looks at.
-    const std::uint64_t control = (bytes - ONES * ' ') & ~bytes & HIGHS;
+    const std::uint64_t control = bytes_below(bytes, ' ');
     return (blank & (blank >> 8)) == 0 && control == 0;
   };
   char* const to = out.room(n);

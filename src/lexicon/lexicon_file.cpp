@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "io/byte_lanes.h"
 #include "io/content_hash.h"
 #include "io/file_system.h"
 #include "io/text.h"
@@ -49,18 +50,10 @@ class ContentsTracker {
   char last_byte_ = '\0';
 };
 
-// Bit 7 of each byte of `v` that is zero, and perhaps of some bytes after
-// the first zero one: the lowest bit set marks the first.
-constexpr std::uint64_t zero_bytes(std::uint64_t v) {
-  return (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
-}
-
 // Where the first of the bytes `a` and `b` stands in `bytes`, or npos. One
 // pass, eight bytes at a time, where find_first_of would search its set
 // once a byte.
 std::size_t find_either(std::string_view bytes, char a, char b) {
-  const std::uint64_t as = 0x0101010101010101ull * static_cast<unsigned char>(a);
-  const std::uint64_t bs = 0x0101010101010101ull * static_cast<unsigned char>(b);
   std::size_t at = 0;
   for (; at + 8 <= bytes.size(); at += 8) {
     std::uint64_t v;
@@ -68,7 +61,7 @@ std::size_t find_either(std::string_view bytes, char a, char b) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
     v = __builtin_bswap64(v);  // the first byte lowest
 #endif
-    const std::uint64_t found = zero_bytes(v ^ as) | zero_bytes(v ^ bs);
+    const std::uint64_t found = bytes_equal(v, static_cast<unsigned char>(a)) | bytes_equal(v, static_cast<unsigned char>(b));
     if (found != 0) return at + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
   }
   for (; at < bytes.size(); ++at)

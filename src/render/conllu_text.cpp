@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "analysis/affix_labels.h"
+#include "io/byte_lanes.h"
 #include "io/text.h"
 #include "io/word_hash.h"
 #include "io/utf8.h"
@@ -216,13 +217,10 @@ constexpr std::array<bool, 256> PLAIN_MISC = plain_misc_bytes();
 // a backslash or a bar. A false answer may be wrong (a carry between bytes),
 // so it sends the bytes to the test of one byte at a time.
 bool all_plain_misc(const char* at) {
-  constexpr std::uint64_t ONES = 0x0101010101010101u, HIGH = 0x8080808080808080u;
   std::uint64_t x;
   std::memcpy(&x, at, sizeof x);
-  const auto has_zero = [](std::uint64_t v) { return (v - ONES) & ~v & HIGH; };
-  const std::uint64_t below_space = (x - 0x20 * ONES) & ~x & HIGH;
-  const std::uint64_t above_tilde = ((x + ONES) | x) & HIGH;
-  return (below_space | above_tilde | has_zero(x ^ ('\\' * ONES)) | has_zero(x ^ ('|' * ONES))) == 0;
+  const std::uint64_t above_tilde = ((x + byte_lanes<std::uint64_t>(1)) | x) & byte_lanes<std::uint64_t>(0x80);
+  return (bytes_below(x, 0x20) | above_tilde | bytes_equal(x, '\\') | bytes_equal(x, '|')) == 0;
 }
 
 // A MISC value: clean as above, a backslash and a bar escaped as CoNLL-U

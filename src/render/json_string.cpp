@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "io/byte_lanes.h"
 #include "io/utf8.h"
 
 namespace dralvex {
@@ -39,10 +40,7 @@ char* put_escaped_byte(char* at, unsigned char c) {
 // backslash, for T of 4 or 8 bytes.
 template <typename T>
 bool has_special_byte(T x) {
-  constexpr T ONES = static_cast<T>(0x0101010101010101u), HIGHS = static_cast<T>(0x8080808080808080u);
-  const auto has_zero = [](T v) { return static_cast<T>((v - ONES) & ~v & HIGHS); };
-  return ((x & HIGHS) | has_zero(x ^ (ONES * '"')) | has_zero(x ^ (ONES * '\\')) |
-          static_cast<T>((x - ONES * 0x20) & ~x & HIGHS)) != 0;
+  return ((x & byte_lanes<T>(0x80)) | bytes_equal(x, '"') | bytes_equal(x, '\\') | bytes_below(x, 0x20)) != 0;
 }
 
 // Copies the first and the last sizeof(T) bytes of the n at `from` (n is
